@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <functional>
+#include <string>
+
+namespace moxtrel {
+
+// The behaviour of one ChatScan control: it watches the game console and reports the
+// last complete line every time the console text's length changes. A timer of the host
+// calls Poll every 100 ms; the scanner owns no thread.
+class ChatScanner {
+public:
+    using ChatScanHandler = std::function<void(const std::string& chatLine)>;
+
+    // Takes the two snapshots of the console text as it stands now.
+    explicit ChatScanner(Desktop& desktop);
+
+    ChatScanner(const ChatScanner&) = delete;
+    ChatScanner& operator=(const ChatScanner&) = delete;
+
+    // The handler of the ChatScan event, called synchronously inside the poll.
+    void SetChatScanHandler(ChatScanHandler handler);
+
+    void Poll();
+    void Send(const std::string& text);
+    void Say(const std::string& text);
+
+    const std::string& ConsoleTxt() const { return consoleTxt_; }
+    const std::string& NewTxt() const { return newTxt_; }
+    bool IsRaisingEvent() const { return raising_; }
+
+private:
+    std::string ReadConsole();
+
+    Desktop& desktop_;
+    std::string consoleTxt_; // the current snapshot
+    std::string newTxt_;     // the snapshot the current one is compared with
+    ChatScanHandler handler_;
+    // Set while the handler runs. A handler that lets events run (the responder's pause)
+    // would otherwise let this instance's timer report the same change again and again.
+    bool raising_ = false;
+};
+
+} // namespace moxtrel

@@ -1,0 +1,41 @@
+# GoogleTest and the way every test program is registered with CTest.
+#
+# Natively the distribution's GoogleTest package is used. A cross build compiles it from
+# the distribution's source (/usr/src/googletest) with the cross compiler. Windows test
+# programs run through CMAKE_CROSSCOMPILING_EMULATOR (wine) in a private prefix inside
+# the build folder, created once by cmake/wine-prefix.sh.
+
+if(CMAKE_CROSSCOMPILING)
+    set(MOXTREL_GOOGLETEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for cross builds")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${MOXTREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # GoogleTest defines the GTest:: names itself.
+    set(MOXTREL_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        set(MOXTREL_WINEARCH win32)
+    else()
+        set(MOXTREL_WINEARCH win64)
+    endif()
+    add_test(NAME wineprefix
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh ${MOXTREL_WINEPREFIX} ${MOXTREL_WINEARCH})
+    set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix)
+else()
+    find_package(GTest REQUIRED)
+endif()
+
+# The environment of every program the tests start under Wine.
+set(MOXTREL_WINE_ENVIRONMENT "WINEPREFIX=${MOXTREL_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+
+# moxtrel_add_test(<target> [args...]): registers a GoogleTest program as one CTest test.
+# Windows tests share the build folder's prefix (and its registry), so they run one at a
+# time.
+function(moxtrel_add_test target)
+    add_test(NAME ${target} COMMAND ${target} --gtest_color=no ${ARGN})
+    if(CMAKE_CROSSCOMPILING)
+        set_tests_properties(${target} PROPERTIES
+            ENVIRONMENT "${MOXTREL_WINE_ENVIRONMENT}"
+            FIXTURES_REQUIRED wineprefix
+            RESOURCE_LOCK wineprefix)
+    endif()
+endfunction()

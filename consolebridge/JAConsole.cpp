@@ -1,0 +1,101 @@
+#include "consolebridge/JAConsole.h"
+
+#include <cstdlib>
+
+namespace moxtrel::JAConsole {
+
+namespace {
+constexpr unsigned kCarriageReturn = 13;
+constexpr std::intptr_t kKeyDataOnce = 1; // repeat count 1, no flags
+constexpr char kLineBreak[] = "\r\n";
+} // namespace
+
+WindowHandle FindConsoleWindow(Desktop& desktop)
+{
+    return desktop.FindTopLevelWindow(kConsoleClass);
+}
+
+WindowHandle FindConsoleOutputPane(Desktop& desktop)
+{
+    // No step checks its result: a missing window gives 0 and every later step 0 too.
+    WindowHandle window = desktop.FindTopLevelWindow(kConsoleClass);
+    window = desktop.FirstChild(window);
+    for (int sibling = 0; sibling < 4; ++sibling)
+        window = desktop.NextSibling(window);
+    return window;
+}
+
+std::string HandleText(WindowHandle window)
+{
+    return std::to_string(window);
+}
+
+std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText)
+{
+    const auto window = static_cast<WindowHandle>(std::strtoul(handleText.c_str(), nullptr, 10));
+    const std::intptr_t length = desktop.SendGetTextLength(window);
+    if (length <= 0)
+        return {};
+    // Sized from the length just asked for, so the whole text comes back in one piece;
+    // text the game appends in between is cut off at that length.
+    std::string buffer(static_cast<std::size_t>(length) + 1, ' ');
+    desktop.SendGetText(window, buffer);
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
+std::string GetLastLine(const std::string& text)
+{
+    const std::size_t lastBreak = text.rfind(kLineBreak);
+    if (lastBreak == std::string::npos)
+        return {};
+    const std::size_t previousBreak = lastBreak == 0 ? std::string::npos : text.rfind(kLineBreak, lastBreak - 1);
+    const std::size_t start = previousBreak == std::string::npos ? 0 : previousBreak + 2;
+    return text.substr(start, lastBreak - start);
+}
+
+std::string& PendingCommand()
+{
+    thread_local std::string pending;
+    return pending;
+}
+
+void SendConsoleCommand(Desktop& desktop, const std::string& command)
+{
+    const WindowHandle console = FindConsoleWindow(desktop);
+    if (console == 0)
+        return;
+    PendingCommand() = command;
+    desktop.EnumChildWindows(console, [&desktop](WindowHandle child) { return EnumConsoleChild(desktop, child) != 0; });
+}
+
+int EnumConsoleChild(Desktop& desktop, WindowHandle child)
+{
+    std::string buffer(kWindowTextBuffer, ' ');
+    desktop.GetWindowText(child, buffer);
+    if (!StripAtNull(buffer).empty())
+        return 0;
+    const auto bytes = ToAnsiBytes(PendingCommand());
+    if (!bytes)
+        return 0; // refused: nothing is typed
+    desktop.SendSetText(child, bytes->data());
+    desktop.SendChar(child, kCarriageReturn, kKeyDataOnce);
+    PendingCommand().clear();
+    return 1;
+}
+
+std::string StripAtNull(const std::string& text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+std::optional<std::vector<char>> ToAnsiBytes(const std::string& text)
+{
+    if (text.size() > kMaxCommandChars)
+        return std::nullopt;
+    std::vector<char> bytes(text.begin(), text.end());
+    bytes.push_back('\0');
+    return bytes;
+}
+
+} // namespace moxtrel::JAConsole

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The console bridge: the system's only contact with the game. It finds the game's
+// console window, reads its output pane and types commands into its input line, through
+// window messages alone. Every operation looks the windows up again.
+namespace moxtrel::JAConsole {
+
+constexpr char kConsoleClass[] = "JAMP WinConsole";
+// The longest command ToAnsiBytes accepts: its length is a signed 16-bit count.
+constexpr std::size_t kMaxCommandChars = 32767;
+// The buffer a child's window text is read into: up to 259 characters and the terminator.
+constexpr std::size_t kWindowTextBuffer = 260;
+
+WindowHandle FindConsoleWindow(Desktop& desktop);
+// The console's fifth child in the platform's order, or 0.
+WindowHandle FindConsoleOutputPane(Desktop& desktop);
+
+// A window handle written in decimal digits; the absent window is "0".
+std::string HandleText(WindowHandle window);
+// The window's whole text, read in one piece; empty for the handle "0".
+std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText);
+// The last complete line of a text whose lines end in CR LF: the second-to-last piece
+// between CR LF pairs. Empty for a text without any line break.
+std::string GetLastLine(const std::string& text);
+
+// Types the command into the console's input line and presses Enter.
+void SendConsoleCommand(Desktop& desktop, const std::string& command);
+// One step of the walk over the console's children: 1 to go on, 0 to end the walk.
+int EnumConsoleChild(Desktop& desktop, WindowHandle child);
+
+// The text before its first NUL character, or the whole text.
+std::string StripAtNull(const std::string& text);
+// The command's bytes and a terminating 0; nothing for a command longer than
+// kMaxCommandChars, which is then refused.
+std::optional<std::vector<char>> ToAnsiBytes(const std::string& text);
+
+// The command waiting to be typed during one walk; one per thread.
+std::string& PendingCommand();
+
+} // namespace moxtrel::JAConsole

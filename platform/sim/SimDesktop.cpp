@@ -1,0 +1,189 @@
+#include "platform/sim/SimDesktop.h"
+
+#include "platform/WindowMessages.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace moxtrel {
+
+WindowHandle SimDesktop::NewHandle()
+{
+    WindowHandle handle = nextHandle_;
+    nextHandle_ += 4;
+    return handle;
+}
+
+SimDesktop::Window* SimDesktop::Find(WindowHandle window)
+{
+    auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+const SimDesktop::Window* SimDesktop::Find(WindowHandle window) const
+{
+    auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+WindowHandle SimDesktop::CreateTopLevel(const std::string& className, const std::string& text)
+{
+    WindowHandle handle = NewHandle();
+    Window& window = windows_[handle];
+    window.className = className;
+    window.text = text;
+    topLevel_.push_back(handle);
+    return handle;
+}
+
+WindowHandle SimDesktop::CreateChild(WindowHandle parent, Kind kind, const std::string& text)
+{
+    Window* owner = Find(parent);
+    if (!owner)
+        throw std::invalid_argument("SimDesktop: no such parent window");
+    WindowHandle handle = NewHandle();
+    owner->children.push_back(handle);
+    Window& window = windows_[handle];
+    window.parent = parent;
+    window.kind = kind;
+    window.text = text;
+    return handle;
+}
+
+void SimDesktop::Destroy(WindowHandle window)
+{
+    Window* target = Find(window);
+    if (!target)
+        return;
+    for (WindowHandle child : std::vector<WindowHandle>(target->children))
+        Destroy(child);
+    if (Window* parent = Find(target->parent)) {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+    }
+    topLevel_.erase(std::remove(topLevel_.begin(), topLevel_.end(), window), topLevel_.end());
+    windows_.erase(window);
+}
+
+void SimDesktop::SetText(WindowHandle window, const std::string& text)
+{
+    if (Window* target = Find(window))
+        target->text = text;
+}
+
+void SimDesktop::AppendText(WindowHandle window, const std::string& text)
+{
+    if (Window* target = Find(window))
+        target->text += text;
+}
+
+const std::string& SimDesktop::TextOf(WindowHandle window) const
+{
+    static const std::string none;
+    const Window* target = Find(window);
+    return target ? target->text : none;
+}
+
+bool SimDesktop::Exists(WindowHandle window) const
+{
+    return Find(window) != nullptr;
+}
+
+void SimDesktop::OnChar(WindowHandle window, CharHook hook)
+{
+    if (Window* target = Find(window))
+        target->onChar = std::move(hook);
+}
+
+WindowHandle SimDesktop::FindTopLevelWindow(const std::string& className)
+{
+    for (WindowHandle handle : topLevel_) {
+        if (windows_.at(handle).className == className)
+            return handle;
+    }
+    return 0;
+}
+
+WindowHandle SimDesktop::FirstChild(WindowHandle window)
+{
+    const Window* target = Find(window);
+    return target && !target->children.empty() ? target->children.front() : 0;
+}
+
+WindowHandle SimDesktop::NextSibling(WindowHandle window)
+{
+    const Window* target = Find(window);
+    if (!target)
+        return 0;
+    const std::vector<WindowHandle>* siblings = &topLevel_;
+    if (const Window* parent = Find(target->parent))
+        siblings = &parent->children;
+    auto it = std::find(siblings->begin(), siblings->end(), window);
+    return it == siblings->end() || ++it == siblings->end() ? 0 : *it;
+}
+
+bool SimDesktop::VisitDescendants(const Window& parent, const std::function<bool(WindowHandle)>& visit)
+{
+    // A callback may destroy windows, so walk a copy of the child list.
+    for (WindowHandle child : std::vector<WindowHandle>(parent.children)) {
+        if (!visit(child))
+            return false;
+        if (const Window* window = Find(child); window && !VisitDescendants(*window, visit))
+            return false;
+    }
+    return true;
+}
+
+void SimDesktop::EnumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)>& visit)
+{
+    if (const Window* window = Find(parent))
+        VisitDescendants(*window, visit);
+}
+
+void SimDesktop::CopyTerminated(const std::string& text, std::string& buffer)
+{
+    if (buffer.empty())
+        return;
+    std::size_t count = std::min(text.size(), buffer.size() - 1);
+    std::copy_n(text.begin(), count, buffer.begin());
+    buffer[count] = '\0';
+}
+
+void SimDesktop::GetWindowText(WindowHandle window, std::string& buffer)
+{
+    const Window* target = Find(window);
+    CopyTerminated(target ? target->text : std::string(), buffer);
+}
+
+std::intptr_t SimDesktop::SendGetTextLength(WindowHandle window)
+{
+    log_.push_back({window, msg::kGetTextLength, 0, 0, {}});
+    const Window* target = Find(window);
+    return target ? static_cast<std::intptr_t>(target->text.size()) : 0;
+}
+
+void SimDesktop::SendGetText(WindowHandle window, std::string& buffer)
+{
+    log_.push_back({window, msg::kGetText, buffer.size(), 0, {}});
+    if (const Window* target = Find(window))
+        CopyTerminated(target->text, buffer);
+}
+
+void SimDesktop::SendSetText(WindowHandle window, const char* bytes)
+{
+    log_.push_back({window, msg::kSetText, 0, 0, bytes});
+    if (Window* target = Find(window))
+        target->text = bytes;
+}
+
+void SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
+{
+    log_.push_back({window, msg::kChar, code, keyData, {}});
+    Window* target = Find(window);
+    if (target && target->onChar) {
+        CharHook hook = target->onChar; // the hook may destroy its own window
+        hook(window, code);
+    }
+}
+
+} // namespace moxtrel

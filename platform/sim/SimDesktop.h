@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace moxtrel {
+
+// A simulated desktop for native tests of the console bridge: top-level windows with a
+// class and a text, children in creation order, edit boxes and buttons, and a log of
+// every message the bridge sends.
+class SimDesktop final : public Desktop {
+public:
+    enum class Kind { TopLevel, Edit, MultiLineEdit, Button, Static };
+
+    struct SentMessage {
+        WindowHandle window;
+        unsigned message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam; // the key data of WM_CHAR; 0 for other messages
+        std::string text; // the text set by WM_SETTEXT; empty for other messages
+    };
+
+    using CharHook = std::function<void(WindowHandle window, unsigned code)>;
+
+    WindowHandle CreateTopLevel(const std::string& className, const std::string& text);
+    WindowHandle CreateChild(WindowHandle parent, Kind kind, const std::string& text);
+    // Destroys the window and all of its descendants; their handles are never reused.
+    void Destroy(WindowHandle window);
+
+    // Direct access for the test's side of the desktop; nothing here is logged.
+    void SetText(WindowHandle window, const std::string& text);
+    void AppendText(WindowHandle window, const std::string& text);
+    const std::string& TextOf(WindowHandle window) const;
+    bool Exists(WindowHandle window) const;
+    // What a window does on WM_CHAR; without a hook a character is ignored.
+    void OnChar(WindowHandle window, CharHook hook);
+
+    const std::vector<SentMessage>& Log() const { return log_; }
+    void ClearLog() { log_.clear(); }
+
+    // Desktop
+    WindowHandle FindTopLevelWindow(const std::string& className) override;
+    WindowHandle FirstChild(WindowHandle window) override;
+    WindowHandle NextSibling(WindowHandle window) override;
+    void EnumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)>& visit) override;
+    void GetWindowText(WindowHandle window, std::string& buffer) override;
+    std::intptr_t SendGetTextLength(WindowHandle window) override;
+    void SendGetText(WindowHandle window, std::string& buffer) override;
+    void SendSetText(WindowHandle window, const char* bytes) override;
+    void SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
+
+private:
+    struct Window {
+        WindowHandle parent = 0;
+        Kind kind = Kind::TopLevel;
+        std::string className;
+        std::string text;
+        std::vector<WindowHandle> children;
+        CharHook onChar;
+    };
+
+    Window* Find(WindowHandle window);
+    const Window* Find(WindowHandle window) const;
+    WindowHandle NewHandle();
+    // Copies the text into the buffer as the platform does: at most size - 1 bytes and a 0.
+    static void CopyTerminated(const std::string& text, std::string& buffer);
+    bool VisitDescendants(const Window& parent, const std::function<bool(WindowHandle)>& visit);
+
+    std::map<WindowHandle, Window> windows_;
+    std::vector<WindowHandle> topLevel_; // in creation order
+    WindowHandle nextHandle_ = 0x10010;
+    std::vector<SentMessage> log_;
+};
+
+} // namespace moxtrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "responder/RuleTable.h"
+
+#include <array>
+#include <string>
+
+namespace moxtrel {
+
+// The main window's hidden and visible text fields that the rules read and the editor
+// and the settings store write. Every handler reads a field at the moment it needs it.
+struct Form1Data {
+    std::string UserName = "Padawan";
+    std::string PersonName;
+    std::array<std::string, kRuleCount> Enabled;   // Enabled1..Enabled7
+    std::array<std::string, kRuleCount> txtToSend; // txtToSend1..txtToSend7
+
+    std::string& EnabledOf(int rule) { return Enabled.at(rule - 1); }
+    std::string& TemplateOf(int rule) { return txtToSend.at(rule - 1); }
+};
+
+} // namespace moxtrel

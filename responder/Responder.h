@@ -1,0 +1,54 @@
+#pragma once
+
+#include "responder/Form1Data.h"
+
+#include <functional>
+#include <string>
+
+namespace moxtrel {
+
+// Every "%n" of the template replaced by the other player's name, then every "%s" of
+// that result by the user's own. The names are cleaned of ';', '"', CR and LF first,
+// so that a name shaped by another player cannot make the game run a second command.
+std::string FillTemplate(const std::string& templ, const std::string& otherName, const std::string& ownName);
+
+// A name as it may stand inside a console command: without ';', '"', CR and LF.
+std::string CommandSafeName(const std::string& name);
+
+// What the main window does with each scanner's ChatScan event: name tracking on
+// scanners 1, 3 and 4, the response rules on scanners 2, 5 and 6.
+class Responder {
+public:
+    using CommandSink = std::function<void(const std::string& command)>;
+    using PauseFunction = std::function<void(int seconds)>;
+
+    Responder(Form1Data& data, CommandSink send, PauseFunction pause);
+
+    void OnChatScan1(const std::string& line); // name tracking, then the reload query
+    void OnChatScan2(const std::string& line); // rules 7, 4 and 1
+    void OnChatScan3(const std::string& line); // name tracking
+    void OnChatScan4(const std::string& line); // name tracking
+    void OnChatScan5(const std::string& line); // rule 5
+    void OnChatScan6(const std::string& line); // rules 2 and 3
+
+    void SendNameQuery();
+
+private:
+    bool IsOn(int rule) const;
+    void Say(const std::string& message);
+    void SelfDeath(const std::string& line);
+    // Returns false when the line is the user's own arrival, which ends the handler.
+    bool Greeting(const std::string& line, const std::string& trigger);
+    void DuelStartUserFirst(const std::string& line);
+    void DuelStartUserLast(const std::string& line);
+    void GreetOthersAfterOwnArrival(const std::string& line);
+    void DuelWon(const std::string& line);
+    void DuelLost(const std::string& line);
+    void BowAndWishLuck();
+
+    Form1Data& data_;
+    CommandSink send_;
+    PauseFunction pause_;
+};
+
+} // namespace moxtrel

@@ -1,0 +1,225 @@
+#include "consolebridge/JAConsole.h"
+#include "platform/WindowMessages.h"
+#include "platform/sim/SimDesktop.h"
+#include "SimConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace moxtrel {
+namespace {
+
+using Kind = SimDesktop::Kind;
+using testing::SimConsole;
+
+TEST(ConsoleWindowAccess, AbsentGameGivesZeroAndEmptyText)
+{
+    SimDesktop desktop;
+    EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), 0u);
+    EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), 0u);
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, "0"), "");
+    EXPECT_EQ(JAConsole::HandleText(0), "0");
+}
+
+TEST(ConsoleWindowAccess, PaneIsTheFifthChildByClassAlone)
+{
+    SimDesktop desktop;
+    desktop.CreateTopLevel("Other", "JAMP WinConsole");
+    SimConsole console(desktop);
+    EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), console.window);
+    EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), console.pane);
+
+    console.Print("hello\r\n");
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(console.pane)), "hello\r\n");
+}
+
+TEST(ConsoleWindowAccess, FewerThanFiveChildrenGivesNoPane)
+{
+    SimDesktop desktop;
+    const WindowHandle window = desktop.CreateTopLevel(JAConsole::kConsoleClass, "");
+    for (int i = 0; i < 4; ++i)
+        desktop.CreateChild(window, Kind::Button, "b");
+    EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), 0u);
+}
+
+TEST(ConsoleWindowAccess, ClosedAndReopenedConsoleIsFoundAfresh)
+{
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    const WindowHandle firstPane = console.pane;
+    console.Close();
+    EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), 0u);
+    console.Open();
+    console.Print("again\r\n");
+    EXPECT_NE(console.pane, firstPane);
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop))),
+        "again\r\n");
+}
+
+TEST(ConsoleWindowAccess, WholeTextIsReadInOnePieceSizedByItsLength)
+{
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    const std::string full(32767, 'x');
+    console.Print(full);
+    desktop.ClearLog();
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(console.pane)), full);
+    ASSERT_EQ(desktop.Log().size(), 2u);
+    EXPECT_EQ(desktop.Log()[0].message, msg::kGetTextLength);
+    EXPECT_EQ(desktop.Log()[1].message, msg::kGetText);
+    EXPECT_EQ(desktop.Log()[1].wParam, 32768u);
+}
+
+struct LastLineCase {
+    const char* text;
+    std::string expected;
+};
+
+class GetLastLineTest : public ::testing::TestWithParam<LastLineCase> {};
+
+TEST_P(GetLastLineTest, IsTheSecondToLastPieceBetweenLineBreaks)
+{
+    EXPECT_EQ(JAConsole::GetLastLine(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GetLastLineTest,
+    ::testing::Values(LastLineCase{"a\r\nb\r\n", "b"}, LastLineCase{"a\r\nb", "a"}, LastLineCase{"a\r\n\r\n", ""},
+        LastLineCase{"", ""}, LastLineCase{"single line", ""}, LastLineCase{"only\r\n", "only"},
+        LastLineCase{"a\nb\r\n", "a\nb"}, LastLineCase{"x\r\r\ny\r\n", "y"}));
+
+TEST(GetLastLine, KeepsALongLineWhole)
+{
+    const std::string line(300, 'q');
+    EXPECT_EQ(JAConsole::GetLastLine("first\r\n" + line + "\r\n"), line);
+}
+
+TEST(StripAtNull, CutsAtTheFirstNul)
+{
+    EXPECT_EQ(JAConsole::StripAtNull(std::string("ab\0cd", 5)), "ab");
+    EXPECT_EQ(JAConsole::StripAtNull("abc"), "abc");
+    EXPECT_EQ(JAConsole::StripAtNull(std::string("\0x", 2)), "");
+}
+
+TEST(ToAnsiBytes, AppendsTheTerminatorAndRefusesOverlongCommands)
+{
+    EXPECT_EQ(*JAConsole::ToAnsiBytes("abc"), (std::vector<char>{97, 98, 99, 0}));
+    EXPECT_EQ(*JAConsole::ToAnsiBytes(""), (std::vector<char>{0}));
+    EXPECT_EQ(JAConsole::ToAnsiBytes(std::string(32767, 'a'))->size(), 32768u);
+    EXPECT_FALSE(JAConsole::ToAnsiBytes(std::string(32768, 'a')));
+    EXPECT_EQ(static_cast<unsigned char>((*JAConsole::ToAnsiBytes("\xE9"))[0]), 0xE9);
+}
+
+// The walk over the console's children, on a console with the given children.
+class CommandInjection : public ::testing::Test {
+protected:
+    WindowHandle Child(Kind kind, const std::string& text) { return desktop.CreateChild(console, kind, text); }
+
+    std::vector<SimDesktop::SentMessage> SentTo(WindowHandle window) const
+    {
+        std::vector<SimDesktop::SentMessage> sent;
+        for (const auto& m : desktop.Log()) {
+            if (m.window == window)
+                sent.push_back(m);
+        }
+        return sent;
+    }
+
+    SimDesktop desktop;
+    WindowHandle console = desktop.CreateTopLevel(JAConsole::kConsoleClass, "");
+};
+
+TEST_F(CommandInjection, FirstEmptyChildGetsTheBytesThenEnterAndTheWalkStopsAtText)
+{
+    const WindowHandle input = Child(Kind::Edit, "");
+    const WindowHandle copy = Child(Kind::Button, "Copy");
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+
+    const auto sent = SentTo(input);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].message, msg::kSetText);
+    EXPECT_EQ(sent[0].text, "say Hi");
+    EXPECT_EQ(sent[1].message, msg::kChar);
+    EXPECT_EQ(sent[1].wParam, 13u);
+    EXPECT_EQ(sent[1].lParam, 1);
+    EXPECT_TRUE(SentTo(copy).empty());
+    EXPECT_EQ(JAConsole::PendingCommand(), "");
+}
+
+TEST_F(CommandInjection, FurtherEmptyChildrenGetAnEmptyTextAndEnter)
+{
+    const WindowHandle first = Child(Kind::Edit, "");
+    const WindowHandle second = Child(Kind::Edit, "");
+    const WindowHandle third = Child(Kind::Edit, "");
+    Child(Kind::Button, "Copy");
+    const WindowHandle after = Child(Kind::Edit, "");
+    JAConsole::SendConsoleCommand(desktop, "\\bow");
+
+    EXPECT_EQ(desktop.TextOf(first), "\\bow");
+    for (WindowHandle later : {second, third}) {
+        const auto sent = SentTo(later);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0].text, "");
+        EXPECT_EQ(sent[1].message, msg::kChar);
+    }
+    EXPECT_TRUE(SentTo(after).empty());
+}
+
+TEST_F(CommandInjection, NothingIsTypedWhenTheFirstChildHasText)
+{
+    Child(Kind::Button, "Copy");
+    Child(Kind::Edit, "");
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_TRUE(desktop.Log().empty());
+    EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
+}
+
+TEST_F(CommandInjection, EmptyCommandPressesEnterOnAnEmptyLine)
+{
+    const WindowHandle input = Child(Kind::Edit, "");
+    Child(Kind::Button, "Copy");
+    JAConsole::SendConsoleCommand(desktop, "");
+    const auto sent = SentTo(input);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].text, "");
+    EXPECT_EQ(sent[1].wParam, 13u);
+}
+
+TEST_F(CommandInjection, OverlongCommandIsRefusedWithNothingTyped)
+{
+    Child(Kind::Edit, "");
+    Child(Kind::Button, "Copy");
+    JAConsole::SendConsoleCommand(desktop, std::string(32768, 'a'));
+    EXPECT_TRUE(desktop.Log().empty());
+}
+
+TEST(CommandInjectionAbsent, NoConsoleStartsNoWalk)
+{
+    SimDesktop desktop;
+    JAConsole::PendingCommand() = "before";
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_TRUE(desktop.Log().empty());
+    EXPECT_EQ(JAConsole::PendingCommand(), "before");
+}
+
+TEST(CommandInjectionThreads, PendingCommandBelongsToItsThread)
+{
+    JAConsole::PendingCommand() = "main thread";
+    std::string seen = "unset";
+    std::thread([&seen] { seen = JAConsole::PendingCommand(); JAConsole::PendingCommand() = "other"; }).join();
+    EXPECT_EQ(seen, "");
+    EXPECT_EQ(JAConsole::PendingCommand(), "main thread");
+}
+
+TEST(CommandInjectionConsole, TheGameSeesTheCommandAndEchoesIt)
+{
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Hi"});
+    EXPECT_EQ(desktop.TextOf(console.pane), "]say Hi\r\n");
+    EXPECT_EQ(desktop.TextOf(console.input), "");
+}
+
+} // namespace
+} // namespace moxtrel

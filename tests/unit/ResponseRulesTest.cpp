@@ -1,0 +1,203 @@
+#include "responder/Responder.h"
+#include "ResponderFixture.h"
+
+namespace moxtrel {
+namespace {
+
+using testing::ResponderTest;
+using Commands = std::vector<std::string>;
+using Handler = void (Responder::*)(const std::string&);
+
+struct ExampleRow {
+    const char* line;
+    Commands commands;
+};
+
+class ExampleTable : public ResponderTest, public ::testing::WithParamInterface<ExampleRow> {};
+
+// The line reaches all three rule handlers, as it does through their three scanners.
+TEST_P(ExampleTable, AnswersAsTheRuleTableSays)
+{
+    Commands all;
+    for (Handler handler : {&Responder::OnChatScan2, &Responder::OnChatScan5, &Responder::OnChatScan6}) {
+        const Commands commands = Run(handler, GetParam().line);
+        all.insert(all.end(), commands.begin(), commands.end());
+    }
+    EXPECT_EQ(all, GetParam().commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRulesOn, ExampleTable,
+    ::testing::Values(ExampleRow{"Padawan has become engaged in a duel with Bob!", {"\\bow", "say Good luck, Bob."}},
+        ExampleRow{"Bob has become engaged in a duel with Padawan!", {"\\bow", "say Good luck, Bob."}},
+        ExampleRow{"Padawan has defeated Bob!", {"say Good fight, Bob!"}},
+        ExampleRow{"Bob has defeated Padawan!", {"say Nice job, Bob!"}},
+        ExampleRow{"Bob entered the game", {"say Hi, Bob!"}}, ExampleRow{"Bob connected", {"say Hi, Bob!"}},
+        ExampleRow{"Padawan entered the game", {"say Hey Everyone!"}}, ExampleRow{"Padawan died.", {"say Oops!"}},
+        ExampleRow{"Bob: hello there", {}}));
+
+TEST_F(ResponderTest, FirstRunDefaultsSwitchRulesOneTwoThreeAndSixOn)
+{
+    const Commands expectedOn{"true", "true", "true", "false", "false", "true", "false"};
+    for (const RuleRow& row : kRuleTable)
+        EXPECT_EQ(row.defaultSwitch, expectedOn[row.number - 1]) << row.label;
+}
+
+TEST_F(ResponderTest, OnlyTheExactLowerCaseTrueSwitchesARuleOn)
+{
+    for (const char* value : {"True", "TRUE", "", "yes", "true "}) {
+        data.EnabledOf(7) = value;
+        EXPECT_TRUE(Run(&Responder::OnChatScan2, "Padawan died.").empty()) << value;
+    }
+}
+
+TEST_F(ResponderTest, OwnArrivalEndsTheGreetingHandlerEarly)
+{
+    // The second trigger would greet "Bob entered the game" if the handler went on.
+    data.UserName = "Bob connected";
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob connected entered the game").empty());
+
+    data.UserName = "Padawan";
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Padawan entered the game").empty());
+    EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Hey Everyone!"});
+}
+
+TEST_F(ResponderTest, GreetingTakesTheTriggerOutWhereverItStands)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Joe: Bob entered the game"), Commands{"say Hi, Joe: Bob!"});
+    EXPECT_EQ(data.PersonName, "Joe: Bob");
+}
+
+TEST_F(ResponderTest, PlaceholdersAreReplacedOnlyWhereARuleSaysSo)
+{
+    data.TemplateOf(7) = "Bye %n and %s";
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan died."), Commands{"say Bye %n and %s"});
+    data.TemplateOf(5) = "Hi all, %s here, %n";
+    EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Hi all, Padawan here, %n"});
+    data.TemplateOf(2) = "";
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!"), Commands{"say "});
+}
+
+TEST(FillTemplate, ReplacesTheOtherNameFirst)
+{
+    EXPECT_EQ(FillTemplate("%n vs %s", "Bob%s", "Padawan"), "BobPadawan vs Padawan");
+    EXPECT_EQ(FillTemplate("%%nn %s%", "x", "y"), "%xn y%");
+    EXPECT_EQ(FillTemplate("no placeholders", "x", "y"), "no placeholders");
+}
+
+TEST_F(ResponderTest, DuelEndRulesIgnoreCaseInTestAndRemoval)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "PADAWAN has defeated Bob!"), Commands{"say Good fight, Bob!"});
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Bob HAS DEFEATED padawan!"), Commands{"say Nice job, Bob!"});
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob! Again!"), Commands{"say Good fight, Bob!"});
+}
+
+TEST_F(ResponderTest, DuelStartDoesNotIgnoreCase)
+{
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "padawan has become engaged in a duel with Bob!").empty());
+}
+
+TEST_F(ResponderTest, PatternBTestsWithoutTheBangButRemovesWithIt)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob has become engaged in a duel with Padawan"),
+        (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with Padawan."}));
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob has become engaged in a duel with PadawanX!"),
+        (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with PadawanX!."}));
+}
+
+TEST_F(ResponderTest, BothDuelPatternsCanFireOnOneLine)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with Padawan!"),
+        (Commands{"\\bow", "say Good luck, Padawan.", "\\bow", "say Good luck, Padawan."}));
+}
+
+TEST_F(ResponderTest, UnsettledLinesSendNothing)
+{
+    // Pattern A with nothing left of the line, rule 2 without a "!" to cut at.
+    data.EnabledOf(4) = "false";
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with ").empty());
+    EXPECT_TRUE(Run(&Responder::OnChatScan6, "Padawan has defeated Bob").empty());
+}
+
+TEST_F(ResponderTest, ArrivalThenConnectionIsGreetedTwice)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob connected"), Commands{"say Hi, Bob!"});
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob entered the game"), Commands{"say Hi, Bob!"});
+}
+
+TEST_F(ResponderTest, SwitchesAreTestedRuleByRule)
+{
+    data.EnabledOf(1) = "false";
+    data.EnabledOf(3) = "false";
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob has become engaged in a duel with Padawan!").empty());
+    EXPECT_TRUE(Run(&Responder::OnChatScan6, "Bob has defeated Padawan!").empty());
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!"), Commands{"say Good fight, Bob!"});
+}
+
+TEST_F(ResponderTest, SelfEnteredWaitsThreeSecondsThenReadsTemplateAndName)
+{
+    duringPause = [this] {
+        data.EnabledOf(5) = "false"; // not tested again after the wait
+        data.TemplateOf(5) = "Back as %s";
+        data.UserName = "Renamed";
+    };
+    EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Back as Renamed"});
+    EXPECT_EQ(pauses, std::vector<int>{3});
+}
+
+TEST_F(ResponderTest, SelfEnteredNeedsTheWholeLine)
+{
+    EXPECT_TRUE(Run(&Responder::OnChatScan5, "Joe: Padawan entered the game").empty());
+    EXPECT_TRUE(pauses.empty());
+}
+
+// Lines other players can shape, each aimed at making the game run a second command.
+// The game splits its input at ';' outside quotes and at every line break; "//" only
+// ends arguments. Each must give one command per answer, with nothing of the line that
+// could split it.
+struct HostileRow {
+    const char* line;
+    Handler handler;
+    Commands commands;
+};
+
+class HostileInput : public ResponderTest, public ::testing::WithParamInterface<HostileRow> {};
+
+TEST_P(HostileInput, NamesFromTheLineCannotSplitTheCommand)
+{
+    data.TemplateOf(5) = "Hello from %s";
+    const Commands commands = Run(GetParam().handler, GetParam().line);
+    EXPECT_EQ(commands, GetParam().commands);
+    for (const std::string& command : commands)
+        EXPECT_EQ(command.find_first_of(";\"\r\n"), std::string::npos) << command;
+}
+
+INSTANTIATE_TEST_SUITE_P(CraftedLines, HostileInput,
+    ::testing::Values(HostileRow{"Joe: x;disconnect; entered the game", &Responder::OnChatScan2,
+                          {"say Hi, Joe: xdisconnect!"}},
+        HostileRow{"Joe: \";quit;\" connected", &Responder::OnChatScan2, {"say Hi, Joe: quit!"}},
+        HostileRow{"Joe\r\nquit connected", &Responder::OnChatScan2, {"say Hi, Joequit!"}},
+        HostileRow{"x\nrcon kick all has become engaged in a duel with Padawan!", &Responder::OnChatScan2,
+            {"\\bow", "say Good luck, xrcon kick all."}},
+        HostileRow{"Padawan has become engaged in a duel with \"; vstr x;!", &Responder::OnChatScan2,
+            {"\\bow", "say Good luck,  vstr x."}},
+        HostileRow{"Padawan has defeated ;bind q quit;!", &Responder::OnChatScan6, {"say Good fight, bind q quit!"}},
+        HostileRow{"a;b\"c\rd\ne has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, abcde!"}}));
+
+TEST_F(ResponderTest, OwnNameIsCleanedWhereRulesInsertIt)
+{
+    data.UserName = "Pad;awan";
+    data.TemplateOf(5) = "I am %s";
+    EXPECT_EQ(Run(&Responder::OnChatScan5, "Pad;awan entered the game"), Commands{"say I am Padawan"});
+    data.TemplateOf(2) = "%n lost to %s";
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Pad;awan has defeated Bob!"), Commands{"say Bob lost to Padawan"});
+    EXPECT_EQ(data.UserName, "Pad;awan"); // matching and the field itself stay as they are
+}
+
+TEST_F(ResponderTest, TheUsersOwnTemplateIsSentAsTyped)
+{
+    data.TemplateOf(7) = "gg; kill";
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan died."), Commands{"say gg; kill"});
+}
+
+} // namespace
+} // namespace moxtrel
