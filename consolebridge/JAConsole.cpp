@@ -72,7 +72,7 @@ void SendConsoleCommand(Desktop& desktop, const std::string& command)
 int EnumConsoleChild(Desktop& desktop, WindowHandle child)
 {
     std::string buffer(kWindowTextBuffer, ' ');
-    desktop.GetWindowText(child, buffer);
+    desktop.ReadWindowText(child, buffer);
     if (!StripAtNull(buffer).empty())
         return 0;
     const auto bytes = ToAnsiBytes(PendingCommand());

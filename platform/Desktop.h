@@ -25,7 +25,7 @@ public:
     // Calls visit once for each descendant, in the platform's order, until it returns false.
     virtual void EnumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)>& visit) = 0;
     // The window's text, at most buffer.size() - 1 bytes and a terminating 0.
-    virtual void GetWindowText(WindowHandle window, std::string& buffer) = 0;
+    virtual void ReadWindowText(WindowHandle window, std::string& buffer) = 0;
 
     // The messages the bridge sends, each synchronously.
     virtual std::intptr_t SendGetTextLength(WindowHandle window) = 0;                    // WM_GETTEXTLENGTH

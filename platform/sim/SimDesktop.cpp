@@ -149,7 +149,7 @@ void SimDesktop::CopyTerminated(const std::string& text, std::string& buffer)
     buffer[count] = '\0';
 }
 
-void SimDesktop::GetWindowText(WindowHandle window, std::string& buffer)
+void SimDesktop::ReadWindowText(WindowHandle window, std::string& buffer)
 {
     const Window* target = Find(window);
     CopyTerminated(target ? target->text : std::string(), buffer);

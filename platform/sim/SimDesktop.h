@@ -47,7 +47,7 @@ public:
     WindowHandle FirstChild(WindowHandle window) override;
     WindowHandle NextSibling(WindowHandle window) override;
     void EnumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)>& visit) override;
-    void GetWindowText(WindowHandle window, std::string& buffer) override;
+    void ReadWindowText(WindowHandle window, std::string& buffer) override;
     std::intptr_t SendGetTextLength(WindowHandle window) override;
     void SendGetText(WindowHandle window, std::string& buffer) override;
     void SendSetText(WindowHandle window, const char* bytes) override;
