@@ -1,0 +1,118 @@
+#include "tools/standin/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace moxtrel::standin {
+namespace {
+
+struct VerbName {
+    const char* name;
+    ScriptVerb verb;
+    bool takesText;
+};
+
+constexpr VerbName Verbs[] = {
+    {"print", ScriptVerb::Print, true},
+    {"type", ScriptVerb::Type, true},
+    {"clear", ScriptVerb::Clear, false},
+    {"error", ScriptVerb::Error, true},
+    {"close", ScriptVerb::Close, false},
+    {"open", ScriptVerb::Open, false},
+    {"quit", ScriptVerb::Quit, false},
+};
+
+struct Escape {
+    char letter;
+    char value;
+};
+
+constexpr Escape Escapes[] = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}};
+
+const VerbName* FindVerb(const std::string& name)
+{
+    for (const VerbName& verb : Verbs) {
+        if (name == verb.name)
+            return &verb;
+    }
+    return nullptr;
+}
+
+bool IsBlankLine(const std::string& line)
+{
+    for (const char c : line) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return c == '#';
+    }
+    return true;
+}
+
+// One action line, or an error message.
+std::string ParseLine(std::string line, ScriptAction& action)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    std::size_t at = 0;
+    while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])))
+        ++at;
+    if (at == 0 || at > 12 || at == line.size() || line[at] != ' ')
+        return "expected <milliseconds> <action>";
+    action.milliseconds = std::stoll(line.substr(0, at));
+
+    const std::size_t nameStart = at + 1;
+    const std::size_t nameEnd = std::min(line.find(' ', nameStart), line.size());
+    const VerbName* verb = FindVerb(line.substr(nameStart, nameEnd - nameStart));
+    if (!verb)
+        return "unknown action '" + line.substr(nameStart, nameEnd - nameStart) + "'";
+    action.verb = verb->verb;
+    const std::string text = nameEnd < line.size() ? line.substr(nameEnd + 1) : std::string();
+    if (!verb->takesText && !text.empty())
+        return std::string("action '") + verb->name + "' takes no text";
+    action.text = Unescape(text);
+    return {};
+}
+
+} // namespace
+
+Script ParseScript(std::istream& input)
+{
+    Script script;
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        if (IsBlankLine(line))
+            continue;
+        ScriptAction action{};
+        const std::string error = ParseLine(line, action);
+        if (!error.empty()) {
+            script.error = "line " + std::to_string(number) + ": " + error;
+            return script;
+        }
+        script.actions.push_back(std::move(action));
+    }
+    return script;
+}
+
+std::string Unescape(const std::string& text)
+{
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) {
+            const char next = text[at + 1];
+            const Escape* escape = nullptr;
+            for (const Escape& candidate : Escapes) {
+                if (candidate.letter == next)
+                    escape = &candidate;
+            }
+            if (escape) {
+                result += escape->value;
+                ++at;
+                continue;
+            }
+        }
+        result += text[at];
+    }
+    return result;
+}
+
+} // namespace moxtrel::standin

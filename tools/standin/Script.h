@@ -1,0 +1,30 @@
+#pragma once
+
+// The stand-in program's script: one timed action per line, "<milliseconds> <action> [text]".
+// The format is described in README.md.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace moxtrel::standin {
+
+enum class ScriptVerb { Print, Type, Clear, Error, Close, Open, Quit };
+
+struct ScriptAction {
+    long long milliseconds; // from the program's start
+    ScriptVerb verb;
+    std::string text;       // escapes already resolved
+};
+
+struct Script {
+    std::vector<ScriptAction> actions; // in file order
+    std::string error;                 // empty when the whole file was understood
+};
+
+Script ParseScript(std::istream& input);
+
+// Resolves \n, \r, \t and \\; any other backslash stays as it is, so "\bow" is kept.
+std::string Unescape(const std::string& text);
+
+} // namespace moxtrel::standin

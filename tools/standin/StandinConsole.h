@@ -1,0 +1,90 @@
+#pragma once
+
+// A stand-in for the game's console window: the real top-level window of class
+// "JAMP WinConsole" with its five children, printing and executing commands by the game's
+// rules, for tests and the demo. Everything runs on the thread that creates it, whose
+// message loop runs its frames.
+
+#include "platform/win32/ScopedWin.h"
+#include "tools/standin/ConsoleEvent.h"
+#include "tools/standin/PrintCount.h"
+#include "tools/standin/StandinGame.h"
+#include "tools/standin/Transcript.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace moxtrel::standin {
+
+constexpr const char* ConsoleClassName = "JAMP WinConsole";
+constexpr const char* ConsoleTitle = "Jedi Knight Academy MP Console";
+
+class StandinConsole {
+public:
+    // Registers the window class once per process and creates the window, shown unless
+    // `hidden`. Throws std::runtime_error when the window cannot be created.
+    explicit StandinConsole(std::string playerName = DefaultPlayerName, bool hidden = false);
+    ~StandinConsole();
+    StandinConsole(const StandinConsole&) = delete;
+    StandinConsole& operator=(const StandinConsole&) = delete;
+
+    HWND Window() const;     // null once the window is gone
+    HWND InputLine() const;  // null in the error state
+    HWND OutputPane() const;
+    HWND ErrorBox() const;   // null until the error state
+
+    // The game's print. Does nothing once the window is gone.
+    void Print(const std::string& text);
+    void PrintLine(const std::string& line);
+    // Empties the pane, as the "Clear" button does; the printed count starts again.
+    void Clear();
+    // The game's fatal error: a sunken box with the text becomes the last child, the input
+    // line is destroyed and no more frames run.
+    void EnterErrorState(const std::string& error);
+    // Destroys the window: the game has quit.
+    void Close();
+    // Executes the pending command text now; a timer of about 10 ms does it too.
+    void RunFrame();
+
+    std::string PaneText() const;
+    const std::string& PlayerName() const;
+    // Every command executed and every line printed, in order.
+    const std::vector<ConsoleEvent>& Events() const;
+    // From now on every event is also appended to this file, flushed at once.
+    void SetTranscript(const std::string& path);
+    // Event times count from here; by default from the console's creation.
+    void SetTimeOrigin(std::chrono::steady_clock::time_point origin);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK InputLineProc(HWND input, UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate(HWND window);
+    void OnCommand(int id);
+    void OnTimer();
+    void OnClose();
+    void OnNcDestroy();
+    void OnEnter();
+
+    void SubclassInputLine();
+    void CopyOutput();
+    void Record(const char* kind, const std::string& text);
+
+    win32::ScopedWindow window_;
+    HWND inputLine_ = nullptr;
+    HWND outputPane_ = nullptr;
+    HWND errorBox_ = nullptr;
+    WNDPROC editProc_ = nullptr;
+
+    StandinGame game_;
+    std::string pendingCommands_;
+    PrintCount printCount_;
+    std::vector<ConsoleEvent> events_;
+    Transcript transcript_;
+    std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
+};
+
+} // namespace moxtrel::standin
