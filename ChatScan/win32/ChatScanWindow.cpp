@@ -1,0 +1,87 @@
+#include "ChatScan/win32/ChatScanWindow.h"
+
+#include "ChatScan/win32/ChatScanPainter.h"
+#include "platform/win32/com/ComModule.h"
+
+namespace moxtrel::scopewell {
+
+namespace {
+
+bool RegisterWindowClass(WNDPROC proc)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = proc;
+    windowClass.hInstance = win32::com::ThisModule();
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ChatScanWindow::kClassName;
+    return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+} // namespace
+
+bool ChatScanWindow::Create(HWND parent, const RECT& position)
+{
+    if (window_)
+        return true;
+    if (!RegisterWindowClass(&WindowProc))
+        return false;
+    HWND window = CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, position.left,
+                                  position.top, position.right - position.left, position.bottom - position.top,
+                                  parent, nullptr, win32::com::ThisModule(), this);
+    window_.reset(window);
+    return window != nullptr;
+}
+
+void ChatScanWindow::UnregisterWindowClass()
+{
+    UnregisterClassA(kClassName, win32::com::ThisModule());
+}
+
+LRESULT CALLBACK ChatScanWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<ChatScanWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self) {
+        switch (message) {
+        case WM_ERASEBKGND:
+            return 1; // the paint covers every pixel
+        case WM_PAINT:
+            self->OnPaint(window);
+            return 0;
+        case WM_PRINTCLIENT:
+            self->OnPrintClient(window, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+            self->OnNcDestroy();
+            break;
+        default:
+            break;
+        }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void ChatScanWindow::OnPaint(HWND window)
+{
+    win32::PaintScope paint(window);
+    OnPrintClient(window, paint.dc());
+}
+
+void ChatScanWindow::OnPrintClient(HWND window, HDC dc)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    PaintChatScan(dc, client, image_);
+}
+
+void ChatScanWindow::OnNcDestroy()
+{
+    // The container may destroy its window, and ours with it, before deactivating us.
+    window_.release();
+}
+
+} // namespace moxtrel::scopewell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/win32/ScopedWin.h"
+
+namespace moxtrel::scopewell {
+
+// The control's child window in its container while it is active in place: it shows the
+// control's parts and nothing else.
+class ChatScanWindow {
+public:
+    static constexpr char kClassName[] = "ScopewellChatScan";
+
+    explicit ChatScanWindow(HBITMAP image) : image_(image) {}
+    ChatScanWindow(const ChatScanWindow&) = delete;
+    ChatScanWindow& operator=(const ChatScanWindow&) = delete;
+
+    bool Create(HWND parent, const RECT& position);
+    void Destroy() { window_.reset(); }
+    HWND get() const { return window_.get(); }
+
+    static void UnregisterWindowClass();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPaint(HWND window);
+    void OnPrintClient(HWND window, HDC dc);
+    void OnNcDestroy();
+
+    HBITMAP image_;
+    win32::ScopedWindow window_;
+};
+
+} // namespace moxtrel::scopewell

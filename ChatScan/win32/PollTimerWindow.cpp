@@ -1,0 +1,75 @@
+#include "ChatScan/win32/PollTimerWindow.h"
+
+#include "platform/win32/com/ComModule.h"
+
+namespace moxtrel::scopewell {
+
+namespace {
+
+constexpr UINT_PTR kTimerId = 1;
+
+bool RegisterWindowClass(WNDPROC proc)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = proc;
+    windowClass.hInstance = win32::com::ThisModule();
+    windowClass.lpszClassName = PollTimerWindow::kClassName;
+    return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+} // namespace
+
+PollTimerWindow::PollTimerWindow(PollTarget& target) : target_(target)
+{
+    if (!RegisterWindowClass(&WindowProc))
+        return;
+    HWND window = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  win32::com::ThisModule(), this);
+    window_.reset(window);
+    running_ = window && SetTimer(window, kTimerId, kIntervalMs, nullptr) != 0;
+}
+
+void PollTimerWindow::UnregisterWindowClass()
+{
+    UnregisterClassA(kClassName, win32::com::ThisModule());
+}
+
+LRESULT CALLBACK PollTimerWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<PollTimerWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self) {
+        switch (message) {
+        case WM_TIMER:
+            if (wParam == kTimerId) {
+                // The tick may end the control and this window with it: nothing of self
+                // is touched after it.
+                self->OnTimer();
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            self->OnDestroy(window);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+        }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void PollTimerWindow::OnTimer() { target_.OnPollTick(); }
+
+void PollTimerWindow::OnDestroy(HWND window)
+{
+    KillTimer(window, kTimerId);
+    running_ = false;
+}
+
+} // namespace moxtrel::scopewell

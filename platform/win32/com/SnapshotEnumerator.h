@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/win32/ScopedWin.h"
+#include "platform/win32/com/ComModule.h"
+
+#include <ocidl.h>
+
+#include <vector>
+
+namespace moxtrel::win32::com {
+
+// How an enumerated item holds and hands out its reference.
+struct ConnectionPointItem {
+    static void AddRef(IConnectionPoint* item) { item->AddRef(); }
+    static void Release(IConnectionPoint* item) { item->Release(); }
+};
+struct ConnectionDataItem {
+    static void AddRef(const CONNECTDATA& item) { item.pUnk->AddRef(); }
+    static void Release(const CONNECTDATA& item) { item.pUnk->Release(); }
+};
+
+// An IEnumXxx over a copy of the items taken when it was made, so that it does not
+// change under its user. It keeps the object it enumerates alive.
+template <typename EnumInterface, typename Item, typename ItemTraits>
+class SnapshotEnumerator final : public EnumInterface {
+public:
+    static HRESULT Create(REFIID iid, IUnknown* owner, std::vector<Item> items, std::size_t position,
+                          EnumInterface** out)
+    {
+        *out = new SnapshotEnumerator(iid, owner, std::move(items), position);
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, iid_)) {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        *out = static_cast<EnumInterface*>(this);
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG refs = InterlockedDecrement(&refs_);
+        if (refs == 0)
+            delete this;
+        return refs;
+    }
+
+    HRESULT STDMETHODCALLTYPE Next(ULONG wanted, Item* items, ULONG* fetched) override
+    {
+        if (!items || (wanted != 1 && !fetched))
+            return E_POINTER;
+        ULONG given = 0;
+        for (; given < wanted && position_ < items_.size(); ++given, ++position_) {
+            items[given] = items_[position_];
+            ItemTraits::AddRef(items[given]);
+        }
+        if (fetched)
+            *fetched = given;
+        return given == wanted ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
+    {
+        const std::size_t left = items_.size() - position_;
+        position_ += count < left ? count : left;
+        return count <= left ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override
+    {
+        position_ = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(EnumInterface** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        return Create(iid_, owner_.get(), items_, position_, out);
+    }
+
+private:
+    SnapshotEnumerator(REFIID iid, IUnknown* owner, std::vector<Item> items, std::size_t position)
+        : iid_(iid), owner_(owner), items_(std::move(items)), position_(position)
+    {
+        for (const Item& item : items_)
+            ItemTraits::AddRef(item);
+        ObjectCreated();
+    }
+    ~SnapshotEnumerator()
+    {
+        for (const Item& item : items_)
+            ItemTraits::Release(item);
+        ObjectDestroyed();
+    }
+
+    LONG refs_ = 1;
+    IID iid_;
+    ComPtr<IUnknown> owner_;
+    std::vector<Item> items_;
+    std::size_t position_;
+};
+
+using ConnectionPointEnumerator = SnapshotEnumerator<IEnumConnectionPoints, IConnectionPoint*, ConnectionPointItem>;
+using ConnectionEnumerator = SnapshotEnumerator<IEnumConnections, CONNECTDATA, ConnectionDataItem>;
+
+} // namespace moxtrel::win32::com
