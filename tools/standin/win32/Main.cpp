@@ -56,8 +56,11 @@ private:
                 console_->PrintLine(action.text);
             break;
         case ScriptVerb::Type:
-            if (console_)
+            if (console_) {
                 Type(action.text);
+                // A player types one line per frame at most; the next action sees it done.
+                console_->RunFrame();
+            }
             break;
         case ScriptVerb::Clear:
             if (console_)
