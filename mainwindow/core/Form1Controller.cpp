@@ -1,0 +1,366 @@
+#include "mainwindow/core/Form1Controller.h"
+
+#include "consolebridge/JAConsole.h"
+#include "mainwindow/core/Form1Layout.h"
+#include "responder/RuleTable.h"
+#include "responder/RuleTableStore.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace moxtrel {
+
+namespace {
+
+constexpr std::array<Form1Control, 7> kHighlightable{Form1Control::Label2, Form1Control::Label3,
+    Form1Control::Label4, Form1Control::Label5, Form1Control::Label6, Form1Control::Label7, Form1Control::Check1};
+
+// The labels a move over the background resets, in this order; Label5 and Check1 follow.
+constexpr std::array<Form1Control, 5> kResetFirst{
+    Form1Control::Label3, Form1Control::Label4, Form1Control::Label7, Form1Control::Label6, Form1Control::Label2};
+
+// The window is measured in twips, never in pixels.
+constexpr bool kForm1ScaleIsPixels = false;
+
+} // namespace
+
+bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
+{
+    const double pixels = scaleIsPixels ? double{x} : double{x} / double{twipsPerPixelX};
+    const double message = std::nearbyint(pixels);
+    return message == kTrayLeftButtonUp || message == kTrayRightButtonUp;
+}
+
+Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, PauseFunction pause)
+    : desktop_(desktop)
+    , settings_(settings)
+    , view_(view)
+    , responder_(data_, [this](const std::string& command) { SendCommand(command); }, std::move(pause))
+{
+}
+
+void Form1Controller::Load()
+{
+    if (ended_)
+        return;
+    LoadRuleTable(settings_, data_);
+    ConsoleSnapshot();
+    // Selecting an entry from the program raises no click, so the step runs here.
+    selection_ = 0;
+    view_.SelectListIndex(selection_);
+    SelectionStep();
+    responder_.SendNameQuery();
+}
+
+void Form1Controller::Unload()
+{
+    CloseOrder();
+}
+
+void Form1Controller::ExitClick()
+{
+    CloseOrder();
+}
+
+void Form1Controller::CloseOrder()
+{
+    // The program has already ended: the settings are written once.
+    if (ended_)
+        return;
+    SaveRuleTable(settings_, data_);
+    // Deleting an icon that is not shown (never sent, or already restored) is harmless.
+    view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
+    ended_ = true;
+    view_.EndProgram();
+}
+
+void Form1Controller::FormMouseDown(Twips x, Twips y)
+{
+    if (ended_ || view_.IsMinimised())
+        return;
+    GrabAt(x, y);
+}
+
+void Form1Controller::FormMouseMove(Twips x, Twips /*y*/)
+{
+    if (ended_)
+        return;
+    ResetHighlights();
+    RestoreFromTray(x);
+    if (view_.IsMinimised() || dragging_ != 1)
+        return;
+    DragStep();
+}
+
+void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
+{
+    if (ended_ || view_.IsMinimised())
+        return;
+    dragging_ = 0;
+}
+
+// The title's positions are relative to the label, yet used as if relative to the
+// window: the first move shifts the window by the label's own offset.
+void Form1Controller::Label1MouseDown(Twips x, Twips y)
+{
+    if (ended_)
+        return;
+    GrabAt(x, y);
+}
+
+void Form1Controller::Label1MouseMove(Twips /*x*/, Twips /*y*/)
+{
+    if (ended_ || dragging_ != 1)
+        return;
+    DragStep();
+}
+
+void Form1Controller::Label1MouseUp(Twips /*x*/, Twips /*y*/)
+{
+    if (ended_)
+        return;
+    dragging_ = 0;
+}
+
+void Form1Controller::GrabAt(Twips x, Twips y)
+{
+    dragging_ = 1;
+    grabX_ = x;
+    grabY_ = y;
+}
+
+void Form1Controller::DragStep()
+{
+    const ScreenPoint pointer = view_.CursorPos();
+    const auto toTwips = [](std::int32_t pixels) {
+        return static_cast<Twips>(std::int64_t{pixels} * kDragTwipsPerPixel);
+    };
+    view_.SetTop(toTwips(pointer.y) - grabY_);
+    view_.SetLeft(toTwips(pointer.x) - grabX_);
+}
+
+void Form1Controller::HighlightMouseMove(Form1Control control)
+{
+    if (ended_)
+        return;
+    if (std::find(kHighlightable.begin(), kHighlightable.end(), control) != kHighlightable.end())
+        view_.SetTextColour(control, kHighlightColour);
+}
+
+void Form1Controller::ResetHighlights()
+{
+    for (Form1Control label : kResetFirst)
+        view_.SetTextColour(label, kNormalColour);
+    // While the panel is open "Console" stays lit, but only at exactly the wide width.
+    view_.SetTextColour(Form1Control::Label5, view_.Width() == kWideWidth ? kHighlightColour : kNormalColour);
+    view_.SetTextColour(Form1Control::Check1, kNormalColour);
+}
+
+void Form1Controller::RestoreFromTray(Twips x)
+{
+    if (!IsTrayRestoreMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX()))
+        return;
+    view_.RestoreNormal();
+    view_.SetForegroundWindow();
+    view_.Show();
+    view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
+}
+
+void Form1Controller::HelpClick()
+{
+    if (ended_)
+        return;
+    view_.ShowMessage(kHelpText, kHelpTitle, kHelpStyle);
+}
+
+void Form1Controller::TrayClick()
+{
+    if (ended_)
+        return;
+    view_.Show();
+    view_.Refresh();
+    FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage, kTrayTip);
+    view_.Hide();
+    view_.NotifyIcon(TrayCommand::Add, trayIcon_);
+}
+
+void Form1Controller::ConsoleClick()
+{
+    if (ended_)
+        return;
+    view_.SetWidth(kWideWidth);
+    view_.SetLineVisible(PanelLine::aLine, true);
+    view_.SetLineVisible(PanelLine::aLine2, true);
+}
+
+void Form1Controller::ClosePanelClick()
+{
+    if (ended_)
+        return;
+    view_.SetWidth(kNarrowWidth);
+    view_.SetTextColour(Form1Control::Label5, kNormalColour);
+    view_.SetLineVisible(PanelLine::aLine, false);
+    view_.SetLineVisible(PanelLine::aLine2, false);
+}
+
+void Form1Controller::List1Click(int index)
+{
+    if (ended_)
+        return;
+    selection_ = index;
+    SelectionStep();
+}
+
+void Form1Controller::SelectionStep()
+{
+    if (selection_ < 0 || selection_ >= kRuleCount)
+        return;
+    const int rule = selection_ + 1;
+    // Each of these raises the editing or check-box step, which writes back what was read.
+    view_.SetText(Form1TextBox::Text1, data_.TemplateOf(rule));
+    if (data_.EnabledOf(rule) == kSwitchOn)
+        view_.SetChecked(true);
+    if (data_.EnabledOf(rule) == kSwitchOff)
+        view_.SetChecked(false);
+    // Any other switch text leaves the box as the rule selected before left it.
+}
+
+void Form1Controller::Check1Click()
+{
+    if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
+        return;
+    data_.EnabledOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
+}
+
+void Form1Controller::Text1Change()
+{
+    if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
+        return;
+    data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::Text1);
+}
+
+void Form1Controller::UserNameChange()
+{
+    if (ended_)
+        return;
+    data_.UserName = view_.Text(Form1TextBox::UserName);
+}
+
+int Form1Controller::Text4KeyPress(int charCode)
+{
+    if (ended_ || charCode != 13)
+        return charCode;
+    SendCommandLine();
+    return 0; // Enter never reaches the command line
+}
+
+void Form1Controller::SendClick()
+{
+    if (ended_)
+        return;
+    SendCommandLine();
+}
+
+void Form1Controller::SendCommandLine()
+{
+    // Sent exactly as typed, an empty line included; the line is cleared either way.
+    SendCommand(view_.Text(Form1TextBox::Text4));
+    view_.SetText(Form1TextBox::Text4, "");
+}
+
+void Form1Controller::SendCommand(const std::string& command)
+{
+    // A rule resumed after the program ended (its pause let the close run) sends nothing.
+    if (ended_)
+        return;
+    JAConsole::SendConsoleCommand(desktop_, command);
+}
+
+std::string Form1Controller::PaneText()
+{
+    // A fresh lookup on every read: the game may come and go between two reads.
+    return JAConsole::GetWindowTextOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+}
+
+void Form1Controller::ConsoleSnapshot()
+{
+    consoleTxt_ = PaneText();
+    newTxt_ = PaneText();
+}
+
+void Form1Controller::Timer1Tick()
+{
+    if (ended_)
+        return;
+    if (JAConsole::FindConsoleWindow(desktop_) == 0) {
+        view_.SetText(Form1TextBox::Text3, kConsoleNotFound);
+        return;
+    }
+    view_.SetText(Form1TextBox::Text3, PaneText());
+    consoleTxt_ = PaneText();
+    // Only the length is compared: a same-length change leaves the caret alone.
+    if (newTxt_.size() == consoleTxt_.size())
+        return;
+    view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
+    newTxt_ = PaneText();
+}
+
+void Form1Controller::Timer2Tick()
+{
+    if (ended_ || !timer2Enabled_)
+        return;
+    // No test for the console: without one the read is empty.
+    view_.SetText(Form1TextBox::Text3, PaneText());
+    view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
+    timer2Enabled_ = false;
+}
+
+void Form1Controller::ForwardChatScan(ChatScanHandler handler, const std::string& chatLine)
+{
+    if (ended_)
+        return;
+    (responder_.*handler)(chatLine);
+    if (!ended_)
+        ShowUserName();
+}
+
+void Form1Controller::ShowUserName()
+{
+    if (view_.Text(Form1TextBox::UserName) != data_.UserName)
+        view_.SetText(Form1TextBox::UserName, data_.UserName);
+}
+
+void Form1Controller::ChatScan1Event(const std::string& chatLine)
+{
+    ForwardChatScan(&Responder::OnChatScan1, chatLine);
+}
+
+void Form1Controller::ChatScan2Event(const std::string& chatLine)
+{
+    ForwardChatScan(&Responder::OnChatScan2, chatLine);
+}
+
+void Form1Controller::ChatScan3Event(const std::string& chatLine)
+{
+    ForwardChatScan(&Responder::OnChatScan3, chatLine);
+}
+
+void Form1Controller::ChatScan4Event(const std::string& chatLine)
+{
+    ForwardChatScan(&Responder::OnChatScan4, chatLine);
+}
+
+void Form1Controller::ChatScan5Event(const std::string& chatLine)
+{
+    ForwardChatScan(&Responder::OnChatScan5, chatLine);
+}
+
+void Form1Controller::ChatScan6Event(const std::string& chatLine)
+{
+    ForwardChatScan(&Responder::OnChatScan6, chatLine);
+}
+
+} // namespace moxtrel

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/TrayIcon.h"
+#include "platform/Desktop.h"
+#include "platform/SettingsStore.h"
+#include "responder/Form1Data.h"
+#include "responder/Responder.h"
+
+#include <functional>
+#include <string>
+
+namespace moxtrel {
+
+// The behaviour and state of the main window, Form1: start-up and close, hover
+// highlights, dragging, the help box, the console panel, the message editor and command
+// line, the console view and the notification-area icon. The window calls one handler
+// per event of one control; positions are in twips relative to the reporting control.
+//
+// Once the program has ended (ExitClick or Unload) every handler does nothing, and no
+// console command is sent any more, also from a rule that was waiting in its pause.
+class Form1Controller {
+public:
+    using PauseFunction = std::function<void(int seconds)>;
+
+    Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, PauseFunction pause);
+
+    Form1Controller(const Form1Controller&) = delete;
+    Form1Controller& operator=(const Form1Controller&) = delete;
+
+    // Start-up and close.
+    void Load();      // settings, console snapshot, first rule, name query
+    void Unload();    // save, remove the tray icon, end
+    void ExitClick(); // Label2 "X": the same, once
+
+    // The window background.
+    void FormMouseDown(Twips x, Twips y);
+    void FormMouseMove(Twips x, Twips y); // hover reset, tray test, drag step
+    void FormMouseUp(Twips x, Twips y);
+
+    // Label1, the title: a drag handle.
+    void Label1MouseDown(Twips x, Twips y);
+    void Label1MouseMove(Twips x, Twips y);
+    void Label1MouseUp(Twips x, Twips y);
+
+    // A move over Label2..Label7 or Check1 highlights that control; other controls are
+    // left alone.
+    void HighlightMouseMove(Form1Control control);
+
+    void HelpClick();         // Label4 "?"
+    void TrayClick();         // Label3 "_"
+    void ConsoleClick();      // Label5 "Console": open the panel
+    void ClosePanelClick();   // Label7 "Close": close the panel
+
+    // The message editor and the command line.
+    void List1Click(int index);     // the selection step for the newly selected entry
+    void Check1Click();             // the check-box step
+    void Text1Change();             // the editing step
+    void UserNameChange();          // the box was edited: the field follows
+    int Text4KeyPress(int charCode); // returns the code the box receives; 0 swallows the key
+    void SendClick();               // Label6 "Send"
+
+    // The console view's timers.
+    void Timer1Tick();
+    void Timer2Tick();
+    bool Timer2Enabled() const { return timer2Enabled_; }
+
+    // The ChatScan events of the six scanners.
+    void ChatScan1Event(const std::string& chatLine);
+    void ChatScan2Event(const std::string& chatLine);
+    void ChatScan3Event(const std::string& chatLine);
+    void ChatScan4Event(const std::string& chatLine);
+    void ChatScan5Event(const std::string& chatLine);
+    void ChatScan6Event(const std::string& chatLine);
+
+    Form1Data& Data() { return data_; }
+    const std::string& ConsoleTxt() const { return consoleTxt_; }
+    const std::string& NewTxt() const { return newTxt_; }
+    int Dragging() const { return dragging_; }
+    Twips GrabX() const { return grabX_; }
+    Twips GrabY() const { return grabY_; }
+    int SelectionIndex() const { return selection_; }
+    const TrayIcon& TrayRecord() const { return trayIcon_; }
+    bool Ended() const { return ended_; }
+
+private:
+    void CloseOrder();
+    void SelectionStep();
+    void ConsoleSnapshot();
+    std::string PaneText();
+    void SendCommand(const std::string& command);
+    void SendCommandLine();
+    void ResetHighlights();
+    void RestoreFromTray(Twips x);
+    void DragStep();
+    void GrabAt(Twips x, Twips y);
+    // Shows in the UserName box what name tracking left in the field.
+    void ShowUserName();
+    using ChatScanHandler = void (Responder::*)(const std::string&);
+    void ForwardChatScan(ChatScanHandler handler, const std::string& chatLine);
+
+    Desktop& desktop_;
+    SettingsStore& settings_;
+    Form1View& view_;
+
+    Form1Data data_;
+    Responder responder_;
+    std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
+    std::string newTxt_;
+    int dragging_ = 0;
+    Twips grabX_ = 0;
+    Twips grabY_ = 0;
+    int selection_ = -1; // no rule selected before start-up
+    bool timer2Enabled_ = true;
+    TrayIcon trayIcon_;
+    bool ended_ = false;
+};
+
+// Whether a pointer move over the window background is the shell reporting a left- or
+// right-button release over the icon. The shell passes the mouse message as the
+// pointer's X in pixels: X itself in a window measured in pixels, otherwise X in twips
+// over the screen's twips per pixel, rounded to the nearest whole number.
+bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX);
+
+} // namespace moxtrel

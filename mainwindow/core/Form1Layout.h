@@ -1,0 +1,149 @@
+#pragma once
+
+#include "mainwindow/core/Form1Controls.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+namespace moxtrel {
+
+// The main window's fixed look: sizes, texts, colours, the visible controls and the lines
+// of its drawn frame. Every length is in twips.
+
+constexpr char kForm1Caption[] = "Moxtrel v1.0";
+
+constexpr Twips kNarrowWidth = 2895; // console panel closed
+constexpr Twips kWideWidth = 6750;   // console panel open
+constexpr Twips kForm1Height = 1905; // the same in both widths
+
+// Dragging converts the pointer's screen pixels at this fixed factor, whatever the
+// screen's real twips per pixel.
+constexpr int kDragTwipsPerPixel = 15;
+
+constexpr Colour kNormalColour = 0x00FF8080;    // text of every control, every line
+constexpr Colour kHighlightColour = 0x00FFC0C0; // a clickable label under the pointer
+constexpr Colour kBlack = 0x00000000;           // window and box backgrounds
+
+constexpr char kFontName[] = "Tahoma";
+constexpr float kFontSize = 8.25f;
+
+constexpr char kHelpText[] = "Use %n for the other persons name and %s for your own name.";
+constexpr char kHelpTitle[] = "Commands";
+constexpr unsigned kHelpStyle = 64; // information icon, OK button alone
+
+constexpr char kTrayTip[] = "Moxtrel v1.0 -Qyx";
+constexpr std::uint32_t kTrayCallbackMessage = 512; // the window's own mouse-move message
+constexpr int kTrayLeftButtonUp = 514;
+constexpr int kTrayRightButtonUp = 517;
+
+constexpr char kConsoleNotFound[] = "Jedi Academy not found.";
+
+enum class ControlKind {
+    Label,       // transparent background
+    TextBox,     // one line
+    ConsoleView, // multi-line, both scroll bars, read-only for the user
+    ListBox,     // filled with the rule labels, in rule order
+    CheckBox,
+};
+
+struct ControlRow {
+    Form1Control id;
+    const char* name;
+    ControlKind kind;
+    const char* text; // at start
+    Twips left, top, width, height;
+    float fontSize;
+};
+
+inline constexpr std::array<ControlRow, 13> kForm1Controls{{
+    {Form1Control::Label1, "Label1", ControlKind::Label, "Moxtrel - JK3/JA - Qyx", 200, 30, 1815, 255, kFontSize},
+    {Form1Control::Label4, "Label4", ControlKind::Label, "?", 2260, 30, 135, 255, kFontSize},
+    // Starts above the window's top edge; its larger underscore shows inside the title strip.
+    {Form1Control::Label3, "Label3", ControlKind::Label, "_", 2470, -50, 135, 255, 9.75f},
+    {Form1Control::Label2, "Label2", ControlKind::Label, "X", 2730, 30, 135, 255, kFontSize},
+    {Form1Control::List1, "List1", ControlKind::ListBox, "", 120, 360, 1695, 1005, kFontSize},
+    {Form1Control::UserName, "UserName", ControlKind::TextBox, "Padawan", 1940, 360, 840, 285, kFontSize},
+    {Form1Control::Label5, "Label5", ControlKind::Label, "Console", 2070, 765, 735, 255, kFontSize},
+    {Form1Control::Check1, "Check1", ControlKind::CheckBox, "Enable", 1960, 1130, 780, 195, kFontSize},
+    {Form1Control::Text1, "Text1", ControlKind::TextBox, "", 120, 1490, 2655, 285, kFontSize},
+    // The console panel: right of the narrow width, seen only while the panel is open.
+    {Form1Control::Text3, "Text3", ControlKind::ConsoleView, "", 3000, 160, 3615, 1200, kFontSize},
+    {Form1Control::Label7, "Label7", ControlKind::Label, "Close", 3100, 1520, 375, 255, kFontSize},
+    {Form1Control::Text4, "Text4", ControlKind::TextBox, "", 3720, 1490, 2190, 285, kFontSize},
+    {Form1Control::Label6, "Label6", ControlKind::Label, "Send", 6130, 1515, 375, 210, kFontSize},
+}};
+
+// Which lines are shown only while the console panel is open.
+enum class LineShown { Always, aLine, aLine2 };
+
+// A one-pixel line in the normal colour, from (x1, y1) to (x2, y2).
+struct LineRow {
+    Twips x1, y1, x2, y2;
+    LineShown shown;
+};
+
+namespace layout_detail {
+// The four sides of a rectangle: top, bottom, left, right.
+constexpr std::array<LineRow, 4> Box(Twips left, Twips right, Twips top, Twips bottom)
+{
+    return {{
+        {left, top, right, top, LineShown::Always},
+        {left, bottom, right, bottom, LineShown::Always},
+        {left, top, left, bottom, LineShown::Always},
+        {right, top, right, bottom, LineShown::Always},
+    }};
+}
+
+template <std::size_t N>
+constexpr std::array<LineRow, N> Join(std::initializer_list<LineRow> head, std::initializer_list<std::array<LineRow, 4>> boxes,
+    std::initializer_list<LineRow> tail)
+{
+    std::array<LineRow, N> lines{};
+    std::size_t n = 0;
+    for (const LineRow& line : head)
+        lines[n++] = line;
+    for (const auto& box : boxes)
+        for (const LineRow& line : box)
+            lines[n++] = line;
+    for (const LineRow& line : tail)
+        lines[n++] = line;
+    return lines;
+}
+} // namespace layout_detail
+
+constexpr Twips kWideRightEdge = 6720;
+
+inline constexpr std::array<LineRow, 47> kForm1Lines = layout_detail::Join<47>(
+    {
+        // frame of the narrow window; with the panel open the right edge divides the two areas
+        {15, 15, 2880, 15, LineShown::Always},
+        {0, 1880, 2870, 1880, LineShown::Always},
+        {10, 10, 10, 1890, LineShown::Always},
+        {2860, 10, 2860, 1890, LineShown::Always},
+        // title strip and its separators before "?", "_" and "X"
+        {15, 240, 2880, 240, LineShown::Always},
+        {2160, 15, 2160, 240, LineShown::Always},
+        {2400, 15, 2400, 240, LineShown::Always},
+        {2640, 15, 2640, 240, LineShown::Always},
+    },
+    {
+        layout_detail::Box(105, 1810, 340, 1365),   // List1
+        layout_detail::Box(1920, 2775, 345, 645),   // UserName
+        layout_detail::Box(1920, 2775, 740, 990),   // "Console"
+        layout_detail::Box(1920, 2775, 1080, 1365), // Check1
+        layout_detail::Box(110, 2780, 1470, 1770),  // Text1
+        layout_detail::Box(2980, 6615, 150, 1365),  // Text3
+        layout_detail::Box(2980, 3600, 1470, 1770), // "Close"
+        layout_detail::Box(3700, 5910, 1470, 1770), // Text4
+        layout_detail::Box(6000, 6600, 1470, 1770), // "Send"
+    },
+    {
+        // frame of the wide window: its right edge is always there, outside the narrow width
+        {kWideRightEdge, 15, kWideRightEdge, 1890, LineShown::Always},
+        {2880, 1875, kWideRightEdge, 1875, LineShown::aLine},
+        {2880, 10, kWideRightEdge, 10, LineShown::aLine2},
+    });
+
+} // namespace moxtrel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/core/TrayIcon.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace moxtrel {
+
+// A pointer position on the screen, in pixels.
+struct ScreenPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// What the main window's controller asks of the window that shows it. The window only
+// draws and turns its messages into the controller's handler calls.
+//
+// Program changes raise events as user changes do: setting the text of Text1 or of
+// UserName calls the controller's Text1Change or UserNameChange before SetText returns,
+// and changing Check1's state calls Check1Click (only when the state really changes).
+// Selecting a list entry raises nothing; the controller runs that step itself.
+class Form1View {
+public:
+    virtual ~Form1View() = default;
+
+    // The window's width as it really is, read back from the window: the window holds
+    // whole pixels, so at some screen scales a width set is not the width read.
+    virtual Twips Width() = 0;
+    virtual void SetWidth(Twips width) = 0;
+    virtual void SetLeft(Twips left) = 0;
+    virtual void SetTop(Twips top) = 0;
+    // The screen's twips per pixel along X.
+    virtual float TwipsPerPixelX() = 0;
+
+    virtual bool IsMinimised() = 0;
+    virtual void RestoreNormal() = 0; // window state normal
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void Refresh() = 0; // repaint at once
+
+    // The text colour of a label or of Check1.
+    virtual void SetTextColour(Form1Control control, Colour colour) = 0;
+    virtual void SetLineVisible(PanelLine line, bool visible) = 0;
+
+    virtual std::string Text(Form1TextBox box) = 0;
+    virtual void SetText(Form1TextBox box, const std::string& text) = 0;
+    // Puts Text3's caret at the character position, scrolling it into view.
+    virtual void SetConsoleViewCaret(std::size_t position) = 0;
+
+    virtual bool IsChecked() = 0; // Check1
+    virtual void SetChecked(bool checked) = 0;
+    virtual void SelectListIndex(int index) = 0; // List1
+
+    // A modal message box; its answer is not used.
+    virtual void ShowMessage(const std::string& text, const std::string& title, unsigned style) = 0;
+
+    virtual ScreenPoint CursorPos() = 0;   // GetCursorPos; its result is not tested
+    virtual void SetForegroundWindow() = 0; // result not tested
+
+    virtual NativeHandle WindowHandle() = 0;
+    virtual NativeHandle IconHandle() = 0;
+    // Shell_NotifyIconA with the record; the result is not tested.
+    virtual void NotifyIcon(TrayCommand command, const TrayIcon& icon) = 0;
+
+    // Ends the program at once: no further handler of the window runs.
+    virtual void EndProgram() = 0;
+};
+
+} // namespace moxtrel
