@@ -96,5 +96,15 @@ TEST_F(StandinInput, LinesTypedBeforeOneFrameRunInOrderAndAnOpenQuoteEndsWithIts
     EXPECT_EQ(console.PlayerName(), "Bob");
 }
 
+TEST_F(StandinInput, EveryLineBreakInTheTypedTextEndsACommandInsideQuotesOrNot)
+{
+    TypeLine(console, "say \"a\rb\";bow\nname Bob");
+    EXPECT_EQ(console.PaneText(), "]say \"a\r\nb\";bow\r\nname Bob\r\n");
+    console.RunFrame();
+    // After the CR the quote count starts again, so the second quote opens and the ';' is quoted.
+    EXPECT_EQ(Commands(console), (std::vector<std::string>{"say \"a", "b\";bow", "name Bob"}));
+    EXPECT_EQ(console.PlayerName(), "Bob");
+}
+
 } // namespace
 } // namespace moxtrel::standin
