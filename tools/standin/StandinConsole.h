@@ -36,7 +36,8 @@ public:
     HWND OutputPane() const;
     HWND ErrorBox() const;   // null until the error state
 
-    // The game's print. Does nothing once the window is gone.
+    // The game's print, by its rules (see PrintFormat.h): a CR LF in `text` gives two line
+    // breaks, as in the game, so print "\n" for one. Does nothing once the window is gone.
     void Print(const std::string& text);
     void PrintLine(const std::string& line);
     // Empties the pane, as the "Clear" button does; the printed count starts again.
@@ -53,7 +54,8 @@ public:
     const std::string& PlayerName() const;
     // Every command executed and every line printed, in order.
     const std::vector<ConsoleEvent>& Events() const;
-    // From now on every event is also appended to this file, flushed at once.
+    // From now on every event is also appended to this file, flushed at once. A file that
+    // cannot be opened gets nothing; the events are still kept.
     void SetTranscript(const std::string& path);
     // Event times count from here; by default from the console's creation.
     void SetTimeOrigin(std::chrono::steady_clock::time_point origin);
