@@ -1,0 +1,196 @@
+#include "ChatScan/ChatScanner.h"
+#include "consolebridge/JAConsole.h"
+#include "platform/win32/Win32Desktop.h"
+#include "responder/Responder.h"
+#include "tools/standin/StandinConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+
+namespace moxtrel {
+namespace {
+
+using standin::StandinConsole;
+
+// Lets the stand-in run its frames: it executes typed commands on its next frame.
+void PumpFor(DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+std::vector<std::string> CommandsOf(const StandinConsole& console)
+{
+    std::vector<std::string> commands;
+    for (const auto& event : console.Events()) {
+        if (event.kind == "command")
+            commands.push_back(event.text);
+    }
+    return commands;
+}
+
+std::string ClassOf(WindowHandle window)
+{
+    char name[64] = {};
+    GetClassNameA(win32::ToHwnd(window), name, sizeof name);
+    return name;
+}
+
+class ConsoleBridge : public ::testing::Test {
+protected:
+    win32::Win32Desktop desktop;
+    std::unique_ptr<StandinConsole> console = std::make_unique<StandinConsole>("Padawan", true);
+};
+
+TEST_F(ConsoleBridge, FindsTheConsoleAndItsFifthChildAsThePane)
+{
+    EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), win32::FromHwnd(console->Window()));
+    EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), win32::FromHwnd(console->OutputPane()));
+    console->PrintLine("Bob connected");
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop))),
+        console->PaneText());
+}
+
+TEST_F(ConsoleBridge, TheWalkTypesIntoTheInputLineAndStopsAtCopy)
+{
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    // The game echoes the line before the Enter returns.
+    EXPECT_EQ(console->PaneText(), "]say Hi\r\n");
+    EXPECT_EQ(GetWindowTextLengthA(console->InputLine()), 0);
+    EXPECT_EQ(JAConsole::PendingCommand(), "");
+    PumpFor(100);
+    EXPECT_EQ(CommandsOf(*console), std::vector<std::string>{"say Hi"});
+    EXPECT_EQ(console->PaneText(), "]say Hi\r\nPadawan: Hi\r\n");
+}
+
+TEST_F(ConsoleBridge, AConsoleInItsErrorStateGetsNothingTyped)
+{
+    console->EnterErrorState("Fatal error: out of memory");
+    const WindowHandle fifth = JAConsole::FindConsoleOutputPane(desktop);
+    EXPECT_NE(fifth, 0u);
+    EXPECT_NE(fifth, win32::FromHwnd(console->OutputPane()));
+    EXPECT_EQ(ClassOf(fifth), "Static");
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(fifth)), "Fatal error: out of memory");
+
+    const std::string before = console->PaneText();
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    PumpFor(100);
+    EXPECT_TRUE(CommandsOf(*console).empty());
+    EXPECT_EQ(console->PaneText(), before);
+    EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
+}
+
+TEST_F(ConsoleBridge, ReadsLongLinesAndAFullConsoleInOnePiece)
+{
+    const std::string line(300, 'q');
+    console->PrintLine(line);
+    EXPECT_EQ(JAConsole::GetLastLine(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(
+                  JAConsole::FindConsoleOutputPane(desktop)))),
+        line);
+
+    console->Clear();
+    // 32,767 characters in the pane: lines of 98 and a break, then the rest. The game
+    // prints LF and shows CR LF.
+    std::string full;
+    std::string printed;
+    while (full.size() + 100 <= 32767) {
+        const std::string line(98, static_cast<char>('a' + full.size() / 100 % 26));
+        full += line + "\r\n";
+        printed += line + "\n";
+    }
+    const std::string last = std::string(32767 - full.size() - 2, 'z');
+    full += last + "\r\n";
+    printed += last + "\n";
+    for (std::size_t at = 0; at < printed.size(); at += 5000)
+        console->Print(printed.substr(at, 5000));
+    ASSERT_EQ(console->PaneText().size(), 32767u);
+    const std::string read =
+        JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop)));
+    EXPECT_EQ(read, full);
+    EXPECT_EQ(JAConsole::GetLastLine(read), last);
+}
+
+TEST_F(ConsoleBridge, AConsoleClosedAndOpenedAgainIsFoundAfresh)
+{
+    const WindowHandle firstPane = JAConsole::FindConsoleOutputPane(desktop);
+    console->Close();
+    EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), 0u);
+    EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), 0u);
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, "0"), "");
+    JAConsole::SendConsoleCommand(desktop, "say nobody hears");
+
+    console = std::make_unique<StandinConsole>("Padawan", true);
+    console->PrintLine("back");
+    const WindowHandle pane = JAConsole::FindConsoleOutputPane(desktop);
+    EXPECT_EQ(pane, win32::FromHwnd(console->OutputPane()));
+    EXPECT_NE(pane, firstPane);
+    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(pane)), "back\r\n");
+}
+
+TEST_F(ConsoleBridge, ScannerReportsThroughRealMessagesAndNeverItsOwnEcho)
+{
+    ChatScanner scanner(desktop);
+    std::vector<std::string> events;
+    scanner.SetChatScanHandler([&](const std::string& line) {
+        events.push_back(line);
+        scanner.Say("Nice job, Bob!");
+    });
+    console->PrintLine("Bob has defeated Padawan!");
+    scanner.Poll();
+    scanner.Poll();
+    EXPECT_EQ(events, std::vector<std::string>{"Bob has defeated Padawan!"});
+    EXPECT_EQ(console->PaneText(), "Bob has defeated Padawan!\r\n]say Nice job, Bob!\r\n");
+}
+
+// The responder's answers typed into the stand-in and executed by it, as the game would.
+struct AnswerCase {
+    const char* line;
+    void (Responder::*handler)(const std::string&);
+    std::vector<std::string> commands;
+};
+
+class ResponderThroughTheConsole : public ConsoleBridge, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
+{
+    Form1Data data;
+    for (const RuleRow& row : kRuleTable) {
+        data.EnabledOf(row.number) = "true";
+        data.TemplateOf(row.number) = row.defaultTemplate;
+    }
+    Responder responder(data, [this](const std::string& command) { JAConsole::SendConsoleCommand(desktop, command); },
+        [](int) {});
+    (responder.*GetParam().handler)(GetParam().line);
+    PumpFor(100);
+    EXPECT_EQ(CommandsOf(*console), GetParam().commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ResponderThroughTheConsole,
+    ::testing::Values(AnswerCase{"Bob has become engaged in a duel with Padawan!", &Responder::OnChatScan2,
+                          {"bow", "say Good luck, Bob."}},
+        AnswerCase{"Padawan has defeated Bob!", &Responder::OnChatScan6, {"say Good fight, Bob!"}},
+        AnswerCase{"Joe: x;disconnect; entered the game", &Responder::OnChatScan2, {"say Hi, Joe: xdisconnect!"}},
+        AnswerCase{"Joe: \";quit;\" has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, Joe: quit!"}},
+        AnswerCase{"Loading dll file cgame.", &Responder::OnChatScan1, {"name"}}));
+
+#ifdef _WIN64
+TEST(WindowHandles, SixtyFourBitHandlesRoundTripThroughTheirThirtyTwoBitValue)
+{
+    StandinConsole console("Padawan", true);
+    const HWND window = console.Window();
+    EXPECT_EQ(win32::ToHwnd(win32::FromHwnd(window)), window);
+}
+#endif
+
+} // namespace
+} // namespace moxtrel
