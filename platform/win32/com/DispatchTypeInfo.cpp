@@ -35,7 +35,19 @@ HRESULT DispatchTypeInfo::Load()
 {
     if (info_)
         return S_OK;
-    return LoadServerTypeInfo(library_, interface_, info_.put());
+    ComPtr<ITypeInfo> info;
+    HRESULT hr = LoadServerTypeInfo(library_, interface_, info.put());
+    if (FAILED(hr))
+        return hr;
+    // A dual interface is found as its dispatch view; calls go through the table of
+    // functions, which the interface view describes.
+    HREFTYPE interfaceView = 0;
+    ComPtr<ITypeInfo> functions;
+    if (SUCCEEDED(info->GetRefTypeOfImplType(static_cast<UINT>(-1), &interfaceView)) &&
+        SUCCEEDED(info->GetRefTypeInfo(interfaceView, functions.put())))
+        info = std::move(functions);
+    info_ = std::move(info);
+    return S_OK;
 }
 
 HRESULT DispatchTypeInfo::GetTypeInfoCount(UINT* count)

@@ -1,0 +1,192 @@
+#include "tests/windows/scopewell/RecordingSink.h"
+#include "tests/windows/scopewell/ScopewellLibrary.h"
+
+#include "tools/standin/StandinConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <memory>
+
+namespace moxtrel::scopewell::test {
+namespace {
+
+using standin::StandinConsole;
+using win32::ComPtr;
+using win32::ScopedBstr;
+
+// Enough time for a few polls of 100 ms and the stand-in's frames.
+constexpr DWORD kSettle = 400;
+
+
+class ChatScanEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        console_ = std::make_unique<StandinConsole>();
+        control_ = library_.CreateChatScan();
+        ASSERT_TRUE(control_);
+    }
+    void TearDown() override
+    {
+        control_.reset();
+        console_.reset();
+    }
+
+    ComPtr<IConnectionPoint> Point()
+    {
+        ComPtr<IConnectionPointContainer> container;
+        EXPECT_EQ(S_OK, control_.As(container, IID_IConnectionPointContainer));
+        ComPtr<IConnectionPoint> point;
+        EXPECT_EQ(S_OK, container->FindConnectionPoint(kDiidChatScan, point.put()));
+        return point;
+    }
+
+    HRESULT CallByName(const wchar_t* name, const wchar_t* text, std::wstring* textAfter)
+    {
+        ComPtr<IDispatch> dispatch;
+        EXPECT_EQ(S_OK, control_.As(dispatch, IID_IDispatch));
+        DISPID id = 0;
+        LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+        HRESULT hr = dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+        if (FAILED(hr))
+            return hr;
+        ScopedBstr argument(text);
+        BSTR byReference = argument.get();
+        VARIANTARG arg;
+        VariantInit(&arg);
+        arg.vt = VT_BSTR | VT_BYREF;
+        arg.pbstrVal = &byReference;
+        DISPPARAMS params{&arg, nullptr, 1, 0};
+        hr = dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+        *textAfter = byReference;
+        return hr;
+    }
+
+    OleApartment apartment_;
+    ScopewellLibrary library_;
+    std::unique_ptr<StandinConsole> console_;
+    ComPtr<IUnknown> control_;
+};
+
+TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
+{
+    struct Case {
+        const wchar_t* method;
+        const wchar_t* text;
+        const char* echo; // the console echoes what was typed into its input line
+    };
+    for (const Case& c : {Case{L"Say", L"Hi", "]say Hi\r\n"}, Case{L"Send", L"\\bow", "]\\bow\r\n"}}) {
+        console_->Clear();
+        std::wstring after;
+        ASSERT_EQ(S_OK, CallByName(c.method, c.text, &after));
+        EXPECT_EQ(c.text, after) << "Text is left unchanged";
+        PumpMessagesFor(kSettle);
+        EXPECT_EQ(c.echo, console_->PaneText());
+    }
+    std::wstring after;
+    EXPECT_EQ(DISP_E_UNKNOWNNAME, CallByName(L"Shout", L"x", &after));
+}
+
+TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
+{
+    RecordingSink sink;
+    ComPtr<IConnectionPoint> point = Point();
+    DWORD cookie = 0;
+    ASSERT_EQ(S_OK, point->Advise(&sink, &cookie));
+    EXPECT_EQ(1, sink.References()) << "the point holds one reference";
+
+    PumpMessagesFor(kSettle);
+    EXPECT_TRUE(sink.calls.empty()) << "nothing printed, nothing raised";
+
+    console_->PrintLine("Bob has defeated Padawan!");
+    PumpMessagesFor(kSettle);
+    ASSERT_EQ(1u, sink.calls.size());
+    EXPECT_EQ(1, sink.calls[0].member);
+    EXPECT_EQ(L"Bob has defeated Padawan!", sink.calls[0].chatLine);
+
+    // Two lines within one interval: one event with the second.
+    sink.calls.clear();
+    console_->PrintLine("A");
+    console_->PrintLine("B");
+    PumpMessagesFor(kSettle);
+    ASSERT_EQ(1u, sink.calls.size());
+    EXPECT_EQ(L"B", sink.calls[0].chatLine);
+    EXPECT_EQ(0, sink.References() - 1) << "no reference kept from the delivery";
+
+    ASSERT_EQ(S_OK, point->Unadvise(cookie));
+    EXPECT_EQ(0, sink.References());
+    sink.calls.clear();
+    console_->PrintLine("Carol connected");
+    PumpMessagesFor(kSettle);
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(CONNECT_E_NOCONNECTION, point->Unadvise(cookie));
+}
+
+TEST_F(ChatScanEventsTest, ConsoleClosingAndOpeningRaiseOneEventEach)
+{
+    console_->PrintLine("Bob connected");
+    control_ = library_.CreateChatScan(); // its snapshots hold the printed line
+    RecordingSink sink;
+    DWORD cookie = 0;
+    ComPtr<IConnectionPoint> point = Point();
+    ASSERT_EQ(S_OK, point->Advise(&sink, &cookie));
+
+    console_.reset();
+    PumpMessagesFor(kSettle);
+    ASSERT_EQ(1u, sink.calls.size());
+    EXPECT_EQ(L"", sink.calls[0].chatLine);
+
+    sink.calls.clear();
+    console_ = std::make_unique<StandinConsole>();
+    console_->PrintLine("Loading dll file cgame.");
+    PumpMessagesFor(kSettle);
+    ASSERT_EQ(1u, sink.calls.size());
+    EXPECT_EQ(L"Loading dll file cgame.", sink.calls[0].chatLine);
+    point->Unadvise(cookie);
+}
+
+TEST_F(ChatScanEventsTest, EverySinkHearsTheEventAndOneMayLetGoOfTheControl)
+{
+    RecordingSink first;
+    RecordingSink second;
+    ComPtr<IConnectionPoint> point = Point();
+    DWORD cookies[2] = {};
+    ASSERT_EQ(S_OK, point->Advise(&first, &cookies[0]));
+    ASSERT_EQ(S_OK, point->Advise(&second, &cookies[1]));
+    // The first sink drops the host's last reference while the event is delivered.
+    IConnectionPoint* raw = point.detach();
+    first.onCall = [this, raw](const RecordingSink::Call&) {
+        raw->Release();
+        control_.reset();
+    };
+
+    console_->PrintLine("Bob entered the game");
+    PumpMessagesFor(kSettle);
+    ASSERT_EQ(1u, first.calls.size());
+    ASSERT_EQ(1u, second.calls.size());
+    EXPECT_EQ(L"Bob entered the game", second.calls[0].chatLine);
+    EXPECT_EQ(0, first.References()) << "the ended control let go of its sinks";
+    EXPECT_EQ(0, second.References());
+    EXPECT_EQ(S_OK, library_.CanUnloadNow());
+}
+
+TEST_F(ChatScanEventsTest, SinkWithoutTheEventInterfaceIsRefused)
+{
+    struct NotASink final : IUnknown {
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
+        {
+            *out = IsEqualIID(iid, IID_IUnknown) ? this : nullptr;
+            return *out ? S_OK : E_NOINTERFACE;
+        }
+        ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+        ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    } notASink;
+    DWORD cookie = 0;
+    EXPECT_EQ(CONNECT_E_CANNOTCONNECT, Point()->Advise(&notASink, &cookie));
+}
+
+} // namespace
+} // namespace moxtrel::scopewell::test

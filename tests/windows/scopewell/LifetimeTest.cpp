@@ -1,0 +1,87 @@
+#include "tests/windows/scopewell/ScopewellLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace moxtrel::scopewell::test {
+namespace {
+
+using win32::ComPtr;
+
+// The controls' hidden timer windows alive on this thread.
+int PollWindows()
+{
+    int count = 0;
+    for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, "ScopewellPollTimer", nullptr); window;
+         window = FindWindowExA(HWND_MESSAGE, window, "ScopewellPollTimer", nullptr))
+        ++count;
+    return count;
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+int ThreadWindows()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
+{
+    OleApartment apartment;
+    ScopewellLibrary library;
+    const int threadWindowsBefore = ThreadWindows();
+    const DWORD userObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const DWORD gdiObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    ASSERT_EQ(0, PollWindows());
+
+    std::vector<ComPtr<IUnknown>> controls;
+    for (int i = 0; i < 1000; ++i) {
+        controls.push_back(library.CreateChatScan());
+        ASSERT_TRUE(controls.back());
+        EXPECT_EQ(1u, ReferenceCount(controls.back().get()));
+    }
+    EXPECT_EQ(1000, PollWindows()) << "one running timer window each, from creation on";
+    EXPECT_EQ(S_FALSE, library.CanUnloadNow());
+    PumpMessagesFor(250); // their timers tick with nothing to report
+    controls.clear();
+
+    EXPECT_EQ(0, PollWindows());
+    EXPECT_EQ(threadWindowsBefore, ThreadWindows());
+    EXPECT_EQ(userObjectsBefore, GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+    EXPECT_EQ(gdiObjectsBefore, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
+    EXPECT_EQ(S_OK, library.CanUnloadNow());
+}
+
+TEST(Lifetime, ClassFactoryLockKeepsTheLibraryLoaded)
+{
+    OleApartment apartment;
+    ScopewellLibrary library;
+    auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "DllGetClassObject")));
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(S_OK, getClassObject(kClsidChatScan, IID_IClassFactory, factory.put_void()));
+    EXPECT_EQ(S_FALSE, library.CanUnloadNow());
+    ASSERT_EQ(S_OK, factory->LockServer(TRUE));
+    factory.reset();
+    EXPECT_EQ(S_FALSE, library.CanUnloadNow());
+    ASSERT_EQ(S_OK, getClassObject(kClsidChatScan, IID_IClassFactory, factory.put_void()));
+    factory->LockServer(FALSE);
+    factory.reset();
+    EXPECT_EQ(S_OK, library.CanUnloadNow());
+
+    ComPtr<IUnknown> unknown;
+    EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, getClassObject(kLibId, IID_IClassFactory, unknown.put_void()));
+    ASSERT_EQ(S_OK, getClassObject(kClsidChatScan, IID_IClassFactory, factory.put_void()));
+    // Any outer object is refused; it is never called.
+    EXPECT_EQ(CLASS_E_NOAGGREGATION, factory->CreateInstance(factory.get(), IID_IUnknown, unknown.put_void()));
+}
+
+} // namespace
+} // namespace moxtrel::scopewell::test
