@@ -1,0 +1,941 @@
+#include "mainwindow/core/Form1Controller.h"
+#include "mainwindow/core/Form1Layout.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/sim/SimDesktop.h"
+#include "responder/RuleTableStore.h"
+#include "SimConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace moxtrel {
+namespace {
+
+using testing::SimConsole;
+
+const char* NameOf(Form1Control control)
+{
+    for (const ControlRow& row : kForm1Controls)
+        if (row.id == control)
+            return row.name;
+    return "?";
+}
+
+const char* NameOf(Form1TextBox box)
+{
+    switch (box) {
+    case Form1TextBox::UserName: return "UserName";
+    case Form1TextBox::Text1: return "Text1";
+    case Form1TextBox::Text3: return "Text3";
+    case Form1TextBox::Text4: return "Text4";
+    }
+    return "?";
+}
+
+// One record of everything the controller does, across the view, the settings and the
+// game console, so that orders spanning them can be checked.
+using Journal = std::vector<std::string>;
+
+// A window that behaves like the real one where it matters: widths come back in whole
+// pixels of the screen scale, and program changes of Text1, UserName and Check1 raise
+// their events before the call returns.
+class FakeView final : public Form1View {
+public:
+    explicit FakeView(Journal& journal)
+        : journal_(journal)
+    {
+    }
+
+    Form1Controller* controller = nullptr;
+    float twipsPerPixel = 15;
+    Twips width = kNarrowWidth;
+    Twips left = 0, top = 0;
+    bool minimised = false;
+    bool visible = true;
+    std::map<Form1Control, Colour> colours;
+    std::map<PanelLine, bool> lines;
+    std::map<Form1TextBox, std::string> texts{{Form1TextBox::UserName, "Padawan"}};
+    std::size_t caret = 0;
+    int caretMoves = 0;
+    bool checked = false;
+    int listIndex = -1;
+    ScreenPoint cursor;
+    bool ended = false;
+    std::vector<std::pair<TrayCommand, TrayIcon>> trayCalls;
+
+    // The user's own typing, which raises the same events as a program change.
+    void Type(Form1TextBox box, const std::string& text) { Store(box, text); }
+    void ClickCheckBox()
+    {
+        checked = !checked;
+        controller->Check1Click();
+    }
+
+    Twips Width() override { return width; }
+    void SetWidth(Twips twips) override
+    {
+        width = std::round(twips / twipsPerPixel) * twipsPerPixel;
+        Note("SetWidth " + Num(twips));
+    }
+    void SetLeft(Twips twips) override
+    {
+        left = twips;
+        Note("SetLeft " + Num(twips));
+    }
+    void SetTop(Twips twips) override
+    {
+        top = twips;
+        Note("SetTop " + Num(twips));
+    }
+    float TwipsPerPixelX() override { return twipsPerPixel; }
+    bool IsMinimised() override { return minimised; }
+    void RestoreNormal() override
+    {
+        minimised = false;
+        Note("RestoreNormal");
+    }
+    void Show() override
+    {
+        visible = true;
+        Note("Show");
+    }
+    void Hide() override
+    {
+        visible = false;
+        Note("Hide");
+    }
+    void Refresh() override { Note("Refresh"); }
+    void SetTextColour(Form1Control control, Colour colour) override
+    {
+        colours[control] = colour;
+        Note(std::string("Colour ") + NameOf(control) + (colour == kHighlightColour ? " highlight" : " normal"));
+    }
+    void SetLineVisible(PanelLine line, bool shown) override
+    {
+        lines[line] = shown;
+        Note(std::string(line == PanelLine::aLine ? "aLine " : "aLine2 ") + (shown ? "shown" : "hidden"));
+    }
+    std::string Text(Form1TextBox box) override { return texts[box]; }
+    void SetText(Form1TextBox box, const std::string& text) override
+    {
+        Note(std::string("SetText ") + NameOf(box) + " " + text);
+        Store(box, text);
+    }
+    void SetConsoleViewCaret(std::size_t position) override
+    {
+        caret = position;
+        ++caretMoves;
+        Note("Caret " + std::to_string(position));
+    }
+    bool IsChecked() override { return checked; }
+    void SetChecked(bool state) override
+    {
+        Note(std::string("SetChecked ") + (state ? "1" : "0"));
+        if (state == checked)
+            return;
+        checked = state;
+        controller->Check1Click();
+    }
+    void SelectListIndex(int index) override
+    {
+        listIndex = index;
+        Note("SelectListIndex " + std::to_string(index));
+    }
+    void ShowMessage(const std::string& text, const std::string& title, unsigned style) override
+    {
+        Note("Message " + title + "|" + text + "|" + std::to_string(style));
+    }
+    ScreenPoint CursorPos() override
+    {
+        Note("CursorPos");
+        return cursor;
+    }
+    void SetForegroundWindow() override { Note("SetForegroundWindow"); }
+    NativeHandle WindowHandle() override { return 0x00A1B2C4; }
+    NativeHandle IconHandle() override { return 0x00050D17; }
+    void NotifyIcon(TrayCommand command, const TrayIcon& icon) override
+    {
+        trayCalls.emplace_back(command, icon);
+        Note(command == TrayCommand::Add ? "NIM_ADD" : "NIM_DELETE");
+    }
+    void EndProgram() override
+    {
+        ended = true;
+        Note("EndProgram");
+    }
+
+private:
+    static std::string Num(Twips value) { return std::to_string(static_cast<long>(std::lround(value))); }
+    void Note(const std::string& entry) { journal_.push_back(entry); }
+    void Store(Form1TextBox box, const std::string& text)
+    {
+        texts[box] = text;
+        if (box == Form1TextBox::Text1)
+            controller->Text1Change();
+        if (box == Form1TextBox::UserName)
+            controller->UserNameChange();
+    }
+
+    Journal& journal_;
+};
+
+// Settings that journal each access by key.
+class JournalledStore final : public SettingsStore {
+public:
+    explicit JournalledStore(Journal& journal)
+        : journal_(journal)
+    {
+    }
+    std::string ReadSetting(const std::string& a, const std::string& s, const std::string& key) override
+    {
+        journal_.push_back("read " + key);
+        return store.ReadSetting(a, s, key);
+    }
+    void WriteSetting(const std::string& a, const std::string& s, const std::string& key,
+        const std::string& value) override
+    {
+        journal_.push_back("write " + key);
+        store.WriteSetting(a, s, key, value);
+    }
+    MemorySettingsStore store;
+
+private:
+    Journal& journal_;
+};
+
+// The simulated desktop, journalling every text read and every command typed. A hook
+// runs after each read, so a test can change the console between two reads.
+class JournalledDesktop final : public Desktop {
+public:
+    JournalledDesktop(SimDesktop& sim, Journal& journal)
+        : sim_(sim)
+        , journal_(journal)
+    {
+    }
+    std::function<void(int readNumber)> afterRead = [](int) {};
+
+    WindowHandle FindTopLevelWindow(const std::string& className) override { return sim_.FindTopLevelWindow(className); }
+    WindowHandle FirstChild(WindowHandle w) override { return sim_.FirstChild(w); }
+    WindowHandle NextSibling(WindowHandle w) override { return sim_.NextSibling(w); }
+    void EnumChildWindows(WindowHandle p, const std::function<bool(WindowHandle)>& visit) override
+    {
+        sim_.EnumChildWindows(p, visit);
+    }
+    void ReadWindowText(WindowHandle w, std::string& buffer) override { sim_.ReadWindowText(w, buffer); }
+    std::intptr_t SendGetTextLength(WindowHandle w) override { return sim_.SendGetTextLength(w); }
+    void SendGetText(WindowHandle w, std::string& buffer) override
+    {
+        sim_.SendGetText(w, buffer);
+        journal_.push_back("console read");
+        afterRead(++reads_);
+    }
+    void SendSetText(WindowHandle w, const char* bytes) override
+    {
+        journal_.push_back(std::string("console type ") + bytes);
+        sim_.SendSetText(w, bytes);
+    }
+    void SendChar(WindowHandle w, unsigned code, std::intptr_t keyData) override { sim_.SendChar(w, code, keyData); }
+
+private:
+    SimDesktop& sim_;
+    Journal& journal_;
+    int reads_ = 0;
+};
+
+class Form1Test : public ::testing::Test {
+protected:
+    Form1Test()
+    {
+        view.controller = &controller;
+        console.echo = false; // keeps the pane to what a test prints
+    }
+
+    // Starts the program and forgets what start-up did.
+    void Start()
+    {
+        controller.Load();
+        console.typed.clear();
+        journal.clear();
+    }
+
+    std::vector<std::string> EntriesStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& entry : journal)
+            if (entry.rfind(prefix, 0) == 0)
+                found.push_back(entry);
+        return found;
+    }
+
+    std::size_t IndexOf(const std::string& entry) const
+    {
+        for (std::size_t i = 0; i < journal.size(); ++i)
+            if (journal[i] == entry)
+                return i;
+        ADD_FAILURE() << "no journal entry " << entry;
+        return journal.size();
+    }
+
+    Journal journal;
+    SimDesktop sim;
+    SimConsole console{sim};
+    JournalledDesktop desktop{sim, journal};
+    JournalledStore settings{journal};
+    FakeView view{journal};
+    std::vector<int> pauses;
+    std::function<void()> duringPause = [] {};
+    Form1Controller controller{desktop, settings, view, [this](int seconds) {
+                                   pauses.push_back(seconds);
+                                   duringPause();
+                               }};
+};
+
+// ---- start-up
+
+TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksForTheName)
+{
+    console.PrintLine("hello");
+    controller.Load();
+
+    const std::size_t lastRead = IndexOf("read txt7");
+    const std::size_t firstConsoleRead = IndexOf("console read");
+    const std::size_t select = IndexOf("SelectListIndex 0");
+    const std::size_t showTemplate = IndexOf("SetText Text1 Good luck, %n.");
+    const std::size_t name = IndexOf("console type name");
+    EXPECT_EQ(IndexOf("read enabled1"), 0u);
+    EXPECT_LT(lastRead, firstConsoleRead);
+    EXPECT_EQ(journal[firstConsoleRead + 1], "console read");
+    EXPECT_LT(firstConsoleRead + 1, select);
+    EXPECT_LT(select, showTemplate);
+    EXPECT_LT(showTemplate, name);
+    EXPECT_EQ(journal.back(), "console type name");
+
+    EXPECT_EQ(controller.ConsoleTxt(), "hello\r\n");
+    EXPECT_EQ(controller.NewTxt(), "hello\r\n");
+    EXPECT_EQ(controller.SelectionIndex(), 0);
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Good luck, %n.");
+    EXPECT_TRUE(view.checked);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
+    EXPECT_TRUE(EntriesStartingWith("write").empty());
+}
+
+TEST_F(Form1Test, StartUpWithoutTheGameTakesEmptySnapshotsAndSendsNothing)
+{
+    console.Close();
+    controller.Load();
+    EXPECT_EQ(controller.ConsoleTxt(), "");
+    EXPECT_EQ(controller.NewTxt(), "");
+    EXPECT_TRUE(EntriesStartingWith("console type").empty());
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Good luck, %n.");
+}
+
+TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
+{
+    for (const char* odd : {"True", "yes", " true"}) {
+        SCOPED_TRACE(odd);
+        Journal j;
+        JournalledStore store{j};
+        store.store.WriteSetting("moxtrel", "save", "enabled1", odd);
+        FakeView v{j};
+        Form1Controller c{desktop, store, v, [](int) {}};
+        v.controller = &c;
+        c.Load();
+        EXPECT_FALSE(v.checked);
+        EXPECT_EQ(c.Data().EnabledOf(1), odd);
+    }
+}
+
+// ---- message editor
+
+TEST_F(Form1Test, SelectionShowsTheRuleAndTheCascadeChangesNoField)
+{
+    settings.store.WriteSetting("moxtrel", "save", "enabled4", "True");
+    settings.store.WriteSetting("moxtrel", "save", "txt2", " spaced ");
+    Start();
+    const Form1Data before = controller.Data();
+
+    for (int index : {6, 5, 4, 3, 2, 1, 0, 3}) {
+        view.listIndex = index;
+        controller.List1Click(index);
+        EXPECT_EQ(view.texts[Form1TextBox::Text1], before.txtToSend[index]);
+    }
+    EXPECT_EQ(controller.Data().Enabled, before.Enabled);
+    EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
+    EXPECT_EQ(controller.Data().UserName, before.UserName);
+}
+
+TEST_F(Form1Test, SelectionSetsTheBoxOnlyForExactlyTrueOrFalse)
+{
+    struct Case {
+        bool checkedBefore;
+        const char* switchText;
+        bool checkedAfter;
+    };
+    const Case cases[] = {
+        {true, "false", false},
+        {false, "true", true},
+        {true, "true", true},
+        {false, "false", false},
+        {true, "True", true},
+        {false, "True", false},
+        {true, "yes", true},
+        {false, "", false},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.switchText);
+        controller.Data().EnabledOf(2) = c.switchText;
+        view.checked = c.checkedBefore;
+        controller.List1Click(1);
+        EXPECT_EQ(view.checked, c.checkedAfter);
+        EXPECT_EQ(controller.Data().EnabledOf(2), c.switchText);
+    }
+}
+
+TEST_F(Form1Test, ClickingTheBoxAfterAnOddSwitchOverwritesIt)
+{
+    settings.store.WriteSetting("moxtrel", "save", "enabled4", "True");
+    Start();
+    ASSERT_TRUE(view.checked); // rule 1 is on by default
+    controller.List1Click(3);
+    ASSERT_TRUE(view.checked);
+    view.ClickCheckBox();
+    EXPECT_EQ(controller.Data().EnabledOf(4), "false");
+    view.ClickCheckBox();
+    EXPECT_EQ(controller.Data().EnabledOf(4), "true");
+    EXPECT_EQ(controller.Data().EnabledOf(1), "true");
+}
+
+TEST_F(Form1Test, TypingEditsTheSelectedTemplateAtOnce)
+{
+    Start();
+    controller.List1Click(2);
+    view.Type(Form1TextBox::Text1, "Well played, %n");
+    EXPECT_EQ(controller.Data().TemplateOf(3), "Well played, %n");
+    controller.List1Click(0);
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Good luck, %n.");
+    controller.List1Click(2);
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Well played, %n");
+
+    view.Type(Form1TextBox::Text1, "");
+    EXPECT_EQ(controller.Data().TemplateOf(3), "");
+    controller.List1Click(4);
+    controller.List1Click(2);
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "");
+}
+
+TEST_F(Form1Test, NoRuleSelectedMeansEditsAndClicksChangeNothing)
+{
+    LoadRuleTable(settings.store, controller.Data());
+    const Form1Data before = controller.Data();
+    view.Type(Form1TextBox::Text1, "stray");
+    view.ClickCheckBox();
+    EXPECT_EQ(controller.Data().Enabled, before.Enabled);
+    EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
+}
+
+TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
+{
+    Start();
+    view.Type(Form1TextBox::UserName, "Kyle");
+    EXPECT_EQ(controller.Data().UserName, "Kyle");
+
+    controller.ChatScan3Event("\"name\" is:\"Jan\" default:\"Padawan\"");
+    EXPECT_EQ(controller.Data().UserName, "Jan");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Jan");
+
+    // The rules see the typed name at once.
+    view.Type(Form1TextBox::UserName, "Rosh");
+    controller.ChatScan6Event("Bob has defeated Rosh!");
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
+}
+
+// ---- command line
+
+TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
+{
+    Start();
+    view.Type(Form1TextBox::Text4, "bind x \"say hi\"");
+    EXPECT_EQ(controller.Text4KeyPress(13), 0);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"bind x \"say hi\""});
+    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+
+    EXPECT_EQ(controller.Text4KeyPress(13), 0);
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"bind x \"say hi\"", ""}));
+    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+
+    for (int code : {int{'a'}, int{' '}, 10, 27, 8, 255}) {
+        EXPECT_EQ(controller.Text4KeyPress(code), code);
+    }
+    EXPECT_EQ(console.typed.size(), 2u);
+}
+
+TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
+{
+    Start();
+    view.Type(Form1TextBox::Text4, "  /kill ");
+    controller.SendClick();
+    view.Type(Form1TextBox::Text4, "  /kill ");
+    controller.Text4KeyPress(13);
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"  /kill ", "  /kill "}));
+    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+}
+
+TEST_F(Form1Test, CommandLineIsClearedWhenTheGameIsAbsent)
+{
+    Start();
+    console.Close();
+    view.Type(Form1TextBox::Text4, "status");
+    controller.SendClick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+    EXPECT_TRUE(EntriesStartingWith("console type").empty());
+}
+
+// ---- close
+
+TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
+{
+    Start();
+    controller.List1Click(4);
+    view.ClickCheckBox();
+    controller.ExitClick();
+    controller.Unload(); // a window being torn down after the end
+    controller.ExitClick();
+
+    const auto writes = EntriesStartingWith("write");
+    ASSERT_EQ(writes.size(), 14u);
+    EXPECT_EQ(writes.front(), "write enabled1");
+    EXPECT_EQ(writes.back(), "write txt7");
+    EXPECT_EQ(settings.store.ReadSetting("moxtrel", "save", "enabled5"), "true");
+    EXPECT_LT(IndexOf("write txt7"), IndexOf("NIM_DELETE"));
+    EXPECT_EQ(journal.back(), "EndProgram");
+    EXPECT_EQ(EntriesStartingWith("NIM_DELETE").size(), 1u);
+    EXPECT_TRUE(view.ended);
+}
+
+TEST_F(Form1Test, UnloadWritesTheSettingsOnceThenRemovesTheIconThenEnds)
+{
+    Start();
+    controller.Unload();
+    EXPECT_EQ(EntriesStartingWith("write").size(), 14u);
+    EXPECT_EQ(journal.end()[-2], "NIM_DELETE");
+    EXPECT_EQ(journal.back(), "EndProgram");
+}
+
+TEST_F(Form1Test, NothingRunsAfterTheEnd)
+{
+    Start();
+    view.Type(Form1TextBox::Text4, "quit");
+    controller.ExitClick();
+    journal.clear();
+
+    controller.Timer1Tick();
+    controller.Timer2Tick();
+    controller.FormMouseMove(514 * 15, 0);
+    controller.ConsoleClick();
+    controller.HelpClick();
+    controller.TrayClick();
+    controller.SendClick();
+    controller.ChatScan2Event("Padawan died.");
+    controller.ChatScan1Event("Loading dll file cgame.");
+    controller.Load();
+    EXPECT_EQ(controller.Text4KeyPress(13), 13);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
+TEST_F(Form1Test, ExitDuringTheArrivalPauseMeansTheGreetingIsNeverSent)
+{
+    Start();
+    controller.Data().EnabledOf(5) = "true";
+    duringPause = [this] { controller.ExitClick(); };
+    controller.ChatScan5Event("Padawan entered the game");
+    EXPECT_EQ(pauses, std::vector<int>{3});
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(EntriesStartingWith("write").size(), 14u);
+}
+
+// ---- hover highlights
+
+TEST_F(Form1Test, BackgroundMoveResetsInItsOrder)
+{
+    Start();
+    controller.FormMouseMove(100, 100);
+    EXPECT_EQ(journal, (Journal{"Colour Label3 normal", "Colour Label4 normal", "Colour Label7 normal",
+                           "Colour Label6 normal", "Colour Label2 normal", "Colour Label5 normal",
+                           "Colour Check1 normal"}));
+}
+
+TEST_F(Form1Test, ALabelStaysLitUntilThePointerCrossesTheBackground)
+{
+    Start();
+    for (Form1Control control : {Form1Control::Label2, Form1Control::Label3, Form1Control::Label4,
+             Form1Control::Label5, Form1Control::Label6, Form1Control::Label7, Form1Control::Check1}) {
+        controller.HighlightMouseMove(control);
+        EXPECT_EQ(view.colours[control], kHighlightColour);
+    }
+    // Leaving "X" off the window's edge crosses no background.
+    EXPECT_EQ(view.colours[Form1Control::Label2], kHighlightColour);
+    journal.clear();
+    for (Form1Control control : {Form1Control::Label1, Form1Control::List1, Form1Control::UserName,
+             Form1Control::Text1, Form1Control::Text3, Form1Control::Text4})
+        controller.HighlightMouseMove(control);
+    EXPECT_TRUE(journal.empty());
+
+    controller.FormMouseMove(100, 100);
+    for (auto& [control, colour] : view.colours)
+        EXPECT_EQ(colour, kNormalColour) << NameOf(control);
+}
+
+TEST_F(Form1Test, ConsoleStaysLitOnlyAtExactlyTheWideWidth)
+{
+    struct Case {
+        float twipsPerPixel;
+        bool open;
+        Colour label5;
+    };
+    const Case cases[] = {
+        {15, true, kHighlightColour},
+        {15, false, kNormalColour},
+        {9, true, kHighlightColour},  // 750 pixels: exact
+        {12, true, kNormalColour},    // 562.5 pixels: the width read back differs
+        {14, true, kNormalColour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twipsPerPixel);
+        view.twipsPerPixel = c.twipsPerPixel;
+        if (c.open)
+            controller.ConsoleClick();
+        else
+            controller.ClosePanelClick();
+        controller.HighlightMouseMove(Form1Control::Label5);
+        controller.FormMouseMove(100, 100);
+        EXPECT_EQ(view.colours[Form1Control::Label5], c.label5);
+    }
+}
+
+TEST_F(Form1Test, PanelClicksSetTheirValuesAgainEachTime)
+{
+    Start();
+    controller.ConsoleClick();
+    controller.ConsoleClick();
+    EXPECT_EQ(view.width, kWideWidth);
+    EXPECT_TRUE(view.lines[PanelLine::aLine]);
+    EXPECT_TRUE(view.lines[PanelLine::aLine2]);
+
+    controller.HighlightMouseMove(Form1Control::Label5);
+    controller.ClosePanelClick();
+    EXPECT_EQ(view.width, kNarrowWidth);
+    EXPECT_EQ(view.colours[Form1Control::Label5], kNormalColour);
+    EXPECT_FALSE(view.lines[PanelLine::aLine]);
+    EXPECT_FALSE(view.lines[PanelLine::aLine2]);
+
+    journal.clear();
+    controller.ClosePanelClick();
+    EXPECT_EQ(journal, (Journal{"SetWidth 2895", "Colour Label5 normal", "aLine hidden", "aLine2 hidden"}));
+}
+
+TEST_F(Form1Test, HelpBoxShowsItsTextAndTitle)
+{
+    Start();
+    controller.HelpClick();
+    EXPECT_EQ(journal,
+        Journal{"Message Commands|Use %n for the other persons name and %s for your own name.|64"});
+}
+
+// ---- dragging
+
+TEST_F(Form1Test, DragFromTheBackgroundKeepsTheGrabbedPointUnderThePointer)
+{
+    Start();
+    view.left = 1500; // 100 pixels
+    view.top = 3000;  // 200 pixels
+    controller.FormMouseDown(300, 450);
+    for (ScreenPoint pointer : {ScreenPoint{120, 230}, ScreenPoint{127, 233}, ScreenPoint{90, 400}}) {
+        view.cursor = pointer;
+        controller.FormMouseMove(300, 450);
+        EXPECT_EQ(view.left + 300, pointer.x * 15);
+        EXPECT_EQ(view.top + 450, pointer.y * 15);
+    }
+    EXPECT_EQ(journal.end()[-2], "SetTop 5550");
+    EXPECT_EQ(journal.end()[-1], "SetLeft 1050");
+
+    controller.FormMouseUp(300, 450);
+    EXPECT_EQ(controller.Dragging(), 0);
+    journal.clear();
+    view.cursor = {0, 0};
+    controller.FormMouseMove(10, 10);
+    EXPECT_TRUE(EntriesStartingWith("Set").empty());
+}
+
+TEST_F(Form1Test, DragFromTheTitleShiftsByTheLabelsOffsetFirstThenFollows)
+{
+    Start();
+    view.left = 1300;
+    view.top = 3000;
+    // 150, 90 within the label, which sits at 200, 30 within the window.
+    view.cursor = {(1300 + 200 + 150) / 15, (3000 + 30 + 90) / 15};
+    controller.Label1MouseDown(150, 90);
+    controller.Label1MouseMove(150, 90);
+    EXPECT_EQ(view.left, 1300 + 200);
+    EXPECT_EQ(view.top, 3000 + 30);
+
+    view.cursor.x += 10;
+    view.cursor.y -= 4;
+    controller.Label1MouseMove(150, 90);
+    EXPECT_EQ(view.left, 1500 + 150);
+    EXPECT_EQ(view.top, 3030 - 60);
+
+    controller.Label1MouseUp(150, 90);
+    EXPECT_EQ(controller.Dragging(), 0);
+}
+
+TEST_F(Form1Test, DragUsesFifteenTwipsPerPixelWhateverTheScreen)
+{
+    Start();
+    view.twipsPerPixel = 12;
+    view.cursor = {100, 100};
+    controller.FormMouseDown(0, 0);
+    controller.FormMouseMove(0, 0);
+    // 1500 twips are 125 pixels here: the window lands off the pointer.
+    EXPECT_EQ(view.left, 1500);
+    EXPECT_EQ(view.top, 1500);
+}
+
+TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
+{
+    Start();
+    view.minimised = true;
+    controller.FormMouseDown(10, 20);
+    EXPECT_EQ(controller.Dragging(), 0);
+
+    controller.Label1MouseDown(10, 20);
+    EXPECT_EQ(controller.Dragging(), 1);
+    EXPECT_EQ(controller.GrabX(), 10);
+    EXPECT_EQ(controller.GrabY(), 20);
+
+    journal.clear();
+    controller.FormMouseMove(10, 20);
+    EXPECT_TRUE(EntriesStartingWith("CursorPos").empty());
+    controller.Label1MouseMove(10, 20);
+    EXPECT_EQ(EntriesStartingWith("CursorPos").size(), 1u);
+
+    controller.FormMouseUp(10, 20);
+    EXPECT_EQ(controller.Dragging(), 1);
+    controller.Label1MouseUp(10, 20);
+    EXPECT_EQ(controller.Dragging(), 0);
+}
+
+// ---- tray
+
+TEST_F(Form1Test, SendingToTheTrayShowsRefreshesFillsHidesThenAdds)
+{
+    Start();
+    controller.TrayClick();
+    EXPECT_EQ(journal, (Journal{"Show", "Refresh", "Hide", "NIM_ADD"}));
+    ASSERT_EQ(view.trayCalls.size(), 1u);
+    const TrayIcon& icon = view.trayCalls[0].second;
+    EXPECT_EQ(icon.cbSize, 88u);
+    EXPECT_EQ(icon.hWnd, 0x00A1B2C4u);
+    EXPECT_EQ(icon.uID, 1u);
+    EXPECT_EQ(icon.uFlags, 7u);
+    EXPECT_EQ(icon.uCallbackMessage, 512u);
+    EXPECT_EQ(icon.hIcon, 0x00050D17u);
+    EXPECT_EQ(std::string(icon.szTip.data()), "Moxtrel v1.0 -Qyx");
+    EXPECT_FALSE(view.visible);
+}
+
+TEST_F(Form1Test, OnlyAButtonReleaseOverTheIconRestores)
+{
+    struct Case {
+        float twipsPerPixel;
+        Twips x;
+        bool restores;
+    };
+    const Case cases[] = {
+        {15, 512 * 15, false}, {15, 513 * 15, false}, {15, 514 * 15, true}, {15, 515 * 15, false},
+        {15, 516 * 15, false}, {15, 517 * 15, true}, {15, 518 * 15, false}, {12, 514 * 12, true},
+        {12, 517 * 12, true}, {12, 514 * 15, false}, {15, 514 * 15 + 7, true}, {15, 514 * 15 + 8, false},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        view.twipsPerPixel = c.twipsPerPixel;
+        controller.TrayClick();
+        view.minimised = true;
+        journal.clear();
+        controller.FormMouseMove(c.x, 0);
+        EXPECT_EQ(view.visible, c.restores);
+        const Journal afterReset(journal.begin() + 7, journal.end());
+        const Journal restore{"RestoreNormal", "SetForegroundWindow", "Show", "NIM_DELETE"};
+        EXPECT_EQ(afterReset, c.restores ? restore : Journal{});
+        EXPECT_EQ(view.minimised, !c.restores);
+    }
+}
+
+TEST_F(Form1Test, RestoreComesAfterTheHoverResetAndBeforeTheDragStep)
+{
+    Start();
+    controller.FormMouseDown(5, 5);
+    journal.clear();
+    controller.FormMouseMove(517 * 15, 0);
+    EXPECT_EQ(journal[6], "Colour Check1 normal");
+    EXPECT_EQ(journal[7], "RestoreNormal");
+    EXPECT_EQ(journal[10], "NIM_DELETE");
+    EXPECT_EQ(journal[11], "CursorPos");
+}
+
+TEST_F(Form1Test, CloseAlwaysDeletesTheIconWithTheLastRecord)
+{
+    Start();
+    controller.Unload();
+    ASSERT_EQ(view.trayCalls.size(), 1u);
+    EXPECT_EQ(view.trayCalls[0].first, TrayCommand::Delete);
+    EXPECT_EQ(SerialiseTrayIcon(view.trayCalls[0].second), (std::array<std::uint8_t, 88>{}));
+}
+
+TEST_F(Form1Test, CloseAfterARestoreDeletesAgainWithTheSameRecord)
+{
+    Start();
+    controller.TrayClick();
+    controller.FormMouseMove(514 * 15, 0);
+    controller.ExitClick();
+    ASSERT_EQ(view.trayCalls.size(), 3u);
+    EXPECT_EQ(view.trayCalls[1].first, TrayCommand::Delete);
+    EXPECT_EQ(view.trayCalls[2].first, TrayCommand::Delete);
+    EXPECT_EQ(SerialiseTrayIcon(view.trayCalls[2].second), SerialiseTrayIcon(view.trayCalls[0].second));
+}
+
+TEST_F(Form1Test, RulesAndTheViewGoOnWhileInTheTray)
+{
+    Start();
+    controller.TrayClick();
+    console.PrintLine("Padawan has defeated Bob!");
+    controller.ChatScan6Event("Padawan has defeated Bob!");
+    controller.Timer1Tick();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Good fight, Bob!"});
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+    EXPECT_FALSE(view.visible);
+}
+
+// ---- console view
+
+TEST_F(Form1Test, GameNotRunningAtStart)
+{
+    console.Close();
+    Start();
+    controller.Timer2Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
+    EXPECT_FALSE(controller.Timer2Enabled());
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
+    EXPECT_EQ(view.caretMoves, 1); // Timer2's only
+}
+
+TEST_F(Form1Test, Timer2TicksOnceAndALateTickEmptiesTheViewUntilTimer1Again)
+{
+    console.Close();
+    Start();
+    controller.Timer1Tick();
+    controller.Timer2Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
+
+    journal.clear();
+    controller.Timer2Tick();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Form1Test, Timer2FillsTheViewAndPutsTheCaretAtTheEnd)
+{
+    console.PrintLine("line one");
+    Start();
+    controller.Timer2Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "line one\r\n");
+    EXPECT_EQ(view.caret, 10u);
+}
+
+TEST_F(Form1Test, CaretFollowsChangesOfLengthOnly)
+{
+    console.PrintLine("first");
+    Start();
+    const auto tick = [this] {
+        const int before = view.caretMoves;
+        controller.Timer1Tick();
+        EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+        return view.caretMoves > before;
+    };
+    EXPECT_FALSE(tick()); // nothing new since start
+    console.PrintLine("second");
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
+    EXPECT_FALSE(tick());
+    sim.SetText(console.pane, "FIRST\r\nSECOND\r\n"); // same length
+    EXPECT_FALSE(tick());
+    sim.SetText(console.pane, "]clear\r\n"); // shorter
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(view.caret, 8u);
+    EXPECT_EQ(controller.NewTxt(), "]clear\r\n");
+}
+
+TEST_F(Form1Test, GameExitsAndReturns)
+{
+    console.PrintLine("before");
+    Start();
+    console.Close();
+    controller.Timer1Tick();
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
+    EXPECT_EQ(controller.ConsoleTxt(), "before\r\n");
+    EXPECT_EQ(controller.NewTxt(), "before\r\n");
+    EXPECT_EQ(view.caretMoves, 0);
+
+    console.Open();
+    controller.Timer1Tick(); // empty pane: its length differs from the old text
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
+    EXPECT_EQ(view.caretMoves, 1);
+    console.PrintLine("after");
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "after\r\n");
+    EXPECT_EQ(view.caretMoves, 2);
+}
+
+TEST_F(Form1Test, EachReadOfATickIsFresh)
+{
+    console.PrintLine("a");
+    Start();
+    // The game prints between the reads of one tick: the view, the current snapshot and
+    // the compared snapshot hold the first, second and third read.
+    desktop.afterRead = [this](int) { console.PrintLine("x"); };
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\n");
+    EXPECT_EQ(controller.ConsoleTxt(), "a\r\nx\r\n");
+    EXPECT_EQ(controller.NewTxt(), "a\r\nx\r\nx\r\n");
+    EXPECT_EQ(view.caret, 3u);
+}
+
+// ---- scanners
+
+TEST_F(Form1Test, ScannerEventsReachTheirRules)
+{
+    Start();
+    controller.ChatScan1Event("Loading dll file cgame.");
+    controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
+    controller.ChatScan4Event("Padawan renamed to Kyle");
+    controller.ChatScan6Event("Bob has defeated Kyle!");
+    controller.Data().EnabledOf(5) = "true";
+    controller.ChatScan5Event("Kyle entered the game");
+    EXPECT_EQ(console.typed,
+        (std::vector<std::string>{"name", "\\bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Hey Everyone!"}));
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
+}
+
+} // namespace
+} // namespace moxtrel
