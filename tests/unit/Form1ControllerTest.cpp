@@ -791,7 +791,7 @@ TEST_F(Form1Test, RestoreComesAfterTheHoverResetAndBeforeTheDragStep)
     EXPECT_EQ(journal[11], "CursorPos");
 }
 
-TEST_F(Form1Test, CloseAlwaysDeletesTheIconWithTheLastRecord)
+TEST_F(Form1Test, CloseWithoutTheTrayDeletesWithAnAllZeroRecord)
 {
     Start();
     controller.Unload();
