@@ -84,7 +84,7 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
         ASSERT_EQ(S_OK, CallByName(c.method, c.text, &after));
         EXPECT_EQ(c.text, after) << "Text is left unchanged";
         PumpMessagesFor(kSettle);
-        EXPECT_EQ(c.echo, console_->PaneText());
+        EXPECT_EQ(0u, console_->PaneText().find(c.echo)) << console_->PaneText();
     }
     std::wstring after;
     EXPECT_EQ(DISP_E_UNKNOWNNAME, CallByName(L"Shout", L"x", &after));

@@ -139,7 +139,6 @@ TEST_F(TypeLibTest, MembersParametersAndDispatchIds)
 {
     struct Case {
         const GUID* owner;
-        UINT index;
         const wchar_t* name;
         MEMBERID id;
         const wchar_t* parameter;
@@ -147,18 +146,25 @@ TEST_F(TypeLibTest, MembersParametersAndDispatchIds)
         USHORT parameterFlags;
     };
     const Case cases[] = {
-        {&kIidChatScan, 0, L"Send", 0x60030002, L"Text", VT_PTR, PARAMFLAG_FIN | PARAMFLAG_FOUT},
-        {&kIidChatScan, 1, L"Say", 0x60030003, L"Text", VT_PTR, PARAMFLAG_FIN | PARAMFLAG_FOUT},
-        {&kDiidChatScan, 0, L"ChatScan", 1, L"ChatLine", VT_BSTR, PARAMFLAG_FIN},
+        {&kIidChatScan, L"Send", 0x60030002, L"Text", VT_PTR, PARAMFLAG_FIN | PARAMFLAG_FOUT},
+        {&kIidChatScan, L"Say", 0x60030003, L"Text", VT_PTR, PARAMFLAG_FIN | PARAMFLAG_FOUT},
+        {&kDiidChatScan, L"ChatScan", 1, L"ChatLine", VT_BSTR, PARAMFLAG_FIN},
     };
     for (const Case& c : cases) {
         ComPtr<ITypeInfo> info = Info(*c.owner);
         if (IsEqualGUID(*c.owner, kIidChatScan))
             info = InterfaceView(info.get());
-        ASSERT_LT(c.index, AttributesOf(info.get()).functions);
+        // Members are looked up by their dispatch id, among those a dispinterface
+        // inherits from IDispatch too.
         FUNCDESC* function = nullptr;
-        ASSERT_EQ(S_OK, info->GetFuncDesc(c.index, &function));
-        EXPECT_EQ(c.id, function->memid) << c.index;
+        for (UINT index = 0; !function && info->GetFuncDesc(index, &function) == S_OK; ++index) {
+            if (function->memid != c.id) {
+                info->ReleaseFuncDesc(function);
+                function = nullptr;
+            }
+        }
+        ASSERT_TRUE(function) << c.id;
+        EXPECT_EQ(c.id, function->memid);
         ASSERT_EQ(1, function->cParams);
         EXPECT_EQ(c.parameterType, function->lprgelemdescParam[0].tdesc.vt);
         if (c.parameterType == VT_PTR) {
