@@ -1,0 +1,46 @@
+#include "tests/windows/support/ChildProcess.h"
+
+namespace moxtrel::testing {
+
+ChildProcess::ChildProcess(const std::string& program, const std::string& arguments)
+{
+    std::string commandLine = "\"" + program + "\"";
+    if (!arguments.empty())
+        commandLine += " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return;
+    CloseHandle(info.hThread); // only the process is waited for
+    handle_.reset(info.hProcess);
+    id_ = info.dwProcessId;
+}
+
+bool ChildProcess::IsRunning() const
+{
+    return handle_ && WaitForSingleObject(handle_.get(), 0) == WAIT_TIMEOUT;
+}
+
+bool ChildProcess::WaitForExit(DWORD limitMilliseconds) const
+{
+    return !handle_ || WaitForSingleObject(handle_.get(), limitMilliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD ChildProcess::ExitCode() const
+{
+    DWORD code = STILL_ACTIVE;
+    if (handle_)
+        GetExitCodeProcess(handle_.get(), &code);
+    return code;
+}
+
+void ChildProcess::Kill()
+{
+    if (!IsRunning())
+        return;
+    TerminateProcess(handle_.get(), 1);
+    WaitForSingleObject(handle_.get(), INFINITE);
+}
+
+} // namespace moxtrel::testing

@@ -1,0 +1,21 @@
+#pragma once
+
+// Paths the build knows as host paths, seen from inside Wine, and scratch files.
+
+#include <string>
+
+namespace moxtrel::testing {
+
+// "/a/b.exe" becomes "Z:\a\b.exe" (Wine shows the host's root as drive Z:); a path that
+// is already a Windows one is returned unchanged.
+std::string WindowsPathOf(const std::string& hostPath);
+
+// A fresh path in the temporary folder, unique to this process: <temp>\moxtrel-<pid>-<name>.
+std::string ScratchPath(const std::string& name);
+
+// The whole content of a file, empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+// Replaces the file's content; false when it cannot be written.
+bool WriteWholeFile(const std::string& path, const std::string& content);
+
+} // namespace moxtrel::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+// Moxtrel.exe run as a user runs it: copied with Scopewell.dll into a folder of its own
+// (the program loads the library from its own folder when the class is not registered),
+// started, and waited for until its window is shown.
+
+#include "tests/windows/support/ChildProcess.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace moxtrel::testing {
+
+constexpr char kMoxtrelCaption[] = "Moxtrel v1.0";
+
+class MoxtrelSession {
+public:
+    // Copies the two files into <temp>\moxtrel-<pid>-<tag>\ and starts the program there.
+    MoxtrelSession(const std::string& programPath, const std::string& libraryPath, const std::string& tag);
+    ~MoxtrelSession();
+    MoxtrelSession(const MoxtrelSession&) = delete;
+    MoxtrelSession& operator=(const MoxtrelSession&) = delete;
+
+    // The shown main window, waited for at most `limitMilliseconds`; null when it never came.
+    HWND WaitForWindow(DWORD limitMilliseconds = 30000);
+    HWND Window() const { return window_; }
+    ChildProcess& Process() { return process_; }
+    const std::string& Folder() const { return folder_; }
+
+    // The orderly exit a user takes: WM_CLOSE to the window, then wait for the process.
+    bool Close(DWORD limitMilliseconds = 10000);
+
+private:
+    std::string folder_;
+    ChildProcess process_;
+    HWND window_ = nullptr;
+};
+
+} // namespace moxtrel::testing

@@ -1,0 +1,11 @@
+#include "tests/windows/support/ProgramPaths.h"
+
+#include "tests/windows/support/HostPaths.h"
+
+namespace moxtrel::testing {
+
+std::string StandinConsoleProgram() { return WindowsPathOf(MOXTREL_STANDIN_CONSOLE_EXE); }
+std::string MoxtrelProgram() { return WindowsPathOf(MOXTREL_MOXTREL_EXE); }
+std::string ScopewellLibrary() { return WindowsPathOf(MOXTREL_SCOPEWELL_DLL); }
+
+} // namespace moxtrel::testing

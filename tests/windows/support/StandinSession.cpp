@@ -1,0 +1,70 @@
+#include "tests/windows/support/StandinSession.h"
+
+#include "tests/windows/support/HostPaths.h"
+
+namespace moxtrel::testing {
+
+namespace {
+
+// The script reads "\n", "\r", "\t" and "\\" as escapes; everything else is taken as is.
+std::string EscapedForScript(const std::string& raw)
+{
+    std::string escaped;
+    escaped.reserve(raw.size());
+    for (char c : raw) {
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+ConsoleScript& ConsoleScript::Add(long long milliseconds, const std::string& action, const std::string& text)
+{
+    text_ += std::to_string(milliseconds) + " " + action;
+    if (!text.empty())
+        text_ += " " + EscapedForScript(text);
+    text_ += "\n";
+    return *this;
+}
+
+ConsoleScript& ConsoleScript::Print(long long milliseconds, const std::string& text)
+{
+    return Add(milliseconds, "print", text);
+}
+
+ConsoleScript& ConsoleScript::Type(long long milliseconds, const std::string& text)
+{
+    return Add(milliseconds, "type", text);
+}
+
+ConsoleScript& ConsoleScript::Error(long long milliseconds, const std::string& text)
+{
+    return Add(milliseconds, "error", text);
+}
+
+ConsoleScript& ConsoleScript::Clear(long long milliseconds) { return Add(milliseconds, "clear", {}); }
+ConsoleScript& ConsoleScript::Close(long long milliseconds) { return Add(milliseconds, "close", {}); }
+ConsoleScript& ConsoleScript::Open(long long milliseconds) { return Add(milliseconds, "open", {}); }
+ConsoleScript& ConsoleScript::Quit(long long milliseconds) { return Add(milliseconds, "quit", {}); }
+
+StandinSession::StandinSession(const std::string& programPath, const std::string& tag, const ConsoleScript& script,
+    const StandinOptions& options)
+    : scriptPath_(ScratchPath(tag + "-script.txt"))
+    , transcriptPath_(ScratchPath(tag + "-transcript.txt"))
+{
+    if (!WriteWholeFile(scriptPath_, script.Text()))
+        return;
+    std::string arguments = "--script \"" + scriptPath_ + "\" --transcript \"" + transcriptPath_ + "\" --name \""
+        + options.name + "\"";
+    if (options.hidden)
+        arguments += " --hidden";
+    process_ = ChildProcess(WindowsPathOf(programPath), arguments);
+}
+
+} // namespace moxtrel::testing

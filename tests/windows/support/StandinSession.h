@@ -1,0 +1,54 @@
+#pragma once
+
+// StandinConsole.exe run as the game would be: its own process, a timed script of console
+// actions, a transcript of what the console printed and executed.
+
+#include "tests/windows/support/ChildProcess.h"
+#include "tests/windows/support/ConsoleTranscript.h"
+
+#include <string>
+#include <vector>
+
+namespace moxtrel::testing {
+
+// A script under construction: one timed action per line.
+class ConsoleScript {
+public:
+    // TEXT is given as raw bytes; the characters the script format escapes are escaped.
+    ConsoleScript& Print(long long milliseconds, const std::string& text);
+    ConsoleScript& Type(long long milliseconds, const std::string& text);
+    ConsoleScript& Error(long long milliseconds, const std::string& text);
+    ConsoleScript& Clear(long long milliseconds);
+    ConsoleScript& Close(long long milliseconds);
+    ConsoleScript& Open(long long milliseconds);
+    ConsoleScript& Quit(long long milliseconds);
+
+    const std::string& Text() const { return text_; }
+
+private:
+    ConsoleScript& Add(long long milliseconds, const std::string& action, const std::string& text);
+    std::string text_;
+};
+
+struct StandinOptions {
+    std::string name = "Padawan";
+    bool hidden = true;
+};
+
+class StandinSession {
+public:
+    // Writes the script and starts the program; `tag` keeps the files of sessions apart.
+    StandinSession(const std::string& programPath, const std::string& tag, const ConsoleScript& script,
+        const StandinOptions& options = {});
+
+    ChildProcess& Process() { return process_; }
+    const std::string& TranscriptPath() const { return transcriptPath_; }
+    std::vector<TranscriptEntry> Transcript() const { return ReadTranscript(transcriptPath_); }
+
+private:
+    std::string scriptPath_;
+    std::string transcriptPath_;
+    ChildProcess process_;
+};
+
+} // namespace moxtrel::testing
