@@ -1,0 +1,98 @@
+// The console misbehaving under a running Moxtrel: cleared, overflowing and replacing its
+// text, closed and opened again, in its error state, its process killed. Through all of it
+// Moxtrel types nothing it should not, keeps its window answering, and answers the next
+// trigger line once there is a console to type into.
+
+#include "HostileSession.h"
+
+namespace moxtrel::testing {
+namespace {
+
+struct ConsoleEventCase {
+    const char* kind;
+    // Adds the console's misbehaviour to the script at `at`, returns when the next line may come.
+    long long (*add)(ConsoleScript& script, long long at);
+    std::vector<std::string> typed; // what the misbehaviour itself makes Moxtrel type
+};
+
+const std::string kFiller(16383, 'f');
+
+const std::vector<ConsoleEventCase> kConsoleEvents = {
+    {"cleared", [](ConsoleScript& s, long long at) { s.Clear(at); return at + kLineGap; }, {}},
+    // Three full prints pass 32,767 printed characters: the console's text is replaced.
+    {"overflowing and replacing its text",
+        [](ConsoleScript& s, long long at) {
+            s.Print(at, kFiller).Print(at + 150, kFiller).Print(at + 300, kFiller);
+            return at + 300 + kLineGap;
+        },
+        {}},
+    {"closed and reopened",
+        [](ConsoleScript& s, long long at) {
+            s.Close(at).Open(at + kLineGap);
+            return at + 2 * kLineGap;
+        },
+        {}},
+    // The game asks for the name again when its client module loads after a restart.
+    {"closed, reopened and loading",
+        [](ConsoleScript& s, long long at) {
+            s.Close(at).Open(at + kLineGap).Print(at + 2 * kLineGap, "Loading dll file cgame.");
+            return at + 3 * kLineGap;
+        },
+        {"name"}},
+    // In its error state the console has no input line and runs no more frames: a trigger
+    // then is typed nowhere, and the next console is found afresh.
+    {"error state",
+        [](ConsoleScript& s, long long at) {
+            s.Error(at, "Couldn't load default.cfg").Print(at + kLineGap, "Yan connected").Open(at + 2 * kLineGap);
+            return at + 3 * kLineGap;
+        },
+        {}},
+};
+
+TEST_F(HostileConsoleTest, ConsoleClearedOverflowingReopenedAndBrokenWhileMoxtrelRuns)
+{
+    StartMoxtrel("console-states");
+    ConsoleScript script;
+    std::vector<std::string> expected;
+    long long at = kScriptStart;
+    int number = 0;
+    for (const ConsoleEventCase& event : kConsoleEvents) {
+        const std::string before = "Bob" + std::to_string(number++);
+        script.Print(at, before + " connected");
+        expected.push_back("say Hi, " + before + "!");
+        at = event.add(script, at + kLineGap);
+        expected.insert(expected.end(), event.typed.begin(), event.typed.end());
+    }
+    script.Print(at, "Zed connected").Quit(at + 1500);
+    expected.push_back("say Hi, Zed!");
+
+    const std::vector<TranscriptEntry> transcript = PlayConsole("console-states", script);
+    EXPECT_EQ(TypedLines(transcript), expected);
+    ExpectMoxtrelRunning();
+}
+
+TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
+{
+    StartMoxtrel("console-killed");
+    {
+        ConsoleScript script;
+        script.Print(kScriptStart, "Bob connected").Quit(600000);
+        StandinSession console(StandinConsoleProgram(), "console-killed-1", script);
+        ASSERT_TRUE(console.Process().Started());
+        // Kill it once the answer is in, the way a crashing game goes.
+        for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).empty(); ++wait)
+            Sleep(100);
+        console.Process().Kill();
+        EXPECT_EQ(TypedLines(console.Transcript()), std::vector<std::string>{"say Hi, Bob!"});
+    }
+    Sleep(1000); // polls against no console at all
+    ExpectMoxtrelRunning();
+
+    ConsoleScript script;
+    script.Print(kScriptStart, "Cid connected").Quit(kScriptStart + 1500);
+    EXPECT_EQ(TypedLines(PlayConsole("console-killed-2", script)), std::vector<std::string>{"say Hi, Cid!"});
+    ExpectMoxtrelRunning();
+}
+
+} // namespace
+} // namespace moxtrel::testing

@@ -1,0 +1,145 @@
+// Chat lines that other players shape against each rule, through the real console and the
+// real program: what is typed is exactly what the rules make of the line, names put into
+// commands lose ';', '"', CR and LF, nothing else is typed, and no line smuggles a command
+// of its own into the game.
+
+#include "HostileSession.h"
+
+namespace moxtrel::testing {
+namespace {
+
+struct CraftedLine {
+    const char* kind;
+    std::string printed;             // what the game prints (one print, raw bytes)
+    std::vector<std::string> typed;  // what Moxtrel must type for it, in order
+};
+
+const std::string kThousandA(1000, 'A');
+const std::string kThousandB(1000, 'B');
+const std::string kThousandC(1000, 'C');
+
+// A print of 32,767 characters: the console keeps its last 16,383, and the line's name
+// part is what is left of them before the trigger.
+const std::string kLongest = std::string(32767 - 10, 'x') + " connected";
+const std::string kLongestAnswer = "say Hi, " + std::string(16383 - 10, 'x') + "!";
+
+// UserName is "Padawan", every rule is on with its default template.
+const std::vector<CraftedLine> kCraftedLines = {
+    {"separator", "Bob;quit connected", {"say Hi, Bobquit!"}},
+    {"separator", "Padawan has defeated x;name Evil!", {"say Good fight, xname Evil!"}},
+    {"separator", ";quit has become engaged in a duel with Padawan!", {"\\bow", "say Good luck, quit."}},
+    {"separator", "Padawan died.;quit", {}},
+    {"quote", "Bob\" ;quit;\" connected", {"say Hi, Bob quit!"}},
+    {"quote", "\"x\" has defeated Padawan!", {"say Nice job, x!"}},
+    {"quote", "Padawan has become engaged in a duel with \"a;b\"c!", {"\\bow", "say Good luck, abc."}},
+    // A break in a print ends the line: the rules see only the newest complete line.
+    {"line break", "Bob connected\nPadawan died.", {"say Oops!"}},
+    {"line break", "Bob\r connected", {"say Hi, !"}},
+    {"line break", "Padawan has defeated Bob\n!", {}},
+    {"long name", kThousandA + " connected", {"say Hi, " + kThousandA + "!"}},
+    {"long name", "Padawan has defeated " + kThousandB + "!", {"say Good fight, " + kThousandB + "!"}},
+    {"long name", kThousandC + " has become engaged in a duel with Padawan!",
+        {"\\bow", "say Good luck, " + kThousandC + "."}},
+    {"control characters", "Bob\x01\x02\x07\x1b\x7f connected", {"say Hi, Bob\x01\x02\x07\x1b\x7f!"}},
+    {"control characters", "\tBob\t has defeated Padawan!", {"say Nice job, \tBob\t!"}},
+    {"bytes above 127", "Jos\xe9 \xc0\xff\x80 connected", {"say Hi, Jos\xe9 \xc0\xff\x80!"}},
+    {"bytes above 127", "PADAWAN has defeated \xc9mile!", {"say Good fight, \xc9mile!"}},
+    {"bytes above 127", "\xd1o\xf1o has defeated padawan!", {"say Nice job, \xd1o\xf1o!"}},
+    // The console reads 1,023 characters of the input line; its echo shows those.
+    {"console line of 32,767 characters", kLongest, {kLongestAnswer.substr(0, 1023)}},
+};
+
+TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesMended)
+{
+    StartMoxtrel("crafted");
+    ConsoleScript script;
+    std::vector<std::string> expected;
+    long long at = kScriptStart;
+    for (const CraftedLine& line : kCraftedLines) {
+        script.Print(at, line.printed);
+        expected.insert(expected.end(), line.typed.begin(), line.typed.end());
+        at += kLineGap;
+    }
+    script.Print(at, "Zed connected").Quit(at + 1500);
+    expected.push_back("say Hi, Zed!");
+
+    const std::vector<TranscriptEntry> transcript = PlayConsole("crafted", script);
+    const std::vector<std::string> typed = TypedLines(transcript);
+    EXPECT_EQ(typed, expected);
+    for (std::size_t i = 0; i < std::min(typed.size(), expected.size()); ++i)
+        EXPECT_EQ(typed[i], expected[i]) << "typed line " << i;
+    // Every command the game executed is one Moxtrel meant: a say, a bow. Nothing a line
+    // carried in (quit, name ...) ran.
+    for (const std::string& command : TextsOfKind(transcript, "command"))
+        EXPECT_TRUE(command.rfind("say ", 0) == 0 || command == "bow") << command;
+    ExpectMoxtrelRunning();
+}
+
+TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACommand)
+{
+    WriteMoxtrelSetting("txt3", "Nice job, %n, from %s!");
+    WriteMoxtrelSetting("txt5", "%s \"is\" here");
+    StartMoxtrel("tracked-name");
+    ConsoleScript script;
+    script.Print(kScriptStart, "Padawan renamed to Evil;\"quit")
+        .Print(kScriptStart + kLineGap, "Bob has defeated evil;\"QUIT!")
+        // The user's own arrival: no greeting, and rule 5 answers after its 3-second wait.
+        .Print(kScriptStart + 2 * kLineGap, "Evil;\"quit entered the game")
+        .Print(kScriptStart + 2 * kLineGap + 4500, "Evil;\"quit died.")
+        .Quit(kScriptStart + 2 * kLineGap + 6000);
+
+    const std::vector<TranscriptEntry> transcript = PlayConsole("tracked-name", script);
+    // The player's own template is sent as typed; only the name put into it is mended.
+    EXPECT_EQ(TypedLines(transcript), (std::vector<std::string>{
+                                          "say Nice job, Bob, from Evilquit!",
+                                          "say Evilquit \"is\" here",
+                                          "say Oops!",
+                                      }));
+    ExpectMoxtrelRunning();
+}
+
+// A line every 10 ms for a minute: the console overflows and replaces its text again and
+// again. Moxtrel answers the newest line it sees, never an old one twice, types nothing
+// else, keeps answering to the end and afterwards, and its window keeps handling messages.
+TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
+{
+    StartMoxtrel("flood");
+    constexpr long long kFloodEnd = kScriptStart + 60000;
+    ConsoleScript script;
+    int count = 0;
+    for (long long at = kScriptStart; at < kFloodEnd; at += 10)
+        script.Print(at, "Bob" + std::to_string(count++) + " connected");
+    script.Print(kFloodEnd + 1000, "Zed connected").Quit(kFloodEnd + 2500);
+
+    StandinSession console(StandinConsoleProgram(), "flood", script);
+    ASSERT_TRUE(console.Process().Started());
+    bool alwaysAnswered = true;
+    while (!console.Process().WaitForExit(1000))
+        alwaysAnswered = alwaysAnswered && Answers(moxtrel_->Window());
+    EXPECT_TRUE(alwaysAnswered) << "Moxtrel's window stopped handling messages during the flood";
+
+    std::vector<TranscriptEntry> transcript = console.Transcript();
+    long long lastFloodAnswer = -1;
+    int previous = -1;
+    std::vector<std::string> typed = TypedLines(transcript);
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed.back(), "say Hi, Zed!");
+    typed.pop_back();
+    for (const std::string& line : typed) {
+        const bool shaped = line.rfind("say Hi, Bob", 0) == 0 && line.size() > 12 && line.back() == '!';
+        ASSERT_TRUE(shaped) << line;
+        const int number = std::stoi(line.substr(11, line.size() - 12));
+        EXPECT_GT(number, previous) << "answered an older line after a newer one: " << line;
+        EXPECT_LT(number, count) << line;
+        previous = number;
+    }
+    for (const TranscriptEntry& entry : transcript) {
+        if (entry.kind == "print" && entry.text.rfind("]say Hi, Bob", 0) == 0)
+            lastFloodAnswer = entry.milliseconds;
+    }
+    EXPECT_GT(lastFloodAnswer, kFloodEnd - 1000) << "Moxtrel stopped answering during the flood";
+    ExpectMoxtrelRunning();
+}
+
+} // namespace
+} // namespace moxtrel::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+// One end-to-end run: Moxtrel.exe from a folder of its own, with every rule switched on and
+// the default templates, and the stand-in console playing a script against it.
+
+#include "tests/windows/support/MoxtrelSession.h"
+#include "tests/windows/support/MoxtrelSettings.h"
+#include "tests/windows/support/ProcessWindows.h"
+#include "tests/windows/support/ProgramPaths.h"
+#include "tests/windows/support/StandinSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace moxtrel::testing {
+
+// Milliseconds between two lines that must each reach the rules: several polls, so that no
+// line is passed over for a newer one.
+constexpr long long kLineGap = 400;
+// The first script action waits for the console's window and Moxtrel's first polls.
+constexpr long long kScriptStart = 800;
+
+class HostileConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(MoxtrelProgram().empty()) << "this build has no Moxtrel.exe";
+        ASSERT_TRUE(ResetMoxtrelSettings());
+        for (int rule = 1; rule <= 7; ++rule)
+            WriteMoxtrelSetting("enabled" + std::to_string(rule), "true");
+    }
+
+    void TearDown() override { ResetMoxtrelSettings(); }
+
+    // Moxtrel is started before the console, so the console's first line is the script's.
+    void StartMoxtrel(const std::string& tag)
+    {
+        moxtrel_ = std::make_unique<MoxtrelSession>(MoxtrelProgram(), ScopewellLibrary(), tag);
+        ASSERT_TRUE(moxtrel_->Process().Started()) << MoxtrelProgram();
+        ASSERT_NE(moxtrel_->WaitForWindow(), nullptr) << "no window \"" << kMoxtrelCaption << "\"";
+    }
+
+    // Plays the script to its end (it must quit) and returns what the console saw.
+    std::vector<TranscriptEntry> PlayConsole(const std::string& tag, const ConsoleScript& script,
+        DWORD limitMilliseconds = 60000)
+    {
+        StandinSession console(StandinConsoleProgram(), tag, script);
+        EXPECT_TRUE(console.Process().Started()) << StandinConsoleProgram();
+        EXPECT_TRUE(console.Process().WaitForExit(limitMilliseconds)) << "the console script did not end";
+        console.Process().Kill();
+        return console.Transcript();
+    }
+
+    // The process is alive and its window's thread still handles messages.
+    void ExpectMoxtrelRunning() const
+    {
+        EXPECT_TRUE(moxtrel_->Process().IsRunning()) << "Moxtrel ended, exit code " << moxtrel_->Process().ExitCode();
+        EXPECT_TRUE(Answers(moxtrel_->Window())) << "Moxtrel's window does not answer";
+    }
+
+    std::unique_ptr<MoxtrelSession> moxtrel_;
+};
+
+} // namespace moxtrel::testing
