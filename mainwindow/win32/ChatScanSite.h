@@ -1,0 +1,55 @@
+#pragma once
+
+#include <windows.h>
+#include <oleidl.h>
+
+namespace moxtrel::win32 {
+
+// The place of one hosted ChatScan control in the main window: the client site and the
+// in-place site through which the control finds its parent window and its rectangle.
+// One object, one reference count behind both interfaces.
+class ChatScanSite final : public IOleClientSite, public IOleInPlaceSite {
+public:
+    // A new site with one reference, for the caller to adopt.
+    static ChatScanSite* Create(HWND parent, const RECT& position);
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    // IOleClientSite
+    HRESULT STDMETHODCALLTYPE SaveObject() override;
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** moniker) override;
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) override;
+    HRESULT STDMETHODCALLTYPE ShowObject() override;
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL show) override;
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override;
+
+    // IOleWindow
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override;
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) override;
+
+    // IOleInPlaceSite
+    HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override;
+    HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override;
+    HRESULT STDMETHODCALLTYPE OnUIActivate() override;
+    HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
+        LPRECT position, LPRECT clip, LPOLEINPLACEFRAMEINFO frameInfo) override;
+    HRESULT STDMETHODCALLTYPE Scroll(SIZE extent) override;
+    HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL undoable) override;
+    HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override;
+    HRESULT STDMETHODCALLTYPE DiscardUndoState() override;
+    HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override;
+    HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT position) override;
+
+private:
+    ChatScanSite(HWND parent, const RECT& position);
+    ~ChatScanSite() = default;
+
+    LONG refs_ = 1;
+    HWND parent_;
+    RECT position_;
+};
+
+} // namespace moxtrel::win32

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/win32/TwipsScale.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+
+namespace moxtrel::win32 {
+
+constexpr std::size_t kForm1ControlCount = 13;
+
+inline std::size_t IndexOf(Form1Control control)
+{
+    return static_cast<std::size_t>(control);
+}
+
+// What the window draws itself beyond its fixed layout: the text colour of each control
+// and whether the two panel lines show.
+struct Form1Look {
+    std::array<Colour, kForm1ControlCount> textColour{};
+    bool aLineShown = false;
+    bool aLine2Shown = false;
+};
+
+// The fonts of the drawn labels: the common one and Label3's larger one.
+struct Form1Fonts {
+    HFONT normal = nullptr;
+    HFONT large = nullptr;
+};
+
+// Draws the window's own surface: the black background, the frame lines and the
+// windowless labels. The real child controls draw themselves.
+void PaintForm1(HDC dc, const RECT& client, const TwipsScale& scale, const Form1Look& look, const Form1Fonts& fonts);
+
+} // namespace moxtrel::win32

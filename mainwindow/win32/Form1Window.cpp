@@ -1,0 +1,639 @@
+#include "mainwindow/win32/Form1Window.h"
+
+#include "consolebridge/Pause.h"
+#include "mainwindow/win32/MoxtrelResources.h"
+#include "mainwindow/win32/TrayNotify.h"
+#include "responder/RuleTable.h"
+
+#include <windowsx.h>
+
+#include <string>
+
+namespace moxtrel::win32 {
+
+namespace {
+
+constexpr char kWindowClass[] = "MoxtrelForm1";
+constexpr int kFirstControlId = 100;
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT_PTR kTimer2 = 2;
+constexpr UINT kTimerMilliseconds = 100;
+
+// The hidden scanners sit in a row below the window's bottom edge, at their fixed size.
+constexpr Twips kChatScanTop = 2040;
+constexpr Twips kChatScanWidth = 615;
+constexpr Twips kChatScanHeight = 750;
+
+using ChatScanHandler = void (Form1Controller::*)(const std::string&);
+constexpr std::array<ChatScanHandler, 6> kChatScanHandlers{&Form1Controller::ChatScan1Event,
+    &Form1Controller::ChatScan2Event, &Form1Controller::ChatScan3Event, &Form1Controller::ChatScan4Event,
+    &Form1Controller::ChatScan5Event, &Form1Controller::ChatScan6Event};
+
+// What a click on each clickable label does.
+struct LabelClickRow {
+    Form1Control label;
+    void (Form1Controller::*click)();
+};
+constexpr LabelClickRow kLabelClicks[] = {
+    {Form1Control::Label2, &Form1Controller::ExitClick},
+    {Form1Control::Label3, &Form1Controller::TrayClick},
+    {Form1Control::Label4, &Form1Controller::HelpClick},
+    {Form1Control::Label5, &Form1Controller::ConsoleClick},
+    {Form1Control::Label6, &Form1Controller::SendClick},
+    {Form1Control::Label7, &Form1Controller::ClosePanelClick},
+};
+
+// The notifications of the child controls that reach the controller without arguments.
+struct NotificationRow {
+    Form1Control control;
+    int code;
+    void (Form1Controller::*handler)();
+};
+constexpr NotificationRow kNotifications[] = {
+    {Form1Control::Check1, BN_CLICKED, &Form1Controller::Check1Click},
+    {Form1Control::Text1, EN_CHANGE, &Form1Controller::Text1Change},
+    {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
+};
+
+struct TextBoxRow {
+    Form1TextBox box;
+    Form1Control control;
+};
+constexpr TextBoxRow kTextBoxes[] = {
+    {Form1TextBox::UserName, Form1Control::UserName},
+    {Form1TextBox::Text1, Form1Control::Text1},
+    {Form1TextBox::Text3, Form1Control::Text3},
+    {Form1TextBox::Text4, Form1Control::Text4},
+};
+
+// The window class of each kind of child control and its styles.
+struct ChildKindRow {
+    ControlKind kind;
+    const char* windowClass;
+    DWORD style;
+};
+constexpr ChildKindRow kChildKinds[] = {
+    {ControlKind::TextBox, "EDIT", ES_AUTOHSCROLL},
+    {ControlKind::ConsoleView, "EDIT",
+        ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL},
+    {ControlKind::ListBox, "LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL},
+    {ControlKind::CheckBox, "BUTTON", BS_AUTOCHECKBOX},
+};
+
+HFONT CreateTahoma(float points)
+{
+    // Unsmoothed, so that the text shows in exactly its colour.
+    return CreateFontA(-FontHeightPixels(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontName);
+}
+
+HICON LoadProgramIcon(HINSTANCE instance, int size)
+{
+    return static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_MOXTREL), IMAGE_ICON, size, size, 0));
+}
+
+} // namespace
+
+Form1Window::Form1Window(HINSTANCE instance)
+    : instance_(instance)
+    , scale_(ScreenTwipsScale())
+    , controller_(desktop_, settings_, *this, [this](int seconds) { Pause(pump_, seconds); })
+    , font_(CreateTahoma(kFontSize))
+    , largeFont_(CreateTahoma(9.75f))
+    , blackBrush_(CreateSolidBrush(kBlack))
+    , bigIcon_(LoadProgramIcon(instance, 32))
+    , smallIcon_(LoadProgramIcon(instance, 16))
+{
+    look_.textColour.fill(kNormalColour);
+}
+
+Form1Window::~Form1Window() = default;
+
+bool Form1Window::Start()
+{
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = bigIcon_.get();
+    windowClass.hIconSm = smallIcon_.get();
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // the arrow
+    windowClass.lpszClassName = kWindowClass;
+    if (!RegisterClassExA(&windowClass))
+        return false;
+
+    const int width = scale_.PixelsX(kNarrowWidth);
+    const int height = scale_.PixelsY(kForm1Height);
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    if (!CreateWindowExA(WS_EX_APPWINDOW, kWindowClass, kForm1Caption, WS_POPUP | WS_CLIPCHILDREN, left, top, width,
+            height, nullptr, nullptr, instance_, this))
+        return false;
+
+    controller_.Load();
+    ShowWindow(window_.get(), SW_SHOWNORMAL);
+    UpdateWindow(window_.get());
+    return true;
+}
+
+LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_.reset(window);
+    }
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        self->window_.release(); // the window is gone already
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_ERASEBKGND:
+        return 1; // the paint covers every pixel
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_PRINTCLIENT:
+        OnPrintClient(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        OnButtonDown(message, x, y);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(x, y);
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        OnButtonUp(message, x, y);
+        return 0;
+    case WM_CAPTURECHANGED:
+        OnCaptureChanged();
+        return 0;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    default:
+        return DefWindowProcA(window_.get(), message, wParam, lParam);
+    }
+}
+
+bool Form1Window::OnCreate()
+{
+    if (!CreateChildControls())
+        return false;
+    CreateChatScans();
+    // Timer1 runs for the whole run; Timer2 stops itself after its first tick.
+    SetTimer(window_.get(), kTimer1, kTimerMilliseconds, nullptr);
+    SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
+    return true;
+}
+
+bool Form1Window::CreateChildControls()
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.kind == ControlKind::Label)
+            continue;
+        HWND child = CreateChildControl(row);
+        if (!child)
+            return false;
+        children_[IndexOf(row.id)] = child;
+    }
+    for (const RuleRow& rule : kRuleTable)
+        SendMessageA(Child(Form1Control::List1), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
+    // The whole console text goes into the view, past the edit box's usual limit.
+    SendMessageA(Child(Form1Control::Text3), EM_SETLIMITTEXT, 0, 0);
+    Subclass(Child(Form1Control::Check1)); // its pointer moves light it
+    Subclass(Child(Form1Control::Text4));  // its keys go through the command-line step
+    return true;
+}
+
+HWND Form1Window::CreateChildControl(const ControlRow& row)
+{
+    const ChildKindRow* kind = nullptr;
+    for (const ChildKindRow& candidate : kChildKinds) {
+        if (candidate.kind == row.kind)
+            kind = &candidate;
+    }
+    if (!kind)
+        return nullptr;
+    const RECT place = scale_.PixelRect(row.left, row.top, row.width, row.height);
+    const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(IndexOf(row.id)));
+    HWND child = CreateWindowExA(0, kind->windowClass, row.text, WS_CHILD | WS_VISIBLE | kind->style, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, window_.get(), reinterpret_cast<HMENU>(id),
+        instance_, nullptr);
+    if (child)
+        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    return child;
+}
+
+void Form1Window::Subclass(HWND child)
+{
+    const int index = GetDlgCtrlID(child) - kFirstControlId;
+    SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    childProcs_[static_cast<std::size_t>(index)] =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
+}
+
+void Form1Window::CreateChatScans()
+{
+    for (std::size_t i = 0; i < chatScans_.size(); ++i) {
+        const RECT place =
+            scale_.PixelRect(kChatScanWidth * static_cast<Twips>(i), kChatScanTop, kChatScanWidth, kChatScanHeight);
+        const ChatScanHandler handler = kChatScanHandlers[i];
+        const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
+            [this, handler](const std::string& chatLine) { (controller_.*handler)(chatLine); });
+        // Without its scanners the window still works as a console view and command line.
+        if (FAILED(hr)) {
+            const std::string note = "Moxtrel: ChatScan" + std::to_string(i + 1) + " not created, error "
+                + std::to_string(static_cast<unsigned long>(hr)) + "\n";
+            OutputDebugStringA(note.c_str());
+        }
+    }
+}
+
+LRESULT CALLBACK Form1Window::ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrA(child, GWLP_USERDATA));
+    return self->HandleChildMessage(child, message, wParam, lParam);
+}
+
+LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int index = GetDlgCtrlID(child) - kFirstControlId;
+    const WNDPROC own = childProcs_[static_cast<std::size_t>(index)];
+    if (message == WM_MOUSEMOVE && child == Child(Form1Control::Check1))
+        controller_.HighlightMouseMove(Form1Control::Check1);
+    if (message == WM_CHAR && child == Child(Form1Control::Text4)) {
+        const int code = controller_.Text4KeyPress(static_cast<int>(wParam));
+        if (code == 0)
+            return 0; // swallowed
+        wParam = static_cast<WPARAM>(code);
+    }
+    return CallWindowProcA(own, child, message, wParam, lParam);
+}
+
+void Form1Window::OnPaint()
+{
+    PaintScope paint(window_.get());
+    OnPrintClient(paint.dc());
+}
+
+void Form1Window::OnPrintClient(HDC dc)
+{
+    RECT client{};
+    GetClientRect(window_.get(), &client);
+    PaintForm1(dc, client, scale_, look_, Form1Fonts{font_.get(), largeFont_.get()});
+}
+
+RECT Form1Window::LabelRect(Form1Control label) const
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.id == label)
+            return scale_.PixelRect(row.left, row.top, row.width, row.height);
+    }
+    return RECT{};
+}
+
+std::optional<Form1Control> Form1Window::LabelAt(int x, int y) const
+{
+    const POINT point{x, y};
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        const RECT area = scale_.PixelRect(row.left, row.top, row.width, row.height);
+        if (PtInRect(&area, point))
+            return row.id;
+    }
+    return std::nullopt;
+}
+
+void Form1Window::OnButtonDown(UINT, int x, int y)
+{
+    if (buttonDown_)
+        return; // another button is already held; its control keeps the pointer
+    const std::optional<Form1Control> target = LabelAt(x, y);
+    buttonDown_ = true;
+    pressed_ = target;
+    SetCapture(window_.get());
+    PointerDown(target, x, y);
+}
+
+void Form1Window::OnMouseMove(int x, int y)
+{
+    PointerMove(buttonDown_ ? pressed_ : LabelAt(x, y), x, y);
+}
+
+void Form1Window::OnButtonUp(UINT message, int x, int y)
+{
+    if (!buttonDown_)
+        return;
+    const std::optional<Form1Control> target = pressed_;
+    buttonDown_ = false;
+    pressed_.reset();
+    ReleaseCapture();
+    PointerUp(target, x, y);
+    if (target && message == WM_LBUTTONUP && LabelAt(x, y) == target)
+        LabelClick(*target);
+}
+
+void Form1Window::OnCaptureChanged()
+{
+    // Another window took the pointer (a message box, say): no button is held for us now.
+    buttonDown_ = false;
+    pressed_.reset();
+}
+
+void Form1Window::PointerDown(std::optional<Form1Control> target, int x, int y)
+{
+    if (!target) {
+        controller_.FormMouseDown(scale_.TwipsX(x), scale_.TwipsY(y));
+    } else if (*target == Form1Control::Label1) {
+        const RECT label = LabelRect(Form1Control::Label1);
+        controller_.Label1MouseDown(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
+    }
+}
+
+void Form1Window::PointerMove(std::optional<Form1Control> target, int x, int y)
+{
+    if (!target) {
+        controller_.FormMouseMove(scale_.TwipsX(x), scale_.TwipsY(y));
+    } else if (*target == Form1Control::Label1) {
+        const RECT label = LabelRect(Form1Control::Label1);
+        controller_.Label1MouseMove(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
+    } else {
+        controller_.HighlightMouseMove(*target);
+    }
+}
+
+void Form1Window::PointerUp(std::optional<Form1Control> target, int x, int y)
+{
+    if (!target) {
+        controller_.FormMouseUp(scale_.TwipsX(x), scale_.TwipsY(y));
+    } else if (*target == Form1Control::Label1) {
+        const RECT label = LabelRect(Form1Control::Label1);
+        controller_.Label1MouseUp(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
+    }
+}
+
+void Form1Window::LabelClick(Form1Control label)
+{
+    for (const LabelClickRow& row : kLabelClicks) {
+        if (row.label == label)
+            (controller_.*row.click)();
+    }
+}
+
+void Form1Window::OnCommand(int id, int code)
+{
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= static_cast<int>(kForm1ControlCount))
+        return;
+    const auto control = static_cast<Form1Control>(index);
+    if (control == Form1Control::List1 && code == LBN_SELCHANGE) {
+        controller_.List1Click(static_cast<int>(SendMessageA(Child(Form1Control::List1), LB_GETCURSEL, 0, 0)));
+        return;
+    }
+    for (const NotificationRow& row : kNotifications) {
+        if (row.control == control && row.code == code)
+            (controller_.*row.handler)();
+    }
+}
+
+LRESULT Form1Window::OnControlColour(HDC dc, HWND control)
+{
+    const bool isCheck1 = control && control == Child(Form1Control::Check1);
+    SetTextColor(dc, isCheck1 ? look_.textColour[IndexOf(Form1Control::Check1)] : kNormalColour);
+    SetBkColor(dc, kBlack);
+    return reinterpret_cast<LRESULT>(blackBrush_.get());
+}
+
+void Form1Window::OnTimer(UINT_PTR id)
+{
+    if (id == kTimer1) {
+        controller_.Timer1Tick();
+    } else if (id == kTimer2) {
+        controller_.Timer2Tick();
+        if (!controller_.Timer2Enabled())
+            KillTimer(window_.get(), kTimer2);
+    }
+}
+
+void Form1Window::OnClose()
+{
+    // The close order ends the program; the window is never just destroyed here.
+    controller_.Unload();
+}
+
+void Form1Window::OnDestroy()
+{
+    PostQuitMessage(0);
+}
+
+HWND Form1Window::BoxWindow(Form1TextBox box) const
+{
+    for (const TextBoxRow& row : kTextBoxes) {
+        if (row.box == box)
+            return Child(row.control);
+    }
+    return nullptr;
+}
+
+// Form1View
+
+Twips Form1Window::Width()
+{
+    RECT area{};
+    GetWindowRect(window_.get(), &area);
+    return scale_.TwipsX(area.right - area.left);
+}
+
+void Form1Window::SetWidth(Twips width)
+{
+    RECT area{};
+    GetWindowRect(window_.get(), &area);
+    SetWindowPos(window_.get(), nullptr, 0, 0, scale_.PixelsX(width), area.bottom - area.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1Window::SetLeft(Twips left)
+{
+    RECT area{};
+    GetWindowRect(window_.get(), &area);
+    SetWindowPos(window_.get(), nullptr, scale_.PixelsX(left), area.top, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form1Window::SetTop(Twips top)
+{
+    RECT area{};
+    GetWindowRect(window_.get(), &area);
+    SetWindowPos(window_.get(), nullptr, area.left, scale_.PixelsY(top), 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+float Form1Window::TwipsPerPixelX()
+{
+    return scale_.perPixelX;
+}
+
+bool Form1Window::IsMinimised()
+{
+    return IsIconic(window_.get()) != FALSE;
+}
+
+void Form1Window::RestoreNormal()
+{
+    // Only a minimised or maximised window changes; a normal one, hidden or not, stays as it is.
+    if (IsIconic(window_.get()) || IsZoomed(window_.get()))
+        ShowWindow(window_.get(), SW_RESTORE);
+}
+
+void Form1Window::Show()
+{
+    ShowWindow(window_.get(), SW_SHOW);
+}
+
+void Form1Window::Hide()
+{
+    ShowWindow(window_.get(), SW_HIDE);
+}
+
+void Form1Window::Refresh()
+{
+    RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Form1Window::SetTextColour(Form1Control control, Colour colour)
+{
+    Colour& current = look_.textColour[IndexOf(control)];
+    if (current == colour)
+        return;
+    current = colour;
+    if (HWND child = Child(control)) {
+        InvalidateRect(child, nullptr, TRUE);
+    } else {
+        const RECT area = LabelRect(control);
+        InvalidateRect(window_.get(), &area, FALSE);
+    }
+}
+
+void Form1Window::SetLineVisible(PanelLine line, bool visible)
+{
+    bool& shown = line == PanelLine::aLine ? look_.aLineShown : look_.aLine2Shown;
+    if (shown == visible)
+        return;
+    shown = visible;
+    InvalidateRect(window_.get(), nullptr, FALSE);
+}
+
+std::string Form1Window::Text(Form1TextBox box)
+{
+    HWND child = BoxWindow(box);
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(child)) + 1, '\0');
+    const int length = GetWindowTextA(child, &text[0], static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
+}
+
+void Form1Window::SetText(Form1TextBox box, const std::string& text)
+{
+    // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
+    SetWindowTextA(BoxWindow(box), text.c_str());
+}
+
+void Form1Window::SetConsoleViewCaret(std::size_t position)
+{
+    HWND view = Child(Form1Control::Text3);
+    SendMessageA(view, EM_SETSEL, static_cast<WPARAM>(position), static_cast<LPARAM>(position));
+    SendMessageA(view, EM_SCROLLCARET, 0, 0);
+}
+
+bool Form1Window::IsChecked()
+{
+    return SendMessageA(Child(Form1Control::Check1), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Form1Window::SetChecked(bool checked)
+{
+    if (IsChecked() == checked)
+        return;
+    SendMessageA(Child(Form1Control::Check1), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    // A state set by the program raises the box's click as the user's does.
+    controller_.Check1Click();
+}
+
+void Form1Window::SelectListIndex(int index)
+{
+    SendMessageA(Child(Form1Control::List1), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void Form1Window::ShowMessage(const std::string& text, const std::string& title, unsigned style)
+{
+    MessageBoxA(window_.get(), text.c_str(), title.c_str(), style);
+}
+
+ScreenPoint Form1Window::CursorPos()
+{
+    POINT point{};
+    GetCursorPos(&point); // a failed read leaves 0, 0, as the drag expects of it
+    return ScreenPoint{point.x, point.y};
+}
+
+void Form1Window::SetForegroundWindow()
+{
+    ::SetForegroundWindow(window_.get()); // another program may keep the foreground: nothing to do then
+}
+
+NativeHandle Form1Window::WindowHandle()
+{
+    return reinterpret_cast<NativeHandle>(window_.get());
+}
+
+// The notification area shows the 16 x 16 image of the window's icon.
+NativeHandle Form1Window::IconHandle()
+{
+    return reinterpret_cast<NativeHandle>(smallIcon_.get());
+}
+
+void Form1Window::NotifyIcon(TrayCommand command, const TrayIcon& icon)
+{
+    NotifyTrayIcon(command, icon);
+}
+
+void Form1Window::EndProgram()
+{
+    // At once, also from inside a rule's pause: nothing of the window runs after this.
+    ExitProcess(0);
+}
+
+} // namespace moxtrel::win32

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "mainwindow/core/Form1Controller.h"
+#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/core/Form1View.h"
+#include "mainwindow/win32/Form1Painter.h"
+#include "mainwindow/win32/HostedChatScan.h"
+#include "mainwindow/win32/ScopewellClassSource.h"
+#include "mainwindow/win32/TwipsScale.h"
+#include "platform/win32/RegistrySettingsStore.h"
+#include "platform/win32/ScopedWin.h"
+#include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32EventPump.h"
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+
+namespace moxtrel::win32 {
+
+// Form1, Moxtrel's one window: borderless and black, its frame lines and labels drawn by
+// itself, the list, text boxes and check box as real child controls, six hidden ChatScan
+// controls. It only shows the controller's state and turns messages into its calls.
+class Form1Window final : public Form1View {
+public:
+    explicit Form1Window(HINSTANCE instance);
+    ~Form1Window() override;
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+
+    // Creates the window with its controls, runs the load step and shows the window
+    // centred. False when the window could not be made.
+    bool Start();
+
+    // Form1View
+    Twips Width() override;
+    void SetWidth(Twips width) override;
+    void SetLeft(Twips left) override;
+    void SetTop(Twips top) override;
+    float TwipsPerPixelX() override;
+    bool IsMinimised() override;
+    void RestoreNormal() override;
+    void Show() override;
+    void Hide() override;
+    void Refresh() override;
+    void SetTextColour(Form1Control control, Colour colour) override;
+    void SetLineVisible(PanelLine line, bool visible) override;
+    std::string Text(Form1TextBox box) override;
+    void SetText(Form1TextBox box, const std::string& text) override;
+    void SetConsoleViewCaret(std::size_t position) override;
+    bool IsChecked() override;
+    void SetChecked(bool checked) override;
+    void SelectListIndex(int index) override;
+    void ShowMessage(const std::string& text, const std::string& title, unsigned style) override;
+    ScreenPoint CursorPos() override;
+    void SetForegroundWindow() override;
+    NativeHandle WindowHandle() override;
+    NativeHandle IconHandle() override;
+    void NotifyIcon(TrayCommand command, const TrayIcon& icon) override;
+    void EndProgram() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate();
+    void OnPaint();
+    void OnPrintClient(HDC dc);
+    void OnButtonDown(UINT message, int x, int y);
+    void OnMouseMove(int x, int y);
+    void OnButtonUp(UINT message, int x, int y);
+    void OnCaptureChanged();
+    void OnCommand(int id, int code);
+    LRESULT OnControlColour(HDC dc, HWND control);
+    void OnTimer(UINT_PTR id);
+    void OnClose();
+    void OnDestroy();
+
+    bool CreateChildControls();
+    HWND CreateChildControl(const ControlRow& row);
+    void Subclass(HWND child);
+    void CreateChatScans();
+    HWND BoxWindow(Form1TextBox box) const;
+    HWND Child(Form1Control control) const { return children_[IndexOf(control)]; }
+
+    // Which drawn label a point of the window is over, if any.
+    std::optional<Form1Control> LabelAt(int x, int y) const;
+    RECT LabelRect(Form1Control label) const;
+    // A pointer event for the window background (no label) or for one label.
+    void PointerDown(std::optional<Form1Control> target, int x, int y);
+    void PointerMove(std::optional<Form1Control> target, int x, int y);
+    void PointerUp(std::optional<Form1Control> target, int x, int y);
+    void LabelClick(Form1Control label);
+
+    HINSTANCE instance_;
+    TwipsScale scale_;
+    Win32Desktop desktop_;
+    RegistrySettingsStore settings_;
+    Win32EventPump pump_;
+    Form1Controller controller_;
+
+    Form1Look look_;
+    ScopedGdiObject<HFONT> font_;
+    ScopedGdiObject<HFONT> largeFont_;
+    ScopedGdiObject<HBRUSH> blackBrush_;
+    ScopedIcon bigIcon_;
+    ScopedIcon smallIcon_;
+
+    ScopedWindow window_;
+    std::array<HWND, kForm1ControlCount> children_{};
+    std::array<WNDPROC, kForm1ControlCount> childProcs_{}; // the subclassed ones' own procedures
+
+    // The pointer is held by the control under it when a button went down.
+    bool buttonDown_ = false;
+    std::optional<Form1Control> pressed_;
+
+    ScopewellClassSource scopewell_; // outlives the controls it made
+    std::array<HostedChatScan, 6> chatScans_;
+};
+
+} // namespace moxtrel::win32
