@@ -4,7 +4,7 @@ MOXTREL_PACKAGES=(
     cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
     mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
     wine wine64 wine32:i386 fonts-wine
-    xvfb xauth x11-utils imagemagick
+    xvfb xauth x11-utils imagemagick xdotool
 )
 
 missing_packages() {
