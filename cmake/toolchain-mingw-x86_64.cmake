@@ -1,23 +1,3 @@
-# Cross build for Windows on x86_64 with MinGW-w64, posix thread model. The compiler's
-# own runtime is linked statically, so the programs import system DLLs only. Test
-# programs run under wine.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(MOXTREL_MINGW_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${MOXTREL_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${MOXTREL_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${MOXTREL_MINGW_TRIPLE}-windres)
-set(MOXTREL_WIDL ${MOXTREL_MINGW_TRIPLE}-widl)
-set(MOXTREL_OBJDUMP ${MOXTREL_MINGW_TRIPLE}-objdump)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${MOXTREL_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Windows on x86_64, cross-built with MinGW-w64.
+set(MOXTREL_MINGW_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw-common.cmake)
