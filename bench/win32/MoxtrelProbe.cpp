@@ -92,9 +92,10 @@ int Stats(DWORD processId)
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof memory;
     if (GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory)) {
-        std::printf("working_set=%lu\npeak_working_set=%lu\nprivate_bytes=%lu\npeak_pagefile=%lu\n",
+        std::printf("working_set=%lu\npeak_working_set=%lu\nprivate_bytes=%lu\npagefile=%lu\npeak_pagefile=%lu\n",
             static_cast<unsigned long>(memory.WorkingSetSize), static_cast<unsigned long>(memory.PeakWorkingSetSize),
-            static_cast<unsigned long>(memory.PrivateUsage), static_cast<unsigned long>(memory.PeakPagefileUsage));
+            static_cast<unsigned long>(memory.PrivateUsage), static_cast<unsigned long>(memory.PagefileUsage),
+            static_cast<unsigned long>(memory.PeakPagefileUsage));
     }
     SetLastError(0);
     const DWORD user = GetGuiResources(process.get(), GR_USEROBJECTS);

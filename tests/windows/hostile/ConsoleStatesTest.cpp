@@ -16,14 +16,17 @@ struct ConsoleEventCase {
 };
 
 const std::string kFiller(16383, 'f');
+// Lines of 16,383 characters take the console and the scanners hundreds of milliseconds
+// under Wine; the next line waits for them.
+constexpr long long kLongLineSettle = 4000;
 
 const std::vector<ConsoleEventCase> kConsoleEvents = {
     {"cleared", [](ConsoleScript& s, long long at) { s.Clear(at); return at + kLineGap; }, {}},
     // Three full prints pass 32,767 printed characters: the console's text is replaced.
     {"overflowing and replacing its text",
         [](ConsoleScript& s, long long at) {
-            s.Print(at, kFiller).Print(at + 150, kFiller).Print(at + 300, kFiller);
-            return at + 300 + kLineGap;
+            s.Print(at, kFiller).Print(at + 1500, kFiller).Print(at + 3000, kFiller);
+            return at + 3000 + kLongLineSettle;
         },
         {}},
     {"closed and reopened",

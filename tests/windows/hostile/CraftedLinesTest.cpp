@@ -12,7 +12,13 @@ struct CraftedLine {
     const char* kind;
     std::string printed;             // what the game prints (one print, raw bytes)
     std::vector<std::string> typed;  // what Moxtrel must type for it, in order
+    long long settle = kLineGap;     // before the next line may come
 };
+
+// Under Wine a console line of 16,383 characters takes the console and the scanners'
+// snapshot boxes hundreds of milliseconds to take in; the next line waits for that, or it
+// would arrive in the same poll and be the only one reported.
+constexpr long long kLongLineSettle = 4000;
 
 const std::string kThousandA(1000, 'A');
 const std::string kThousandB(1000, 'B');
@@ -46,7 +52,7 @@ const std::vector<CraftedLine> kCraftedLines = {
     {"bytes above 127", "PADAWAN has defeated \xc9mile!", {"say Good fight, \xc9mile!"}},
     {"bytes above 127", "\xd1o\xf1o has defeated padawan!", {"say Nice job, \xd1o\xf1o!"}},
     // The console reads 1,023 characters of the input line; its echo shows those.
-    {"console line of 32,767 characters", kLongest, {kLongestAnswer.substr(0, 1023)}},
+    {"console line of 32,767 characters", kLongest, {kLongestAnswer.substr(0, 1023)}, kLongLineSettle},
 };
 
 TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesMended)
@@ -58,7 +64,7 @@ TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesM
     for (const CraftedLine& line : kCraftedLines) {
         script.Print(at, line.printed);
         expected.insert(expected.end(), line.typed.begin(), line.typed.end());
-        at += kLineGap;
+        at += line.settle;
     }
     script.Print(at, "Zed connected").Quit(at + 1500);
     expected.push_back("say Hi, Zed!");
