@@ -1,0 +1,71 @@
+#pragma once
+
+// Moxtrel.exe and StandinConsole.exe as two processes, from a fresh per-user store.
+
+#include "Form1Driver.h"
+
+#include "tests/windows/support/MoxtrelSession.h"
+#include "tests/windows/support/MoxtrelSettings.h"
+#include "tests/windows/support/ProgramPaths.h"
+#include "tests/windows/support/StandinSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace moxtrel::testing {
+
+constexpr char kConsoleClass[] = "JAMP WinConsole";
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ResetMoxtrelSettings()); }
+
+    void TearDown() override
+    {
+        moxtrel_.reset();
+        if (console_) {
+            if (HWND window = FindWindowA(kConsoleClass, nullptr))
+                PostMessageA(window, WM_CLOSE, 0, 0);
+            if (!console_->Process().WaitForExit(10000))
+                console_->Process().Kill();
+            console_.reset();
+        }
+    }
+
+    // The stand-in game console, hidden as while the game plays full screen; returns once
+    // its window is there for Moxtrel to find.
+    bool StartConsole(const std::string& tag, const ConsoleScript& script, const std::string& name = "Padawan")
+    {
+        StandinOptions options;
+        options.name = name;
+        console_ = std::make_unique<StandinSession>(StandinConsoleProgram(), tag, script, options);
+        return console_->Process().Started() && WaitUntil([] { return FindWindowA(kConsoleClass, nullptr) != nullptr; });
+    }
+
+    // Moxtrel from a folder of its own; returns its window's driver once the window shows.
+    Form1Driver StartMoxtrel(const std::string& tag)
+    {
+        moxtrel_ = std::make_unique<MoxtrelSession>(MoxtrelProgram(), ScopewellLibrary(), tag);
+        return Form1Driver(moxtrel_->WaitForWindow());
+    }
+
+    // Ends Moxtrel by the close a user's system sends and waits for it to be gone.
+    bool CloseMoxtrel() { return moxtrel_ && moxtrel_->Close(20000); }
+    bool WaitForMoxtrelExit() { return moxtrel_ && moxtrel_->Process().WaitForExit(20000); }
+
+    std::vector<std::string> Commands() const { return TextsOfKind(console_->Transcript(), "command"); }
+    bool CommandSent(const std::string& command) const
+    {
+        const std::vector<std::string> commands = Commands();
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    }
+
+    std::unique_ptr<StandinSession> console_;
+    std::unique_ptr<MoxtrelSession> moxtrel_;
+};
+
+} // namespace moxtrel::testing

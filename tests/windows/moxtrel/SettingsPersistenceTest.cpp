@@ -1,0 +1,92 @@
+// Both orderly exits write the fourteen settings as the editor left them, and the next
+// start reads them back into the editor.
+
+#include "EndToEndFixture.h"
+
+#include "responder/RuleTable.h"
+
+#include <map>
+
+namespace moxtrel::testing {
+namespace {
+
+enum class CloseWay { SystemClose, ExitLabel };
+
+struct CloseCase {
+    CloseWay way;
+    const char* tag;
+};
+
+class CloseWritesSettingsTest : public EndToEndTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
+{
+    std::string editedTemplate;
+    {
+        Form1Driver form1 = StartMoxtrel(std::string(GetParam().tag) + "-edit");
+        ASSERT_TRUE(form1.Window());
+        ASSERT_TRUE(form1.SetRuleSwitch(1, false));
+        ASSERT_TRUE(form1.SetRuleSwitch(7, true));
+        ASSERT_TRUE(form1.ClickListEntry(5)); // "Game Over"
+        ASSERT_EQ(form1.Text(Form1Control::Text1), "Good Game!");
+        form1.Type(Form1Control::Text1, "Well ");
+        editedTemplate = form1.Text(Form1Control::Text1);
+        ASSERT_NE(editedTemplate, "Good Game!");
+
+        if (GetParam().way == CloseWay::SystemClose) {
+            ASSERT_TRUE(CloseMoxtrel());
+        } else {
+            form1.ClickLabel(Form1Control::Label2);
+            ASSERT_TRUE(WaitForMoxtrelExit());
+        }
+        EXPECT_EQ(moxtrel_->Process().ExitCode(), 0u);
+    }
+
+    std::map<std::string, std::string> expected;
+    for (const RuleRow& rule : kRuleTable) {
+        expected[rule.switchKey] = rule.defaultSwitch;
+        expected[rule.templateKey] = rule.defaultTemplate;
+    }
+    expected["enabled1"] = "false";
+    expected["enabled7"] = "true";
+    expected["txt6"] = editedTemplate;
+    for (const auto& [key, value] : expected) {
+        EXPECT_TRUE(HasMoxtrelSetting(key)) << key;
+        EXPECT_EQ(ReadMoxtrelSetting(key), value) << key;
+    }
+
+    // The next start shows what was stored: the first rule is selected at start.
+    Form1Driver form1 = StartMoxtrel(std::string(GetParam().tag) + "-reread");
+    ASSERT_TRUE(form1.Window());
+    EXPECT_EQ(form1.ListSelection(), 0);
+    EXPECT_EQ(form1.Text(Form1Control::Text1), "Good luck, %n.");
+    EXPECT_FALSE(form1.IsChecked());
+    ASSERT_TRUE(form1.ClickListEntry(6));
+    EXPECT_TRUE(form1.IsChecked());
+    EXPECT_EQ(form1.Text(Form1Control::Text1), "Oops!");
+    ASSERT_TRUE(form1.ClickListEntry(5));
+    EXPECT_EQ(form1.Text(Form1Control::Text1), editedTemplate);
+    EXPECT_TRUE(form1.IsChecked());
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothExits, CloseWritesSettingsTest,
+    ::testing::Values(CloseCase{CloseWay::SystemClose, "system-close"}, CloseCase{CloseWay::ExitLabel, "exit-label"}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) {
+        return info.param.way == CloseWay::SystemClose ? std::string("SystemClose") : std::string("ExitLabel");
+    });
+
+// The first start on an empty store shows the first rule's defaults.
+TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
+{
+    Form1Driver form1 = StartMoxtrel("first-start");
+    ASSERT_TRUE(form1.Window());
+    EXPECT_EQ(form1.ListSelection(), 0);
+    EXPECT_EQ(form1.Text(Form1Control::Text1), "Good luck, %n.");
+    EXPECT_TRUE(form1.IsChecked());
+    EXPECT_EQ(form1.Text(Form1Control::UserName), "Padawan");
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+} // namespace
+} // namespace moxtrel::testing

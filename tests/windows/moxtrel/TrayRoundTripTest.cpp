@@ -1,0 +1,115 @@
+// "_" sends the window to the notification area; a button release over the icon brings
+// it back; the rules answer meanwhile. The shell's side is read from the log the program
+// writes when MOXTREL_TRAY_LOG names a file: Wine under Xvfb has no notification area a
+// test could look into.
+
+#include "EndToEndFixture.h"
+
+#include "tests/windows/support/HostPaths.h"
+
+#include <sstream>
+
+namespace moxtrel::testing {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& head)
+{
+    return text.compare(0, head.size(), head) == 0;
+}
+
+// The record as the platform takes it in this build: 88 bytes in 32-bit, 104 in 64-bit.
+std::string RecordSize()
+{
+    return sizeof(void*) == 4 ? "88" : "104";
+}
+
+class TrayRoundTripTest : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        logPath_ = ScratchPath("tray-log.txt");
+        DeleteFileA(logPath_.c_str());
+        SetEnvironmentVariableA("MOXTREL_TRAY_LOG", logPath_.c_str()); // inherited by Moxtrel
+    }
+    void TearDown() override
+    {
+        EndToEndTest::TearDown();
+        SetEnvironmentVariableA("MOXTREL_TRAY_LOG", nullptr);
+    }
+    std::vector<std::string> Log() const { return LinesOf(ReadWholeFile(logPath_)); }
+
+    std::string logPath_;
+};
+
+TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
+{
+    ASSERT_TRUE(StartConsole("tray", ConsoleScript()));
+    Form1Driver form1 = StartMoxtrel("tray");
+    ASSERT_TRUE(form1.Window());
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
+
+    form1.ClickLabel(Form1Control::Label3);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Log().empty(); }));
+    const std::string added = Log().front();
+    RecordProperty("tray_add", added);
+    EXPECT_TRUE(StartsWith(added, "add answer="));
+    const std::string fields = "size=" + RecordSize() + " id=1 flags=7 callback=512 icon=1 tip=Moxtrel v1.0 -Qyx";
+    EXPECT_NE(added.find(fields), std::string::npos) << added;
+
+    // While hidden, a line from the command line makes the console print what rule 2
+    // answers: "Padawan: Padawan has defeated Bob!".
+    form1.Type(Form1Control::Text4, "say Padawan has defeated Bob!\r");
+    EXPECT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Padawan: Bob!"); }));
+    EXPECT_FALSE(IsWindowVisible(form1.Window()));
+
+    // Moves, presses and double clicks over the icon leave the window in the tray.
+    for (LPARAM mouseMessage : {512, 513, 515, 516, 518}) {
+        SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, mouseMessage);
+        EXPECT_FALSE(IsWindowVisible(form1.Window())) << "mouse message " << mouseMessage;
+    }
+    EXPECT_EQ(Log().size(), 1u);
+
+    // A left release, and after a second "_" a right release, bring it back.
+    for (LPARAM release : {514, 517}) {
+        SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, release);
+        EXPECT_TRUE(IsWindowVisible(form1.Window())) << "release " << release;
+        EXPECT_TRUE(StartsWith(Log().back(), "delete ")) << Log().back();
+        EXPECT_NE(Log().back().find(fields), std::string::npos) << Log().back();
+        const std::size_t logged = Log().size();
+        form1.ClickLabel(Form1Control::Label3);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == logged + 1; }));
+        EXPECT_TRUE(StartsWith(Log().back(), "add ")) << Log().back();
+    }
+
+    // Closing while in the tray removes the icon too.
+    const std::size_t before = Log().size();
+    ASSERT_TRUE(CloseMoxtrel());
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), before + 1);
+    EXPECT_TRUE(StartsWith(log.back(), "delete ")) << log.back();
+}
+
+TEST_F(TrayRoundTripTest, CloseWithoutTheTrayDeletesAnAllZeroRecord)
+{
+    Form1Driver form1 = StartMoxtrel("tray-never");
+    ASSERT_TRUE(form1.Window());
+    ASSERT_TRUE(CloseMoxtrel());
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(StartsWith(log[0], "delete ")) << log[0];
+    EXPECT_NE(log[0].find("size=0 id=0 flags=0 callback=0 icon=0 tip="), std::string::npos) << log[0];
+}
+
+} // namespace
+} // namespace moxtrel::testing

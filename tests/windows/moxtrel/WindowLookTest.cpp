@@ -1,0 +1,123 @@
+// Screenshots of the running window, checked at a few pixels: the black surface, the
+// frame lines and label texts in the normal colour, the hover highlight and the console
+// panel. The pictures stay in the build folder's screenshots folder.
+
+#include "EndToEndFixture.h"
+#include "Screenshot.h"
+
+#include "mainwindow/core/Form1Layout.h"
+
+namespace moxtrel::testing {
+namespace {
+
+// Wine's 96 dpi screen: 15 twips to the pixel.
+int Px(Twips twips)
+{
+    return static_cast<int>(twips / 15.0f + 0.5f);
+}
+
+RECT AreaOf(Form1Control control)
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.id == control)
+            return RECT{Px(row.left), Px(row.top), Px(row.left) + Px(row.width), Px(row.top) + Px(row.height)};
+    }
+    return RECT{};
+}
+
+// A point of the background between List1's box and the UserName box.
+constexpr POINT kBackground{125, 70};
+
+class WindowLookTest : public EndToEndTest {
+protected:
+    // The window as the screen shows it once `ready` holds of it (the paint follows the
+    // change a moment later), saved under `name` either way.
+    Screenshot ShotWhen(const Form1Driver& form1, const std::string& name, const std::function<bool(const Screenshot&)>& ready)
+    {
+        Screenshot shot;
+        WaitUntil([&] {
+            shot = Screenshot::OfWindow(form1.Window());
+            return !shot.Empty() && ready(shot);
+        });
+        shot.SaveBmp(ScreenshotPath(name));
+        return shot;
+    }
+};
+
+TEST_F(WindowLookTest, NarrowWindowIsBlackWithFrameAndLabelsInTheNormalColour)
+{
+    Form1Driver form1 = StartMoxtrel("look-narrow");
+    ASSERT_TRUE(form1.Window());
+    const Screenshot shot = ShotWhen(form1, "narrow", [](const Screenshot& s) {
+        return s.Contains(AreaOf(Form1Control::Label1), kNormalColour);
+    });
+    ASSERT_FALSE(shot.Empty());
+    EXPECT_EQ(shot.Width(), 193);
+    EXPECT_EQ(shot.Height(), 127);
+    EXPECT_EQ(shot.At(140, 10), kBlack);                    // title strip, past the title
+    EXPECT_EQ(shot.At(kBackground.x, kBackground.y), kBlack); // main area
+    EXPECT_EQ(shot.At(100, Px(15)), kNormalColour);           // frame, top edge
+    EXPECT_EQ(shot.At(Px(10), 60), kNormalColour);            // frame, left edge
+    EXPECT_EQ(shot.At(100, Px(240)), kNormalColour);          // under the title strip
+    for (Form1Control label : {Form1Control::Label1, Form1Control::Label2, Form1Control::Label4, Form1Control::Label5}) {
+        EXPECT_TRUE(shot.Contains(AreaOf(label), kNormalColour)) << "label " << static_cast<int>(label);
+        EXPECT_FALSE(shot.Contains(AreaOf(label), kHighlightColour)) << "label " << static_cast<int>(label);
+    }
+    EXPECT_TRUE(shot.Contains(AreaOf(Form1Control::Check1), kNormalColour));
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+TEST_F(WindowLookTest, HoverLightsALabelAndTheCheckBoxUntilTheBackgroundIsCrossed)
+{
+    Form1Driver form1 = StartMoxtrel("look-hover");
+    ASSERT_TRUE(form1.Window());
+    for (Form1Control control : {Form1Control::Label2, Form1Control::Check1}) {
+        form1.MoveOver(control);
+        const RECT area = AreaOf(control);
+        const std::string name = control == Form1Control::Label2 ? "hover-x" : "hover-check1";
+        const Screenshot lit = ShotWhen(form1, name, [&](const Screenshot& s) { return s.Contains(area, kHighlightColour); });
+        EXPECT_TRUE(lit.Contains(area, kHighlightColour)) << name;
+
+        form1.MoveOverBackground(kBackground.x, kBackground.y);
+        const Screenshot reset = ShotWhen(form1, name + "-reset", [&](const Screenshot& s) {
+            return !s.Contains(area, kHighlightColour) && s.Contains(area, kNormalColour);
+        });
+        EXPECT_FALSE(reset.Contains(area, kHighlightColour)) << name;
+    }
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
+{
+    Form1Driver form1 = StartMoxtrel("look-panel");
+    ASSERT_TRUE(form1.Window());
+    const RECT console = AreaOf(Form1Control::Label5);
+
+    form1.ClickLabel(Form1Control::Label5);
+    ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
+    form1.MoveOverBackground(kBackground.x, kBackground.y);
+    const Screenshot open = ShotWhen(form1, "panel-open", [&](const Screenshot& s) {
+        return s.Width() == 450 && s.Contains(console, kHighlightColour);
+    });
+    EXPECT_TRUE(open.Contains(console, kHighlightColour));
+    EXPECT_EQ(open.At(300, Px(1875)), kNormalColour); // aLine continues the bottom edge
+    EXPECT_EQ(open.At(300, Px(10)), kNormalColour);   // aLine2 continues the top edge
+    EXPECT_EQ(open.At(Px(6720), 60), kNormalColour);  // the wide window's right edge
+    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label7), kNormalColour)); // "Close"
+    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label6), kNormalColour)); // "Send"
+    // No game runs: the console view says so.
+    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == "Jedi Academy not found."; }));
+
+    form1.ClickLabel(Form1Control::Label7);
+    ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));
+    form1.MoveOverBackground(kBackground.x, kBackground.y);
+    const Screenshot closed = ShotWhen(form1, "panel-closed", [&](const Screenshot& s) {
+        return s.Width() == 193 && !s.Contains(console, kHighlightColour);
+    });
+    EXPECT_FALSE(closed.Contains(console, kHighlightColour));
+    EXPECT_TRUE(closed.Contains(console, kNormalColour));
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+} // namespace
+} // namespace moxtrel::testing
