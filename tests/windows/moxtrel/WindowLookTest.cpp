@@ -48,8 +48,10 @@ TEST_F(WindowLookTest, NarrowWindowIsBlackWithFrameAndLabelsInTheNormalColour)
 {
     Form1Driver form1 = StartMoxtrel("look-narrow");
     ASSERT_TRUE(form1.Window());
+    // The child controls paint a moment after the window's own surface.
     const Screenshot shot = ShotWhen(form1, "narrow", [](const Screenshot& s) {
-        return s.Contains(AreaOf(Form1Control::Label1), kNormalColour);
+        return s.Contains(AreaOf(Form1Control::Label1), kNormalColour)
+            && s.Contains(AreaOf(Form1Control::Check1), kNormalColour);
     });
     ASSERT_FALSE(shot.Empty());
     EXPECT_EQ(shot.Width(), 193);
@@ -106,7 +108,8 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label7), kNormalColour)); // "Close"
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label6), kNormalColour)); // "Send"
     // No game runs: the console view says so.
-    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == "Jedi Academy not found."; }));
+    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == "Jedi Academy not found."; }))
+        << (FindWindowA(kConsoleClass, nullptr) ? "another run's console is open in this Wine prefix" : "");
 
     form1.ClickLabel(Form1Control::Label7);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));

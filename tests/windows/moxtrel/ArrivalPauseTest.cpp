@@ -1,0 +1,60 @@
+// Rule 5 waits about three seconds before it greets everyone: meanwhile the other
+// scanners answer, its own scanner does not report the arrival again, and a close during
+// the wait ends the program before the greeting is sent.
+
+#include "EndToEndFixture.h"
+
+namespace moxtrel::testing {
+namespace {
+
+class ArrivalPauseTest : public EndToEndTest {
+protected:
+    // Rule 5 switched on through the editor, kept by an orderly close.
+    void SwitchRule5On()
+    {
+        Form1Driver form1 = StartMoxtrel("pause-editor");
+        ASSERT_TRUE(form1.Window());
+        ASSERT_TRUE(form1.SetRuleSwitch(5, true));
+        ASSERT_TRUE(CloseMoxtrel());
+    }
+
+    bool Printed(const std::string& line) const
+    {
+        const std::vector<std::string> prints = TextsOfKind(console_->Transcript(), "print");
+        return std::find(prints.begin(), prints.end(), line) != prints.end();
+    }
+};
+
+TEST_F(ArrivalPauseTest, OtherRulesAnswerDuringTheWaitAndTheArrivalIsGreetedOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(SwitchRule5On());
+    ConsoleScript script;
+    script.Print(6000, "Padawan entered the game").Print(6800, "Bob has defeated Padawan!").Quit(14000);
+    ASSERT_TRUE(StartConsole("pause-answers", script));
+    ASSERT_TRUE(StartMoxtrel("pause-answers").Window());
+    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+
+    const std::vector<std::string> expected{"name", "say Nice job, Bob!", "say Hey Everyone!"};
+    EXPECT_EQ(Commands(), expected);
+}
+
+TEST_F(ArrivalPauseTest, CloseDuringTheWaitSendsNoGreetingAndStillSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(SwitchRule5On());
+    ConsoleScript script;
+    script.Print(6000, "Padawan entered the game").Quit(14000);
+    ASSERT_TRUE(StartConsole("pause-close", script));
+    ASSERT_TRUE(StartMoxtrel("pause-close").Window());
+
+    ASSERT_TRUE(WaitUntil([&] { return Printed("Padawan entered the game"); }));
+    ASSERT_TRUE(ResetMoxtrelSettings()); // what the close writes now is all the store holds
+    ASSERT_TRUE(CloseMoxtrel());
+    EXPECT_EQ(ReadMoxtrelSetting("enabled5"), "true");
+    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+
+    const std::vector<std::string> expected{"name"};
+    EXPECT_EQ(Commands(), expected);
+}
+
+} // namespace
+} // namespace moxtrel::testing
