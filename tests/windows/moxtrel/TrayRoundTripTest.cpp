@@ -62,8 +62,7 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
     ASSERT_TRUE(WaitUntil([&] { return !Log().empty(); }));
     const std::string added = Log().front();
-    RecordProperty("tray_add", added);
-    EXPECT_TRUE(StartsWith(added, "add answer="));
+    EXPECT_TRUE(StartsWith(added, "add answer=1 ")) << added; // Wine's shell took the icon
     const std::string fields = "size=" + RecordSize() + " id=1 flags=7 callback=512 icon=1 tip=Moxtrel v1.0 -Qyx";
     EXPECT_NE(added.find(fields), std::string::npos) << added;
 
@@ -84,12 +83,12 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     for (LPARAM release : {514, 517}) {
         SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, release);
         EXPECT_TRUE(IsWindowVisible(form1.Window())) << "release " << release;
-        EXPECT_TRUE(StartsWith(Log().back(), "delete ")) << Log().back();
+        EXPECT_TRUE(StartsWith(Log().back(), "delete answer=1 ")) << Log().back();
         EXPECT_NE(Log().back().find(fields), std::string::npos) << Log().back();
         const std::size_t logged = Log().size();
         form1.ClickLabel(Form1Control::Label3);
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == logged + 1; }));
-        EXPECT_TRUE(StartsWith(Log().back(), "add ")) << Log().back();
+        EXPECT_TRUE(StartsWith(Log().back(), "add answer=1 ")) << Log().back();
     }
 
     // Closing while in the tray removes the icon too.
@@ -97,7 +96,7 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     ASSERT_TRUE(CloseMoxtrel());
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), before + 1);
-    EXPECT_TRUE(StartsWith(log.back(), "delete ")) << log.back();
+    EXPECT_TRUE(StartsWith(log.back(), "delete answer=1 ")) << log.back();
 }
 
 TEST_F(TrayRoundTripTest, CloseWithoutTheTrayDeletesAnAllZeroRecord)
@@ -107,7 +106,7 @@ TEST_F(TrayRoundTripTest, CloseWithoutTheTrayDeletesAnAllZeroRecord)
     ASSERT_TRUE(CloseMoxtrel());
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(StartsWith(log[0], "delete ")) << log[0];
+    EXPECT_TRUE(StartsWith(log[0], "delete answer=0 ")) << log[0]; // the shell knows no such icon
     EXPECT_NE(log[0].find("size=0 id=0 flags=0 callback=0 icon=0 tip="), std::string::npos) << log[0];
 }
 

@@ -1,0 +1,100 @@
+// The pointer on the window: a drag by the background keeps the grabbed point under the
+// pointer, a drag by the title shifts the window by the title's own offset first, and "?"
+// opens the help box.
+
+#include "EndToEndFixture.h"
+
+namespace moxtrel::testing {
+namespace {
+
+LPARAM At(int x, int y)
+{
+    return MAKELPARAM(x, y);
+}
+
+POINT WindowCorner(HWND window)
+{
+    RECT area{};
+    GetWindowRect(window, &area);
+    return POINT{area.left, area.top};
+}
+
+struct DragCase {
+    const char* name;
+    POINT grab;   // where the button goes down, in the window's pixels
+    POINT offset; // how far right and down of "grabbed point under the pointer" the window lands
+};
+
+class DragTest : public EndToEndTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragTest, WindowFollowsThePointer)
+{
+    Form1Driver form1 = StartMoxtrel(std::string("drag-") + GetParam().name);
+    ASSERT_TRUE(form1.Window());
+    const POINT grab = GetParam().grab;
+    const POINT pointer{300, 300};
+    ASSERT_TRUE(SetCursorPos(pointer.x, pointer.y));
+    const POINT expected{pointer.x - grab.x + GetParam().offset.x, pointer.y - grab.y + GetParam().offset.y};
+    SendMessageA(form1.Window(), WM_LBUTTONDOWN, MK_LBUTTON, At(grab.x, grab.y));
+    // The warped pointer reaches the other process a moment later; each move reads it anew.
+    POINT corner{};
+    WaitUntil([&] {
+        SendMessageA(form1.Window(), WM_MOUSEMOVE, MK_LBUTTON, At(grab.x + 1, grab.y + 1));
+        corner = WindowCorner(form1.Window());
+        return corner.x == expected.x && corner.y == expected.y;
+    });
+    SendMessageA(form1.Window(), WM_LBUTTONUP, 0, At(grab.x + 1, grab.y + 1));
+    EXPECT_EQ(corner.x, expected.x);
+    EXPECT_EQ(corner.y, expected.y);
+
+    // The button is up: further moves leave the window where it is.
+    ASSERT_TRUE(SetCursorPos(500, 500));
+    SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, At(grab.x, grab.y));
+    const POINT after = WindowCorner(form1.Window());
+    EXPECT_EQ(after.x, corner.x);
+    EXPECT_EQ(after.y, corner.y);
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+// The title label starts 200 twips right and 30 down of the window's corner: 13 and 2 pixels.
+INSTANTIATE_TEST_SUITE_P(ByBackgroundOrTitle, DragTest,
+    ::testing::Values(DragCase{"Background", POINT{125, 70}, POINT{0, 0}}, DragCase{"Title", POINT{40, 8}, POINT{13, 2}}),
+    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+std::string DialogText(HWND dialog)
+{
+    // The message box's text is its static control; find it among the children.
+    std::string text;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {};
+        GetClassNameA(child, className, sizeof className);
+        if (lstrcmpiA(className, "Static") != 0)
+            continue;
+        char buffer[256] = {};
+        GetWindowTextA(child, buffer, sizeof buffer);
+        if (buffer[0])
+            text = buffer;
+    }
+    return text;
+}
+
+TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)
+{
+    Form1Driver form1 = StartMoxtrel("help");
+    ASSERT_TRUE(form1.Window());
+    form1.ClickLabel(Form1Control::Label4);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        box = FindWindowA(nullptr, "Commands");
+        return box != nullptr && IsWindowVisible(box);
+    }));
+    EXPECT_EQ(DialogText(box), "Use %n for the other persons name and %s for your own name.");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), form1.Window());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([] { return FindWindowA(nullptr, "Commands") == nullptr; }));
+    // The window goes on as before.
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+} // namespace
+} // namespace moxtrel::testing
