@@ -66,10 +66,18 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     const std::string fields = "size=" + RecordSize() + " id=1 flags=7 callback=512 icon=1 tip=Moxtrel v1.0 -Qyx";
     EXPECT_NE(added.find(fields), std::string::npos) << added;
 
-    // While hidden, a line from the command line makes the console print what rule 2
-    // answers: "Padawan: Padawan has defeated Bob!".
+    // While hidden, a line from the command line makes the console show two lines rule 2
+    // answers: its echo "]say Padawan has defeated Bob!" and then the chat line "Padawan:
+    // Padawan has defeated Bob!". A poll reports whichever is last at that moment, so
+    // one answer at least comes, naming "]say Bob" or "Padawan: Bob".
     form1.Type(Form1Control::Text4, "say Padawan has defeated Bob!\r");
-    EXPECT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Padawan: Bob!"); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const std::string& command : Commands()) {
+            if (command == "say Good fight, ]say Bob!" || command == "say Good fight, Padawan: Bob!")
+                return true;
+        }
+        return false;
+    }));
     EXPECT_FALSE(IsWindowVisible(form1.Window()));
 
     // Moves, presses and double clicks over the icon leave the window in the tray.
