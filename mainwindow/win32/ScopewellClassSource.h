@@ -19,9 +19,6 @@ public:
 
     HRESULT CreateChatScan(ComPtr<IUnknown>& control);
 
-    // Whether the controls come from the library next to the program.
-    bool UsesLibraryBesideProgram() const { return static_cast<bool>(factory_); }
-
 private:
     HRESULT LoadLibraryBesideProgram();
 
