@@ -21,9 +21,14 @@ std::string ChatScanner::ReadConsole()
     return JAConsole::GetWindowTextOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
 }
 
+std::size_t ChatScanner::ConsoleLength()
+{
+    return JAConsole::GetWindowTextLengthOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+}
+
 void ChatScanner::Poll()
 {
-    if (raising_)
+    if (raising_ || ConsoleLength() == newTxt_.size())
         return;
     consoleTxt_ = ReadConsole();
     if (newTxt_.size() == consoleTxt_.size())

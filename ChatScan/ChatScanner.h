@@ -10,6 +10,11 @@ namespace moxtrel {
 // The behaviour of one ChatScan control: it watches the game console and reports the
 // last complete line every time the console text's length changes. A timer of the host
 // calls Poll every 100 ms; the scanner owns no thread.
+//
+// A poll asks for the console text's length first and reads the whole text only when the
+// length differs from the compared snapshot's: nothing but the length decides whether a
+// poll reports, and six scanners reading 32 KB ten times a second cost a full console's
+// worth of copying for nothing.
 class ChatScanner {
 public:
     using ChatScanHandler = std::function<void(const std::string& chatLine)>;
@@ -33,6 +38,7 @@ public:
 
 private:
     std::string ReadConsole();
+    std::size_t ConsoleLength();
 
     Desktop& desktop_;
     std::string consoleTxt_; // the current snapshot

@@ -30,9 +30,24 @@ std::string HandleText(WindowHandle window)
     return std::to_string(window);
 }
 
+namespace {
+
+WindowHandle HandleOf(const std::string& handleText)
+{
+    return static_cast<WindowHandle>(std::strtoul(handleText.c_str(), nullptr, 10));
+}
+
+} // namespace
+
+std::size_t GetWindowTextLengthOf(Desktop& desktop, const std::string& handleText)
+{
+    const std::intptr_t length = desktop.SendGetTextLength(HandleOf(handleText));
+    return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
 std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText)
 {
-    const auto window = static_cast<WindowHandle>(std::strtoul(handleText.c_str(), nullptr, 10));
+    const WindowHandle window = HandleOf(handleText);
     const std::intptr_t length = desktop.SendGetTextLength(window);
     if (length <= 0)
         return {};

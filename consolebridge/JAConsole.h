@@ -25,6 +25,8 @@ WindowHandle FindConsoleOutputPane(Desktop& desktop);
 std::string HandleText(WindowHandle window);
 // The window's whole text, read in one piece; empty for the handle "0".
 std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText);
+// The length in characters of that text, without reading it; 0 for the handle "0".
+std::size_t GetWindowTextLengthOf(Desktop& desktop, const std::string& handleText);
 // The last complete line of a text whose lines end in CR LF: the second-to-last piece
 // between CR LF pairs. Empty for a text without any line break.
 std::string GetLastLine(const std::string& text);

@@ -299,8 +299,10 @@ void Form1Controller::Timer1Tick()
         view_.SetText(Form1TextBox::Text3, kConsoleNotFound);
         return;
     }
-    view_.SetText(Form1TextBox::Text3, PaneText());
+    // One read serves the view and the current snapshot; a second read of the whole
+    // console within the same tick would only copy it again.
     consoleTxt_ = PaneText();
+    view_.SetText(Form1TextBox::Text3, consoleTxt_);
     // Only the length is compared: a same-length change leaves the caret alone.
     if (newTxt_.size() == consoleTxt_.size())
         return;

@@ -567,6 +567,11 @@ std::string Form1Window::Text(Form1TextBox box)
 
 void Form1Window::SetText(Form1TextBox box, const std::string& text)
 {
+    // The console view is given the whole console ten times a second. Setting an edit box
+    // to the text it already holds changes nothing a player sees but costs a re-layout of
+    // up to 32 KB each time, so the box keeps it.
+    if (box == Form1TextBox::Text3 && Text(box) == text)
+        return;
     // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
     SetWindowTextA(BoxWindow(box), text.c_str());
 }

@@ -1,5 +1,6 @@
 #include "ChatScan/ChatScanLayout.h"
 #include "ChatScan/ChatScanner.h"
+#include "platform/WindowMessages.h"
 #include "SimConsole.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,22 @@ TEST_F(ChatScannerTest, OtherInstancesStillReportWhileOneHandlerWaits)
     console->PrintLine("trigger");
     waiting.Poll();
     EXPECT_EQ(events, std::vector<std::string>{"during the wait"});
+}
+
+TEST_F(ChatScannerTest, AnUnchangedConsoleIsNotReadWhole)
+{
+    console->PrintLine("a line already there");
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    desktop.ClearLog();
+    scanner.Poll();
+    for (const auto& sent : desktop.Log())
+        EXPECT_EQ(sent.message, msg::kGetTextLength);
+
+    console->PrintLine("news");
+    scanner.Poll();
+    EXPECT_EQ(events, std::vector<std::string>{"news"});
+    EXPECT_EQ(scanner.ConsoleTxt(), "a line already there\r\nnews\r\n");
 }
 
 TEST_F(ChatScannerTest, SendAndSayTypeTheirCommands)

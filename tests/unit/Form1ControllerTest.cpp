@@ -907,18 +907,19 @@ TEST_F(Form1Test, GameExitsAndReturns)
     EXPECT_EQ(view.caretMoves, 2);
 }
 
-TEST_F(Form1Test, EachReadOfATickIsFresh)
+TEST_F(Form1Test, TheComparedSnapshotIsAFreshRead)
 {
     console.PrintLine("a");
     Start();
-    // The game prints between the reads of one tick: the view, the current snapshot and
-    // the compared snapshot hold the first, second and third read.
+    // The game prints after each read of one tick: the view and the current snapshot hold
+    // the first read, the compared snapshot the second.
     desktop.afterRead = [this](int) { console.PrintLine("x"); };
+    console.PrintLine("b");
     controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\n");
-    EXPECT_EQ(controller.ConsoleTxt(), "a\r\nx\r\n");
-    EXPECT_EQ(controller.NewTxt(), "a\r\nx\r\nx\r\n");
-    EXPECT_EQ(view.caret, 3u);
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\n");
+    EXPECT_EQ(controller.ConsoleTxt(), "a\r\nb\r\n");
+    EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\nx\r\n");
+    EXPECT_EQ(view.caret, 6u);
 }
 
 // ---- scanners
