@@ -2,6 +2,7 @@
 #include "consolebridge/JAConsole.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
+#include "tests/windows/support/MessagePump.h"
 #include "tools/standin/StandinConsole.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +15,6 @@ namespace moxtrel {
 namespace {
 
 using standin::StandinConsole;
-
-// Lets the stand-in run its frames: it executes typed commands on its next frame.
-void PumpFor(DWORD milliseconds)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (GetTickCount() - start < milliseconds);
-}
 
 std::vector<std::string> CommandsOf(const StandinConsole& console)
 {
@@ -68,7 +55,8 @@ TEST_F(ConsoleBridge, TheWalkTypesIntoTheInputLineAndStopsAtCopy)
     EXPECT_EQ(console->PaneText(), "]say Hi\r\n");
     EXPECT_EQ(GetWindowTextLengthA(console->InputLine()), 0);
     EXPECT_EQ(JAConsole::PendingCommand(), "");
-    PumpFor(100);
+    // The stand-in executes typed commands on its next frame.
+    testing::PumpMessagesFor(100);
     EXPECT_EQ(CommandsOf(*console), std::vector<std::string>{"say Hi"});
     EXPECT_EQ(console->PaneText(), "]say Hi\r\nPadawan: Hi\r\n");
 }
@@ -84,7 +72,8 @@ TEST_F(ConsoleBridge, AConsoleInItsErrorStateGetsNothingTyped)
 
     const std::string before = console->PaneText();
     JAConsole::SendConsoleCommand(desktop, "say Hi");
-    PumpFor(100);
+    // The stand-in executes typed commands on its next frame.
+    testing::PumpMessagesFor(100);
     EXPECT_TRUE(CommandsOf(*console).empty());
     EXPECT_EQ(console->PaneText(), before);
     EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
@@ -171,7 +160,8 @@ TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
     Responder responder(data, [this](const std::string& command) { JAConsole::SendConsoleCommand(desktop, command); },
         [](int) {});
     (responder.*GetParam().handler)(GetParam().line);
-    PumpFor(100);
+    // The stand-in executes typed commands on its next frame.
+    testing::PumpMessagesFor(100);
     EXPECT_EQ(CommandsOf(*console), GetParam().commands);
 }
 

@@ -42,19 +42,6 @@ win32::ComPtr<IUnknown> ScopewellLibrary::CreateChatScan() const
     return control;
 }
 
-void PumpMessagesFor(DWORD milliseconds)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (GetTickCount() - start < milliseconds);
-}
-
 ULONG ReferenceCount(IUnknown* object)
 {
     object->AddRef();

@@ -3,6 +3,7 @@
 #include "ChatScan/win32/ChatScanInterface.h"
 #include "ChatScan/win32/ScopewellIds.h"
 #include "platform/win32/ScopedWin.h"
+#include "tests/windows/support/MessagePump.h"
 
 #include <ole2.h>
 
@@ -45,7 +46,7 @@ public:
 };
 
 // Handles this thread's window messages (the control's timer among them) for a while.
-void PumpMessagesFor(DWORD milliseconds);
+using moxtrel::testing::PumpMessagesFor;
 
 // The reference count an object reports after one AddRef and Release of ours.
 ULONG ReferenceCount(IUnknown* object);

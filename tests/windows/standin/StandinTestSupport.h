@@ -4,6 +4,8 @@
 
 #include "tools/standin/StandinConsole.h"
 
+#include "tests/windows/support/MessagePump.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -12,23 +14,7 @@
 
 namespace moxtrel::standin::support {
 
-// Handles this thread's window messages until `done` holds or `limitMilliseconds` passed;
-// returns whether `done` holds. The limit only keeps a broken console from hanging a test.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD limitMilliseconds = 5000)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > limitMilliseconds)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
-    return true;
-}
+using moxtrel::testing::PumpUntil;
 
 inline std::string TextOf(HWND window)
 {
