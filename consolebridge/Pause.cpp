@@ -1,15 +1,8 @@
 #include "consolebridge/Pause.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace moxtrel {
-
-namespace {
-// The longest a pause sleeps between two passes: short enough that the end of the wait
-// is met within a few milliseconds, long enough not to keep a core busy.
-constexpr double kLongestWaitSeconds = 0.010;
-} // namespace
 
 void Pause(EventPump& pump, std::int32_t seconds)
 {
@@ -19,8 +12,9 @@ void Pause(EventPump& pump, std::int32_t seconds)
         if (remaining <= 0)
             return;
         pump.HandlePendingEvents();
-        const double wait = std::min(remaining, kLongestWaitSeconds);
-        pump.WaitForEvent(static_cast<int>(std::ceil(wait * 1000.0)));
+        // Sleeps until the next event, or to the end of the wait when none comes: a wait
+        // that woke on a clock of its own would cost as much as the events it waits for.
+        pump.WaitForEvent(static_cast<int>(std::ceil(remaining * 1000.0)));
     }
 }
 

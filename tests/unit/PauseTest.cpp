@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace moxtrel {
 namespace {
 
-// A clock that moves only when the pause waits, and an event queue of callbacks.
+// A clock that moves only when the pause waits, and an event queue of callbacks; an
+// event arrives every eventEvery milliseconds and ends a wait early.
 class FakePump final : public EventPump {
 public:
     double Seconds() override
@@ -25,9 +27,10 @@ public:
     void WaitForEvent(int milliseconds) override
     {
         waits.push_back(milliseconds);
-        now += milliseconds / 1000.0;
+        now += std::min(milliseconds, eventEvery) / 1000.0;
     }
 
+    int eventEvery = 10;
     double now = 0;
     int clockReads = 0;
     int passes = 0;
@@ -35,7 +38,7 @@ public:
     std::function<void()> onEvents;
 };
 
-TEST(Pause, WaitsFromTheRoundedStartAndGivesUpTheProcessorBetweenPasses)
+TEST(Pause, WaitsFromTheRoundedStartAndSleepsToItsEndWithoutEvents)
 {
     struct Case {
         double start;
@@ -45,14 +48,12 @@ TEST(Pause, WaitsFromTheRoundedStartAndGivesUpTheProcessorBetweenPasses)
     for (const Case& c : {Case{100.0, 103.0}, Case{100.4, 103.0}, Case{100.5, 103.0}, Case{101.5, 105.0},
              Case{100.6, 104.0}}) {
         FakePump pump;
+        pump.eventEvery = 100000; // no event comes
         pump.now = c.start;
         Pause(pump, 3);
-        EXPECT_NEAR(pump.now, c.expectedEnd, 0.011) << c.start;
+        EXPECT_NEAR(pump.now, c.expectedEnd, 0.001) << c.start;
         EXPECT_GE(pump.now, c.expectedEnd - 1e-9) << c.start;
-        for (int wait : pump.waits) {
-            EXPECT_GT(wait, 0);
-            EXPECT_LE(wait, 10);
-        }
+        EXPECT_EQ(pump.waits.size(), 1u) << c.start; // one sleep to the end, no spinning
     }
 }
 
