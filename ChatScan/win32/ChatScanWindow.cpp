@@ -1,4 +1,5 @@
 #include "ChatScan/win32/ChatScanWindow.h"
+#include "platform/win32/WindowBinding.h"
 
 #include "ChatScan/win32/ChatScanPainter.h"
 #include "platform/win32/com/ComModule.h"
@@ -39,11 +40,7 @@ void ChatScanWindow::UnregisterWindowClass()
 
 LRESULT CALLBACK ChatScanWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<ChatScanWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = win32::BoundWindowObject<ChatScanWindow>(window, message, lParam);
     if (self) {
         switch (message) {
         case WM_ERASEBKGND:

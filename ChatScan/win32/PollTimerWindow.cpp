@@ -1,4 +1,5 @@
 #include "ChatScan/win32/PollTimerWindow.h"
+#include "platform/win32/WindowBinding.h"
 
 #include "platform/win32/com/ComModule.h"
 
@@ -36,11 +37,7 @@ void PollTimerWindow::UnregisterWindowClass()
 
 LRESULT CALLBACK PollTimerWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<PollTimerWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = win32::BoundWindowObject<PollTimerWindow>(window, message, lParam);
     if (self) {
         switch (message) {
         case WM_TIMER:

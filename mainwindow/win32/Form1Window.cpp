@@ -1,4 +1,5 @@
 #include "mainwindow/win32/Form1Window.h"
+#include "platform/win32/WindowBinding.h"
 
 #include "consolebridge/Pause.h"
 #include "mainwindow/win32/MoxtrelResources.h"
@@ -138,12 +139,9 @@ bool Form1Window::Start()
 
 LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    auto* self = BoundWindowObject<Form1Window>(window, message, lParam);
+    if (message == WM_NCCREATE && self)
         self->window_.reset(window);
-    }
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcA(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {

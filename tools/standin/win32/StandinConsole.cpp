@@ -1,4 +1,5 @@
 #include "tools/standin/StandinConsole.h"
+#include "platform/win32/WindowBinding.h"
 
 #include "tools/standin/CommandText.h"
 #include "tools/standin/PrintFormat.h"
@@ -218,12 +219,9 @@ void StandinConsole::SetTimeOrigin(std::chrono::steady_clock::time_point origin)
 
 LRESULT CALLBACK StandinConsole::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<StandinConsole*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    auto* self = win32::BoundWindowObject<StandinConsole>(window, message, lParam);
+    if (message == WM_NCCREATE && self)
         self->window_.reset(window);
-    }
-    auto* self = reinterpret_cast<StandinConsole*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
