@@ -81,13 +81,6 @@ constexpr ChildKindRow kChildKinds[] = {
     {ControlKind::CheckBox, "BUTTON", BS_AUTOCHECKBOX},
 };
 
-HFONT CreateTahoma(float points)
-{
-    // Unsmoothed, so that the text shows in exactly its colour.
-    return CreateFontA(-FontHeightPixels(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontName);
-}
-
 HICON LoadProgramIcon(HINSTANCE instance, int size)
 {
     return static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_MOXTREL), IMAGE_ICON, size, size, 0));
@@ -99,8 +92,8 @@ Form1Window::Form1Window(HINSTANCE instance)
     : instance_(instance)
     , scale_(ScreenTwipsScale())
     , controller_(desktop_, settings_, *this, [this](int seconds) { Pause(pump_, seconds); })
-    , font_(CreateTahoma(kFontSize))
-    , largeFont_(CreateTahoma(9.75f))
+    , font_(CreateForm1Font(kFontSize))
+    , largeFont_(CreateForm1Font(9.75f))
     , blackBrush_(CreateSolidBrush(kBlack))
     , bigIcon_(LoadProgramIcon(instance, 32))
     , smallIcon_(LoadProgramIcon(instance, 16))
