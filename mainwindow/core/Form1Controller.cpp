@@ -2,6 +2,7 @@
 
 #include "consolebridge/JAConsole.h"
 #include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/core/Form1TabOrder.h"
 #include "responder/RuleTable.h"
 #include "responder/RuleTableStore.h"
 
@@ -183,6 +184,7 @@ void Form1Controller::TrayClick()
     view_.Show();
     view_.Refresh();
     FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage, kTrayTip);
+    LeaveConsolePanel();
     view_.Hide();
     view_.NotifyIcon(TrayCommand::Add, trayIcon_);
 }
@@ -192,6 +194,7 @@ void Form1Controller::ConsoleClick()
     if (ended_)
         return;
     view_.SetWidth(kWideWidth);
+    panelOpen_ = true;
     view_.SetLineVisible(PanelLine::aLine, true);
     view_.SetLineVisible(PanelLine::aLine2, true);
 }
@@ -204,6 +207,17 @@ void Form1Controller::ClosePanelClick()
     view_.SetTextColour(Form1Control::Label5, kNormalColour);
     view_.SetLineVisible(PanelLine::aLine, false);
     view_.SetLineVisible(PanelLine::aLine2, false);
+    panelOpen_ = false;
+    LeaveConsolePanel();
+}
+
+// No control that cannot be seen takes keys.
+void Form1Controller::LeaveConsolePanel()
+{
+    if (!IsInConsolePanel(focus_))
+        return;
+    focus_ = Form1Control::List1;
+    view_.SetFocus(focus_);
 }
 
 void Form1Controller::List1Click(int index)
@@ -251,7 +265,7 @@ void Form1Controller::UserNameChange()
 
 int Form1Controller::Text4KeyPress(int charCode)
 {
-    if (ended_ || charCode != 13)
+    if (ended_ || charCode != kEnterCharacter)
         return charCode;
     SendCommandLine();
     return 0; // Enter never reaches the command line
@@ -262,6 +276,38 @@ void Form1Controller::SendClick()
     if (ended_)
         return;
     SendCommandLine();
+}
+
+void Form1Controller::FocusChanged(Form1Control control)
+{
+    focus_ = control;
+}
+
+void Form1Controller::FormGotFocus()
+{
+    if (ended_)
+        return;
+    view_.SetFocus(focus_);
+}
+
+bool Form1Controller::KeyDown(Form1Control control, int virtualKey, bool shift)
+{
+    if (ended_ || virtualKey != kTabKey)
+        return false;
+    view_.SetFocus(NextTabStop(control, shift, panelOpen_));
+    return true;
+}
+
+int Form1Controller::KeyPress(Form1Control control, int charCode)
+{
+    // Tab has moved the focus already, and no box takes it as a character.
+    if (charCode == kTabKey)
+        return 0;
+    if (control == Form1Control::Text4)
+        return Text4KeyPress(charCode);
+    // Enter does nothing outside the command line; swallowed, it raises no complaint
+    // from the box either.
+    return charCode == kEnterCharacter ? 0 : charCode;
 }
 
 void Form1Controller::SendCommandLine()

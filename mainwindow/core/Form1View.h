@@ -53,6 +53,9 @@ public:
     virtual bool IsChecked() = 0; // Check1
     virtual void SetChecked(bool checked) = 0;
     virtual void SelectListIndex(int index) = 0; // List1
+    // Gives the keyboard focus to an input control; the window reports it back through
+    // the controller's FocusChanged.
+    virtual void SetFocus(Form1Control control) = 0;
 
     // A modal message box; its answer is not used.
     virtual void ShowMessage(const std::string& text, const std::string& title, unsigned style) = 0;

@@ -114,6 +114,9 @@ bool Form1Window::Start()
 {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    // The second press of a double click comes as its own message, so that it is no
+    // second click of a label.
+    windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance_;
     windowClass.hIcon = bigIcon_.get();
@@ -170,6 +173,9 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
         OnButtonDown(message, x, y);
         return 0;
     case WM_MOUSEMOVE:
@@ -335,12 +341,14 @@ std::optional<Form1Control> Form1Window::LabelAt(int x, int y) const
     return std::nullopt;
 }
 
-void Form1Window::OnButtonDown(UINT, int x, int y)
+void Form1Window::OnButtonDown(UINT message, int x, int y)
 {
     if (buttonDown_)
         return; // another button is already held; its control keeps the pointer
     const std::optional<Form1Control> target = LabelAt(x, y);
     buttonDown_ = true;
+    // A double click presses the pointer as any press does, but clicks a label once.
+    secondPressOfDoubleClick_ = message == WM_LBUTTONDBLCLK;
     pressed_ = target;
     SetCapture(window_.get());
     PointerDown(target, x, y);
@@ -360,7 +368,7 @@ void Form1Window::OnButtonUp(UINT message, int x, int y)
     pressed_.reset();
     ReleaseCapture();
     PointerUp(target, x, y);
-    if (target && message == WM_LBUTTONUP && LabelAt(x, y) == target)
+    if (target && message == WM_LBUTTONUP && !secondPressOfDoubleClick_ && LabelAt(x, y) == target)
         LabelClick(*target);
 }
 

@@ -115,6 +115,7 @@ private:
 
     // The pointer is held by the control under it when a button went down.
     bool buttonDown_ = false;
+    bool secondPressOfDoubleClick_ = false;
     std::optional<Form1Control> pressed_;
 
     ScopewellClassSource scopewell_; // outlives the controls it made

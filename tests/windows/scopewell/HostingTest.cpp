@@ -153,6 +153,37 @@ TEST_F(HostingTest, DrawsTheSameThroughItsWindowAndThroughIViewObject)
     EXPECT_EQ(1085, extent.cx);
 }
 
+// The strip under the box carries the signature " ~Qyx" in blue Tahoma 8.25 pt: the
+// control's strip has its blue pixels exactly where that caption, written there, has.
+TEST_F(HostingTest, StripShowsTheSignatureCaption)
+{
+    win32::ScopedWindowDc screen(nullptr);
+    Drawing drawn(screen.get());
+    SendMessageA(child_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn.dc()), PRF_CLIENT);
+
+    constexpr int kStripTop = 32; // 480 of 750 twips
+    Drawing expected(screen.get());
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(expected.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    RECT label2{0, kStripTop, 33, kStripTop + 17}; // 495 x 255 twips
+    win32::ScopedGdiObject<HFONT> tahoma(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma"));
+    win32::SelectScope font(expected.dc(), tahoma.get());
+    SetBkMode(expected.dc(), TRANSPARENT);
+    SetTextColor(expected.dc(), RGB(0, 0, 0xFF));
+    DrawTextA(expected.dc(), " ~Qyx", -1, &label2, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+
+    const COLORREF blue = RGB(0, 0, 0xFF);
+    int bluePixels = 0;
+    for (int y = kStripTop; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            EXPECT_EQ(expected.At(x, y) == blue, drawn.At(x, y) == blue) << x << "," << y;
+            bluePixels += drawn.At(x, y) == blue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bluePixels, 10);
+}
+
 TEST_F(HostingTest, DeactivationRemovesTheWindowAndTellsTheSite)
 {
     ASSERT_EQ(S_OK, inPlace_->InPlaceDeactivate());
