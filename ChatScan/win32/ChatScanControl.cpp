@@ -145,11 +145,16 @@ HRESULT ChatScanControl::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DI
                             argumentError);
 }
 
+// A command that would reach the game with a character replaced (one the ANSI code page
+// has no byte for) is not typed at all.
 HRESULT ChatScanControl::Send(BSTR* text)
 {
     if (!text)
         return E_POINTER;
-    scanner_.Send(com::AnsiFromBstr(*text));
+    const AnsiText command = com::AnsiFromBstr(*text);
+    if (!command.exact)
+        return E_INVALIDARG;
+    scanner_.Send(command.bytes);
     return S_OK;
 }
 
@@ -157,7 +162,10 @@ HRESULT ChatScanControl::Say(BSTR* text)
 {
     if (!text)
         return E_POINTER;
-    scanner_.Say(com::AnsiFromBstr(*text));
+    const AnsiText message = com::AnsiFromBstr(*text);
+    if (!message.exact)
+        return E_INVALIDARG;
+    scanner_.Say(message.bytes);
     return S_OK;
 }
 

@@ -253,6 +253,8 @@ void Form1Controller::Text1Change()
 {
     if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
         return;
+    if (RefusedUnshowable(Form1TextBox::Text1, data_.TemplateOf(selection_ + 1)))
+        return;
     data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::Text1);
 }
 
@@ -260,7 +262,20 @@ void Form1Controller::UserNameChange()
 {
     if (ended_)
         return;
+    if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
+        return;
     data_.UserName = view_.Text(Form1TextBox::UserName);
+}
+
+// A template or a name that a rule would send with a character replaced is never
+// kept: the box goes back to the field's text, and the window says why.
+bool Form1Controller::RefusedUnshowable(Form1TextBox box, std::string kept)
+{
+    if (view_.TextFitsCodePage(box))
+        return false;
+    view_.SetText(box, kept);
+    view_.ShowMessage(kUnshowableEdit, kUnshowableTitle, kUnshowableStyle);
+    return true;
 }
 
 int Form1Controller::Text4KeyPress(int charCode)
@@ -312,6 +327,12 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
 
 void Form1Controller::SendCommandLine()
 {
+    // A command the game would get with a character replaced is not sent, and the line
+    // keeps it.
+    if (!view_.TextFitsCodePage(Form1TextBox::Text4)) {
+        view_.ShowMessage(kUnshowableCommand, kUnshowableTitle, kUnshowableStyle);
+        return;
+    }
     // Sent exactly as typed, an empty line included; the line is cleared either way.
     SendCommand(view_.Text(Form1TextBox::Text4));
     view_.SetText(Form1TextBox::Text4, "");

@@ -103,6 +103,9 @@ private:
     std::string PaneText();
     void SendCommand(const std::string& command);
     void SendCommandLine();
+    // True when the box holds a character the game cannot show; the box then gets the
+    // kept text back (a copy: putting it back raises the box's change again).
+    bool RefusedUnshowable(Form1TextBox box, std::string kept);
     void ResetHighlights();
     // A focus inside the console panel moves to the rule list.
     void LeaveConsolePanel();

@@ -90,7 +90,7 @@ HRESULT ChatScanEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* par
     }
     // The handler may pause and let other events run; this sink stays alive meanwhile.
     const ComPtr<IDispatch> keepAlive(this);
-    handler_(com::AnsiFromBstr(line));
+    handler_(com::AnsiFromBstr(line).bytes);
     return S_OK;
 }
 

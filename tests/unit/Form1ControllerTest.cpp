@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,14 @@ public:
 
     // The user's own typing, which raises the same events as a program change.
     void Type(Form1TextBox box, const std::string& text) { Store(box, text); }
+    // Typing that includes a character the ANSI code page has no byte for: the box shows
+    // it, its ANSI text has '?' in its place.
+    void TypeUnshowable(Form1TextBox box, const std::string& ansiText)
+    {
+        unshowable.insert(box);
+        Store(box, ansiText);
+    }
+    std::set<Form1TextBox> unshowable;
     void ClickCheckBox()
     {
         checked = !checked;
@@ -125,9 +134,11 @@ public:
         Note(std::string(line == PanelLine::aLine ? "aLine " : "aLine2 ") + (shown ? "shown" : "hidden"));
     }
     std::string Text(Form1TextBox box) override { return texts[box]; }
+    bool TextFitsCodePage(Form1TextBox box) override { return unshowable.count(box) == 0; }
     void SetText(Form1TextBox box, const std::string& text) override
     {
         Note(std::string("SetText ") + NameOf(box) + " " + text);
+        unshowable.erase(box); // the program's text is all ANSI
         Store(box, text);
     }
     void SetConsoleViewCaret(std::size_t position) override
@@ -565,6 +576,42 @@ TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
     EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kTabKey), 0);
     EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kEnterCharacter), 0);
     EXPECT_EQ(console.typed, std::vector<std::string>{"status"});
+}
+
+// ---- characters the game cannot show
+
+TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained)
+{
+    Start();
+    view.TypeUnshowable(Form1TextBox::Text4, "say ??????");
+    EXPECT_EQ(controller.Text4KeyPress(kEnterCharacter), 0);
+    controller.SendClick();
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(view.texts[Form1TextBox::Text4], "say ??????") << "the line keeps it";
+    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
+    EXPECT_EQ(EntriesStartingWith("Message ")[0],
+        std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
+
+    view.unshowable.clear();
+    view.Type(Form1TextBox::Text4, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
+    controller.Text4KeyPress(kEnterCharacter);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
+}
+
+TEST_F(Form1Test, TemplateAndNameBoxesDoNotTakeACharacterTheGameCannotShow)
+{
+    Start();
+    view.Type(Form1TextBox::Text1, "Hi \xE9");
+    view.TypeUnshowable(Form1TextBox::Text1, "Hi \xE9?");
+    EXPECT_EQ(controller.Data().TemplateOf(1), "Hi \xE9");
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Hi \xE9") << "the box goes back to the template";
+    EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::Text1));
+
+    view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
+    EXPECT_EQ(controller.Data().UserName, "Padawan");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
+    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
+    EXPECT_EQ(EntriesStartingWith("Message ")[1], std::string("Message Moxtrel|") + kUnshowableEdit + "|48");
 }
 
 TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
