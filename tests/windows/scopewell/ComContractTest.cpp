@@ -1,5 +1,4 @@
 #include "tests/windows/scopewell/ScopewellLibrary.h"
-#include "tests/windows/scopewell/TestContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -63,79 +62,6 @@ TEST(ComContract, UserTypeComesFromTheRegistryOnlyWhileRegistered)
     EXPECT_EQ(OLE_S_USEREG, registered);
     EXPECT_EQ(nullptr, name);
     // Which is what the platform's helper then reads.
-}
-
-class VerbTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        control_ = library_.CreateChatScan();
-        ASSERT_TRUE(control_);
-        ASSERT_EQ(S_OK, control_.As(object_, IID_IOleObject));
-        ASSERT_EQ(S_OK, control_.As(inPlace_, IID_IOleInPlaceObject));
-        container_.SetControl(inPlace_.get());
-        ASSERT_EQ(S_OK, object_->SetClientSite(&container_));
-    }
-    void TearDown() override
-    {
-        object_->Close(OLECLOSE_NOSAVE);
-        object_->SetClientSite(nullptr);
-        container_.SetControl(nullptr);
-    }
-    HRESULT Verb(LONG verb)
-    {
-        RECT position = kAsked;
-        return object_->DoVerb(verb, nullptr, &container_, 0, container_.Window(), &position);
-    }
-    bool HasWindow()
-    {
-        HWND window = nullptr;
-        return inPlace_->GetWindow(&window) == S_OK && IsWindow(window);
-    }
-
-    static constexpr RECT kAsked{10, 20, 110, 120};
-
-    OleApartment apartment_;
-    ScopewellLibrary library_;
-    TestContainer container_{kAsked};
-    ComPtr<IUnknown> control_;
-    ComPtr<IOleObject> object_;
-    ComPtr<IOleInPlaceObject> inPlace_;
-};
-
-TEST_F(VerbTest, UnknownNegativeVerbsAreNotImplementedAndActivateNothing)
-{
-    for (LONG verb : {LONG{OLEIVERB_OPEN}, LONG{OLEIVERB_PROPERTIES}, LONG{-8}, LONG{-1000}}) {
-        EXPECT_EQ(E_NOTIMPL, Verb(verb)) << verb;
-        EXPECT_FALSE(HasWindow()) << verb;
-    }
-    EXPECT_EQ(0, container_.inPlaceActivations);
-}
-
-TEST_F(VerbTest, UnknownPositiveVerbRunsThePrimaryVerbAndSaysSo)
-{
-    EXPECT_EQ(OLEOBJ_S_INVALIDVERB, Verb(7));
-    EXPECT_TRUE(HasWindow());
-    EXPECT_EQ(1, container_.inPlaceActivations);
-    EXPECT_EQ(S_OK, Verb(OLEIVERB_PRIMARY));
-}
-
-TEST_F(VerbTest, FreezeHandsOutCookiesThatUnfreezeOnce)
-{
-    ComPtr<IViewObject2> view;
-    ASSERT_EQ(S_OK, control_.As(view, IID_IViewObject2));
-    DWORD first = 0;
-    DWORD second = 0;
-    ASSERT_EQ(S_OK, view->Freeze(DVASPECT_CONTENT, -1, nullptr, &first));
-    ASSERT_EQ(S_OK, view->Freeze(DVASPECT_CONTENT, -1, nullptr, &second));
-    EXPECT_NE(0u, first);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(OLE_E_NOCONNECTION, view->Unfreeze(0));
-    EXPECT_EQ(S_OK, view->Unfreeze(first));
-    EXPECT_EQ(OLE_E_NOCONNECTION, view->Unfreeze(first)) << "each cookie unfreezes once";
-    EXPECT_EQ(S_OK, view->Unfreeze(second));
-    DWORD other = 0;
-    EXPECT_EQ(DV_E_DVASPECT, view->Freeze(DVASPECT_ICON, -1, nullptr, &other));
 }
 
 // An event sink that asks the library, as its last reference goes, whether it could be

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ocidl.h>
+#include <olectl.h>
 
 namespace moxtrel::scopewell::test {
 namespace {
@@ -197,6 +198,47 @@ TEST_F(HostingTest, DeactivationRemovesTheWindowAndTellsTheSite)
     ASSERT_EQ(S_OK, object_->DoVerb(OLEIVERB_SHOW, nullptr, &container_, 0, container_.Window(), &position));
     EXPECT_EQ(S_OK, inPlace_->GetWindow(&child_));
     EXPECT_TRUE(IsChild(container_.Window(), child_));
+}
+
+TEST_F(HostingTest, UnknownNegativeVerbsAreNotImplementedAndUnknownPositiveOnesRunThePrimaryVerb)
+{
+    ASSERT_EQ(S_OK, inPlace_->InPlaceDeactivate());
+    const auto verb = [this](LONG number) {
+        RECT position = kAsked;
+        return object_->DoVerb(number, nullptr, &container_, 0, container_.Window(), &position);
+    };
+    const auto hasWindow = [this] {
+        HWND window = nullptr;
+        return inPlace_->GetWindow(&window) == S_OK && IsWindow(window);
+    };
+    for (LONG number : {LONG{OLEIVERB_OPEN}, LONG{OLEIVERB_PROPERTIES}, LONG{-8}, LONG{-1000}}) {
+        EXPECT_EQ(E_NOTIMPL, verb(number)) << number;
+        EXPECT_FALSE(hasWindow()) << number;
+    }
+    EXPECT_EQ(1, container_.inPlaceActivations) << "only the set-up's";
+
+    EXPECT_EQ(OLEOBJ_S_INVALIDVERB, verb(7));
+    EXPECT_TRUE(hasWindow());
+    EXPECT_EQ(2, container_.inPlaceActivations);
+    EXPECT_EQ(S_OK, verb(OLEIVERB_PRIMARY));
+}
+
+TEST_F(HostingTest, FreezeHandsOutCookiesThatUnfreezeOnce)
+{
+    ComPtr<IViewObject2> view;
+    ASSERT_EQ(S_OK, control_.As(view, IID_IViewObject2));
+    DWORD first = 0;
+    DWORD second = 0;
+    ASSERT_EQ(S_OK, view->Freeze(DVASPECT_CONTENT, -1, nullptr, &first));
+    ASSERT_EQ(S_OK, view->Freeze(DVASPECT_CONTENT, -1, nullptr, &second));
+    EXPECT_NE(0u, first);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(OLE_E_NOCONNECTION, view->Unfreeze(0));
+    EXPECT_EQ(S_OK, view->Unfreeze(first));
+    EXPECT_EQ(OLE_E_NOCONNECTION, view->Unfreeze(first)) << "each cookie unfreezes once";
+    EXPECT_EQ(S_OK, view->Unfreeze(second));
+    DWORD other = 0;
+    EXPECT_EQ(DV_E_DVASPECT, view->Freeze(DVASPECT_ICON, -1, nullptr, &other));
 }
 
 TEST_F(HostingTest, DescribesItselfToTheHost)
