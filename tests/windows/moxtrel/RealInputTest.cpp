@@ -210,6 +210,14 @@ TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
     ASSERT_TRUE(SendMarker("echo marker"));
     EXPECT_FALSE(CommandSent("say typed into the hidden box"));
     EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "echo marker"}));
+
+    // The same when the window goes to the notification area from the command line.
+    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    form1_.ClickLabel(Form1Control::Label3); // "_"
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1_.Window()); }));
+    PostMessageA(form1_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(kTrayLeftButtonUp, 0)); // the icon's release
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(form1_.Window()) != FALSE; }));
+    EXPECT_TRUE(FocusComesTo(Form1Control::List1));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -230,7 +238,13 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     TypeKeys(L"echo after");
     Press(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("echo after"); }));
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "echo once", "echo after"}))
+    // The console echoes every Enter on its input line, an empty one too.
+    std::vector<std::string> echoes;
+    for (const std::string& print : TextsOfKind(console_->Transcript(), "print")) {
+        if (print.rfind("]", 0) == 0)
+            echoes.push_back(print);
+    }
+    EXPECT_EQ(echoes, (std::vector<std::string>{"]name", "]echo once", "]echo after"}))
         << "no empty command from a second click";
 
     ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label7))); // "Close"
