@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        ASSERT_TRUE(ole_.ready());
         // The build's own copy is the registered one; Moxtrel runs from a copy elsewhere.
         registeredLibrary_ = WindowsPathOf(ScopewellLibrary());
     }
@@ -78,9 +78,9 @@ protected:
     {
         // Left unregistered, as a fresh prefix is.
         CallRegistration(registeredLibrary_, "DllUnregisterServer");
-        CoUninitialize();
         EndToEndTest::TearDown();
     }
+    win32::ScopedOleInitialize ole_;
     std::string registeredLibrary_;
 };
 
