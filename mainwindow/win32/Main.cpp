@@ -37,6 +37,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return kExitStartFailed;
     Form1Window form1(instance);
     if (!form1.Start()) {
+        // The window that could not be made has posted its quit on the way out; a
+        // message box would take that as its own end and close at once.
+        MSG quit;
+        PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         const std::wstring report = form1.StartFailureReport();
         if (!report.empty())
             MessageBoxW(nullptr, report.c_str(), kStartFailureTitle, MB_OK | MB_ICONERROR); // only OK to answer
