@@ -18,19 +18,25 @@ void ChatScanner::SetChatScanHandler(ChatScanHandler handler)
 
 std::string ChatScanner::ReadConsole()
 {
-    return JAConsole::GetWindowTextOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+    return *JAConsole::ReadConsolePane(desktop_).text;
 }
 
-std::size_t ChatScanner::ConsoleLength()
+bool ChatScanner::WantsWholeText(std::size_t length) const
 {
-    return JAConsole::GetWindowTextLengthOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+    return awaitingFreshRead_ || (!raising_ && length != newTxt_.size());
 }
 
 void ChatScanner::Poll()
 {
-    if (raising_ || ConsoleLength() == newTxt_.size())
+    ConsoleReading reading(desktop_, [this](std::size_t length) { return WantsWholeText(length); });
+    Poll(reading);
+}
+
+void ChatScanner::Poll(ConsoleReading& reading)
+{
+    if (raising_ || reading.Current().length == newTxt_.size())
         return;
-    consoleTxt_ = ReadConsole();
+    consoleTxt_ = *reading.Current().text;
     if (newTxt_.size() == consoleTxt_.size())
         return;
     const std::string line = JAConsole::GetLastLine(consoleTxt_);
@@ -43,8 +49,11 @@ void ChatScanner::Poll()
         handler_(line);
     }
     // A fresh read, so that whatever the handler's commands made the console print is
-    // taken in without being reported.
-    newTxt_ = ReadConsole();
+    // taken in without being reported; the scanners polled after this one share it.
+    reading.Invalidate();
+    awaitingFreshRead_ = true;
+    newTxt_ = *reading.Current().text;
+    awaitingFreshRead_ = false;
 }
 
 void ChatScanner::Send(const std::string& text)

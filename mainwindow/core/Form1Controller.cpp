@@ -282,7 +282,7 @@ void Form1Controller::SendCommand(const std::string& command)
 std::string Form1Controller::PaneText()
 {
     // A fresh lookup on every read: the game may come and go between two reads.
-    return JAConsole::GetWindowTextOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+    return *JAConsole::ReadConsolePane(desktop_).text;
 }
 
 void Form1Controller::ConsoleSnapshot()
