@@ -6,19 +6,15 @@ namespace moxtrel {
 
 ChatScanner::ChatScanner(Desktop& desktop)
     : desktop_(desktop)
-    , consoleTxt_(ReadConsole())
-    , newTxt_(ReadConsole())
+    , consoleTxt_(JAConsole::ReadConsolePane(desktop_).text.value_or(std::string()))
+    , awaitingFreshRead_(true)
 {
+    TakeFreshRead(JAConsole::ReadConsolePane(desktop_));
 }
 
 void ChatScanner::SetChatScanHandler(ChatScanHandler handler)
 {
     handler_ = std::move(handler);
-}
-
-std::string ChatScanner::ReadConsole()
-{
-    return *JAConsole::ReadConsolePane(desktop_).text;
 }
 
 bool ChatScanner::WantsWholeText(std::size_t length) const
@@ -32,11 +28,33 @@ void ChatScanner::Poll()
     Poll(reading);
 }
 
+void ChatScanner::TakeFreshRead(const JAConsole::PaneReading& pane)
+{
+    // A console that does not answer owes the read: the first poll it answers takes it.
+    if (!pane.answered)
+        return;
+    newTxt_ = *pane.text;
+    awaitingFreshRead_ = false;
+}
+
 void ChatScanner::Poll(ConsoleReading& reading)
 {
-    if (raising_ || reading.Current().length == newTxt_.size())
+    if (raising_)
         return;
-    consoleTxt_ = *reading.Current().text;
+    // A console that does not answer skips the poll, snapshots and all: a game that stops
+    // for a while is not a console that closed and opened again.
+    const JAConsole::PaneReading& pane = reading.Current();
+    if (!pane.answered)
+        return;
+    // The fresh read that the last event (or the creation) still owes ends that poll, as
+    // it would have had the read come back at once.
+    if (awaitingFreshRead_) {
+        TakeFreshRead(pane);
+        return;
+    }
+    if (pane.length == newTxt_.size())
+        return;
+    consoleTxt_ = *pane.text;
     if (newTxt_.size() == consoleTxt_.size())
         return;
     const std::string line = JAConsole::GetLastLine(consoleTxt_);
@@ -52,8 +70,7 @@ void ChatScanner::Poll(ConsoleReading& reading)
     // taken in without being reported; the scanners polled after this one share it.
     reading.Invalidate();
     awaitingFreshRead_ = true;
-    newTxt_ = *reading.Current().text;
-    awaitingFreshRead_ = false;
+    TakeFreshRead(reading.Current());
 }
 
 void ChatScanner::Send(const std::string& text)

@@ -22,7 +22,8 @@ class ChatScanner final : public PollMember {
 public:
     using ChatScanHandler = std::function<void(const std::string& chatLine)>;
 
-    // Takes the two snapshots of the console text as it stands now.
+    // Takes the two snapshots of the console text as it stands now; a console that does
+    // not answer gives its text to the compared one on the first poll it answers.
     explicit ChatScanner(Desktop& desktop);
 
     ChatScanner(const ChatScanner&) = delete;
@@ -45,7 +46,7 @@ public:
     bool IsRaisingEvent() const { return raising_; }
 
 private:
-    std::string ReadConsole();
+    void TakeFreshRead(const JAConsole::PaneReading& pane);
 
     Desktop& desktop_;
     std::string consoleTxt_; // the current snapshot
@@ -54,8 +55,8 @@ private:
     // Set while the handler runs. A handler that lets events run (the responder's pause)
     // would otherwise let the next tick report the same change again and again.
     bool raising_ = false;
-    // Set between the event and the fresh read that follows it, which wants the whole
-    // text whatever its length.
+    // Set from the event (or the creation) until the fresh read of the compared snapshot
+    // that follows it, which wants the whole text whatever its length.
     bool awaitingFreshRead_ = false;
 };
 

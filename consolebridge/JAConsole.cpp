@@ -40,21 +40,25 @@ WindowHandle HandleOf(const std::string& handleText)
 
 // The text of a window whose length was just asked: sized from that length, so the
 // whole text comes back in one piece; text the game appends in between is cut off at
-// that length, and a text cleared in between ends at its terminator.
-std::string ReadTextOfLength(Desktop& desktop, WindowHandle window, std::size_t length)
+// that length, and a text cleared in between ends at its terminator. Nothing when the
+// window does not answer.
+std::optional<std::string> ReadTextOfLength(Desktop& desktop, WindowHandle window, std::size_t length)
 {
     if (length == 0)
-        return {};
+        return std::string();
     std::string buffer(length + 1, ' ');
-    desktop.SendGetText(window, buffer);
+    if (!desktop.SendGetText(window, buffer))
+        return std::nullopt;
     buffer.resize(std::min(length, buffer.find('\0')));
     return buffer;
 }
 
-std::size_t TextLength(Desktop& desktop, WindowHandle window)
+std::optional<std::size_t> TextLength(Desktop& desktop, WindowHandle window)
 {
-    const std::intptr_t length = desktop.SendGetTextLength(window);
-    return length > 0 ? static_cast<std::size_t>(length) : 0;
+    const std::optional<std::intptr_t> length = desktop.SendGetTextLength(window);
+    if (!length)
+        return std::nullopt;
+    return *length > 0 ? static_cast<std::size_t>(*length) : 0;
 }
 
 } // namespace
@@ -62,16 +66,23 @@ std::size_t TextLength(Desktop& desktop, WindowHandle window)
 std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText)
 {
     const WindowHandle window = HandleOf(handleText);
-    return ReadTextOfLength(desktop, window, TextLength(desktop, window));
+    const std::optional<std::size_t> length = TextLength(desktop, window);
+    return length ? ReadTextOfLength(desktop, window, *length).value_or(std::string()) : std::string();
 }
 
 PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeText)
 {
     const WindowHandle pane = FindConsoleOutputPane(desktop);
     PaneReading reading;
-    reading.length = TextLength(desktop, pane);
-    if (!wantsWholeText || wantsWholeText(reading.length))
+    const std::optional<std::size_t> length = TextLength(desktop, pane);
+    reading.answered = length.has_value();
+    if (!reading.answered)
+        return reading;
+    reading.length = *length;
+    if (!wantsWholeText || wantsWholeText(reading.length)) {
         reading.text = ReadTextOfLength(desktop, pane, reading.length);
+        reading.answered = reading.text.has_value();
+    }
     return reading;
 }
 
@@ -125,8 +136,12 @@ int EnumConsoleChild(Desktop& desktop, WindowHandle child)
     const auto bytes = ToAnsiBytes(PendingCommand());
     if (!bytes)
         return 0; // refused: nothing is typed
-    desktop.SendSetText(child, bytes->data());
-    desktop.SendChar(child, kCarriageReturn, kKeyDataOnce);
+    // A console that does not take the text in time gets no Enter and nothing more: the
+    // command is dropped.
+    if (!desktop.SendSetText(child, bytes->data()))
+        return 0;
+    if (!desktop.SendChar(child, kCarriageReturn, kKeyDataOnce))
+        return 0;
     PendingCommand().clear();
     return 1;
 }

@@ -24,11 +24,15 @@ WindowHandle FindConsoleOutputPane(Desktop& desktop);
 
 // A window handle written in decimal digits; the absent window is "0".
 std::string HandleText(WindowHandle window);
-// The window's whole text, read in one piece; empty for the handle "0".
+// The window's whole text, read in one piece; empty for the handle "0", and empty when
+// the window does not answer.
 std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText);
 
 // The console's output pane as one read found it.
 struct PaneReading {
+    // False when the console did not answer in time (the game is loading or stuck):
+    // nothing else holds then, and the read tells nothing about the console.
+    bool answered = true;
     std::size_t length = 0;          // in characters; 0 when there is no pane
     std::optional<std::string> text; // the whole text, when the read asked for it
 };
@@ -42,7 +46,8 @@ PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeTe
 // between CR LF pairs. Empty for a text without any line break.
 std::string GetLastLine(const std::string& text);
 
-// Types the command into the console's input line and presses Enter.
+// Types the command into the console's input line and presses Enter. A command the
+// console does not take in time is dropped, as when there is no console.
 void SendConsoleCommand(Desktop& desktop, const std::string& command);
 // One step of the walk over the console's children: 1 to go on, 0 to end the walk.
 int EnumConsoleChild(Desktop& desktop, WindowHandle child);

@@ -97,7 +97,7 @@ private:
     int tick_ = 0;
 };
 
-enum class Step { Create, Tick, Print, Replace, Clear, Open, Close };
+enum class Step { Create, Tick, Print, Replace, Clear, Open, Close, Stop, Resume };
 
 struct Session {
     const char* name;
@@ -115,6 +115,8 @@ void Apply(ScannerWorld& world, Step step, const std::string& text)
     case Step::Clear: world.desktop.SetText(world.console.pane, ""); break;
     case Step::Open: world.console.Open(); break;
     case Step::Close: world.console.Close(); break;
+    case Step::Stop: world.desktop.SetAnswering(world.console.window, false); break;
+    case Step::Resume: world.desktop.SetAnswering(world.console.window, true); break;
     }
 }
 
@@ -152,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(Sessions, SharedTickEquivalence,
                 {Step::Print, "after clearing\r\n"}, {Step::Tick, ""}, {Step::Close, ""}, {Step::Tick, ""},
                 {Step::Tick, ""}, {Step::Open, ""}, {Step::Tick, ""}, {Step::Print, "reopened\r\n"}, {Step::Tick, ""}},
             5 * kInstances},
+        // The game stops answering with a line not yet seen, and again right after the
+        // answer to an arrival: nothing while it stops, each line once afterwards.
+        Session{"ConsoleStopsAnswering",
+            {{Step::Create, ""}, {Step::Print, "Bob has defeated Padawan!\r\n"}, {Step::Stop, ""}, {Step::Tick, ""},
+                {Step::Tick, ""}, {Step::Resume, ""}, {Step::Tick, ""}, {Step::Tick, ""},
+                {Step::Print, "Bob connected\r\n"}, {Step::Tick, ""}, {Step::Stop, ""}, {Step::Tick, ""},
+                {Step::Print, "Carol connected\r\n"}, {Step::Tick, ""}, {Step::Resume, ""}, {Step::Tick, ""},
+                {Step::Tick, ""}},
+            3 * kInstances + 1},
         Session{"SameLengthChangeIsNoChange",
             {{Step::Print, "abc\r\n"}, {Step::Create, ""}, {Step::Replace, "xyz\r\n"}, {Step::Tick, ""},
                 {Step::Replace, "xy\r\n"}, {Step::Tick, ""}},
@@ -179,6 +190,18 @@ TEST(SharedTickMessages, SixIdleInstancesAskTheLengthOncePerTickAndNeverReadTheT
         EXPECT_EQ(CountSent(world.desktop, msg::kGetTextLength), shared ? 10u : 60u);
         EXPECT_EQ(world.desktop.Log().size(), CountSent(world.desktop, msg::kGetTextLength));
     }
+}
+
+TEST(SharedTickMessages, AConsoleThatDoesNotAnswerIsWaitedForOncePerTick)
+{
+    ScannerWorld world(true);
+    world.CreateScanners();
+    world.console.PrintLine("Bob connected");
+    world.desktop.SetAnswering(world.console.window, false);
+    world.desktop.ClearLog();
+    world.Tick();
+    EXPECT_EQ(world.desktop.Log().size(), 1u);
+    EXPECT_TRUE(world.reports.empty());
 }
 
 TEST(SharedTickMessages, ANewLineIsReadOnceAndAfreshAfterEachEvent)
