@@ -362,16 +362,16 @@ void Form1Controller::SendCommand(const std::string& command)
     JAConsole::SendConsoleCommand(desktop_, command);
 }
 
-std::string Form1Controller::PaneText()
+std::optional<std::string> Form1Controller::PaneText()
 {
     // A fresh lookup on every read: the game may come and go between two reads.
-    return JAConsole::GetWindowTextOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+    return JAConsole::ReadConsolePane(desktop_).text;
 }
 
 void Form1Controller::ConsoleSnapshot()
 {
-    consoleTxt_ = PaneText();
-    newTxt_ = PaneText();
+    consoleTxt_ = PaneText().value_or(std::string());
+    newTxt_ = PaneText().value_or(std::string());
 }
 
 void Form1Controller::Timer1Tick()
@@ -383,22 +383,30 @@ void Form1Controller::Timer1Tick()
         return;
     }
     // One read serves the view and the current snapshot; a second read of the whole
-    // console within the same tick would only copy it again.
-    consoleTxt_ = PaneText();
+    // console within the same tick would only copy it again. A console that does not
+    // answer leaves the view showing what it showed.
+    std::optional<std::string> pane = PaneText();
+    if (!pane)
+        return;
+    consoleTxt_ = std::move(*pane);
     view_.SetText(Form1TextBox::Text3, consoleTxt_);
     // Only the length is compared: a same-length change leaves the caret alone.
     if (newTxt_.size() == consoleTxt_.size())
         return;
     view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
-    newTxt_ = PaneText();
+    newTxt_ = PaneText().value_or(consoleTxt_);
 }
 
 void Form1Controller::Timer2Tick()
 {
     if (ended_ || !timer2Enabled_)
         return;
-    // No test for the console: without one the read is empty.
-    view_.SetText(Form1TextBox::Text3, PaneText());
+    // No test for the console: without one the read is empty. One that does not answer
+    // is filled in on a later tick.
+    const std::optional<std::string> pane = PaneText();
+    if (!pane)
+        return;
+    view_.SetText(Form1TextBox::Text3, *pane);
     view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
     timer2Enabled_ = false;
 }

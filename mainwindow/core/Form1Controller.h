@@ -9,6 +9,7 @@
 #include "responder/Responder.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -106,7 +107,8 @@ private:
     void CloseOrder();
     void SelectionStep();
     void ConsoleSnapshot();
-    std::string PaneText();
+    // The pane's whole text; nothing when the console does not answer.
+    std::optional<std::string> PaneText();
     void SendCommand(const std::string& command);
     void SendCommandLine();
     // True when the box holds a character the game cannot show; the box then gets the
