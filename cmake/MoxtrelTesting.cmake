@@ -28,14 +28,25 @@ else()
     find_package(GTest REQUIRED)
 endif()
 
-# moxtrel_add_test(<target> [args...]): registers a GoogleTest program as one CTest test.
-# Windows tests share the build folder's prefix (and its registry), so they run one at a
-# time.
+include(GoogleTest)
+
+# moxtrel_add_test(<target> [args...]): registers every case of a GoogleTest program as a
+# CTest test of its own, named <target>:<Suite>.<Case>, so that a failure names its case
+# and one case runs alone (ctest -R). A cross build lists the cases under Wine when ctest
+# starts, not while building. Windows tests share the build folder's prefix (and its
+# registry), so they run one at a time.
 function(moxtrel_add_test target)
-    add_test(NAME ${target} COMMAND ${target} --gtest_color=no ${ARGN})
+    set(mode POST_BUILD)
+    set(properties)
     if(CMAKE_CROSSCOMPILING)
-        set_tests_properties(${target} PROPERTIES
-            FIXTURES_REQUIRED wineprefix
-            RESOURCE_LOCK wineprefix)
+        set(mode PRE_TEST)
+        set(properties FIXTURES_REQUIRED wineprefix RESOURCE_LOCK wineprefix)
     endif()
+    gtest_discover_tests(${target}
+        TEST_PREFIX "${target}:"
+        NO_PRETTY_VALUES # a parameter's index or its own name, not its bytes
+        EXTRA_ARGS --gtest_color=no ${ARGN}
+        DISCOVERY_MODE ${mode}
+        DISCOVERY_TIMEOUT 120 # the first Wine program of a busy machine starts slowly
+        PROPERTIES ${properties})
 endfunction()
