@@ -1,9 +1,9 @@
 # GoogleTest and the way every test program is registered with CTest.
 #
 # Natively the distribution's GoogleTest package is used. A cross build compiles it from
-# the distribution's source (/usr/src/googletest) with the cross compiler. Windows test
-# programs run through CMAKE_CROSSCOMPILING_EMULATOR (wine) in a private prefix inside
-# the build folder, created once by cmake/wine-prefix.sh.
+# the distribution's source (/usr/src/googletest) with the cross compiler. Windows
+# programs run through the build's Wine runner, wine-run in the build folder (from
+# cmake/wine-run.in), in a private prefix inside the build folder.
 
 if(CMAKE_CROSSCOMPILING)
     set(MOXTREL_GOOGLETEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for cross builds")
@@ -17,25 +17,36 @@ if(CMAKE_CROSSCOMPILING)
     else()
         set(MOXTREL_WINEARCH win64)
     endif()
-    add_test(NAME wineprefix
-        COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh ${MOXTREL_WINEPREFIX} ${MOXTREL_WINEARCH})
+    set(MOXTREL_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${MOXTREL_WINE_RUN} @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${MOXTREL_WINE_RUN})
+    # The runner without a program only makes the prefix.
+    add_test(NAME wineprefix COMMAND ${MOXTREL_WINE_RUN})
     set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix)
 else()
     find_package(GTest REQUIRED)
 endif()
 
-# The environment of every program the tests start under Wine.
-set(MOXTREL_WINE_ENVIRONMENT "WINEPREFIX=${MOXTREL_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+include(GoogleTest)
 
-# moxtrel_add_test(<target> [args...]): registers a GoogleTest program as one CTest test.
-# Windows tests share the build folder's prefix (and its registry), so they run one at a
-# time.
+# moxtrel_add_test(<target> [args...]): registers every case of a GoogleTest program as a
+# CTest test of its own, named <target>:<Suite>.<Case>, so that a failure names its case
+# and one case runs alone (ctest -R). A cross build lists the cases under Wine when ctest
+# starts, not while building. Windows tests share the build folder's prefix (and its
+# registry), so they run one at a time.
 function(moxtrel_add_test target)
-    add_test(NAME ${target} COMMAND ${target} --gtest_color=no ${ARGN})
+    set(mode POST_BUILD)
+    set(properties)
     if(CMAKE_CROSSCOMPILING)
-        set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "${MOXTREL_WINE_ENVIRONMENT}"
-            FIXTURES_REQUIRED wineprefix
-            RESOURCE_LOCK wineprefix)
+        set(mode PRE_TEST)
+        set(properties FIXTURES_REQUIRED wineprefix RESOURCE_LOCK wineprefix)
     endif()
+    gtest_discover_tests(${target}
+        TEST_PREFIX "${target}:"
+        NO_PRETTY_VALUES # a parameter's index or its own name, not its bytes
+        EXTRA_ARGS --gtest_color=no ${ARGN}
+        DISCOVERY_MODE ${mode}
+        DISCOVERY_TIMEOUT 120 # the first Wine program of a busy machine starts slowly
+        PROPERTIES ${properties})
 endfunction()

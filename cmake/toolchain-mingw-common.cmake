@@ -1,7 +1,7 @@
 # Cross build for Windows with MinGW-w64, posix thread model, on the processor named by
 # MOXTREL_MINGW_PROCESSOR (set by the toolchain file that includes this one). The
 # compiler's own runtime is linked statically, so the programs import system DLLs only.
-# Test programs run under wine.
+# Test programs run under Wine, through the build's runner (cmake/MoxtrelTesting.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${MOXTREL_MINGW_PROCESSOR})
 
@@ -19,5 +19,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)

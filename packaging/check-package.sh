@@ -30,22 +30,23 @@ pass() {
     echo "ok: $*"
 }
 
-# Every Wine command of the checks goes through these, in the prefix of the check
-# that runs (use_prefix).
+# Every Wine command of the checks goes through the package build's Wine runner, in the
+# prefix of the check that runs (use_prefix); winepath reads WINEPREFIX itself.
 use_prefix() {
-    export WINEPREFIX=$checks/$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$checks/$1
     rm -rf "$WINEPREFIX"
-    "$top/cmake/wine-prefix.sh" "$WINEPREFIX" win32
+    "$build/wine-run" --prefix "$WINEPREFIX"
 }
 run_wine() {
-    wine "$@"
+    "$build/wine-run" --prefix "$WINEPREFIX" "$@"
 }
 wait_wine() {
-    wineserver -w
+    run_wine wineserver -w
 }
 end_wine() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    [ -n "${WINEPREFIX:-}" ] || return 0
+    run_wine wineserver -k 2>/dev/null || true
+    run_wine wineserver -w 2>/dev/null || true
 }
 trap end_wine EXIT
 

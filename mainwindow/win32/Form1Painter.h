@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/win32/TwipsScale.h"
 
 #include <windows.h>
@@ -10,7 +11,7 @@
 
 namespace moxtrel::win32 {
 
-constexpr std::size_t kForm1ControlCount = 13;
+constexpr std::size_t kForm1ControlCount = kForm1Controls.size();
 
 inline std::size_t IndexOf(Form1Control control)
 {

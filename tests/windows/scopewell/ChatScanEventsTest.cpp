@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <ocidl.h>
 #include <olectl.h>
 
@@ -15,13 +16,42 @@
 namespace moxtrel::scopewell::test {
 namespace {
 
+using moxtrel::testing::PumpUntil;
 using standin::StandinConsole;
 using win32::ComPtr;
 using win32::ScopedBstr;
 
-// Enough time for a few polls of 100 ms and the stand-in's frames.
-constexpr DWORD kSettle = 400;
+// Counts the length queries the console's output pane answers. Every poll asks the pane
+// for its length, so a test that expects no (further) event waits until a few polls have
+// asked, however slowly the machine runs them.
+class PaneQueries {
+public:
+    explicit PaneQueries(HWND pane) : pane_(pane) { SetWindowSubclass(pane_, &Count, 0, reinterpret_cast<DWORD_PTR>(&count_)); }
+    ~PaneQueries() { RemoveWindowSubclass(pane_, &Count, 0); }
+    PaneQueries(const PaneQueries&) = delete;
+    PaneQueries& operator=(const PaneQueries&) = delete;
 
+    // Handles this thread's messages until the pane has been asked `queries` more times.
+    bool PumpFor(int queries)
+    {
+        const int until = count_ + queries;
+        return PumpUntil([&] { return count_ >= until; });
+    }
+
+private:
+    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count)
+    {
+        if (message == WM_GETTEXTLENGTH)
+            ++*reinterpret_cast<int*>(count);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND pane_;
+    int count_ = 0;
+};
+
+// Enough queries for a poll that found a change to have raised its event, and one more.
+constexpr int kAFewPolls = 4;
 
 class ChatScanEventsTest : public ::testing::Test {
 protected:
@@ -86,8 +116,7 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
         std::wstring after;
         ASSERT_EQ(S_OK, CallByName(c.method, c.text, &after));
         EXPECT_EQ(c.text, after) << "Text is left unchanged";
-        PumpMessagesFor(kSettle);
-        EXPECT_EQ(0u, console_->PaneText().find(c.echo)) << console_->PaneText();
+        EXPECT_TRUE(PumpUntil([&] { return console_->PaneText().find(c.echo) == 0; })) << console_->PaneText();
     }
     std::wstring after;
     EXPECT_EQ(DISP_E_UNKNOWNNAME, CallByName(L"Shout", L"x", &after));
@@ -108,12 +137,14 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     DWORD cookie = 0;
     ASSERT_EQ(S_OK, point->Advise(&sink, &cookie));
     EXPECT_EQ(1, sink.References()) << "the point holds one reference";
+    PaneQueries polls(console_->OutputPane());
 
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
     EXPECT_TRUE(sink.calls.empty()) << "nothing printed, nothing raised";
 
     console_->PrintLine("Bob has defeated Padawan!");
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(1, sink.calls[0].member);
     EXPECT_EQ(L"Bob has defeated Padawan!", sink.calls[0].chatLine);
@@ -122,7 +153,8 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     sink.calls.clear();
     console_->PrintLine("A");
     console_->PrintLine("B");
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(L"B", sink.calls[0].chatLine);
     EXPECT_EQ(0, sink.References() - 1) << "no reference kept from the delivery";
@@ -131,7 +163,7 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     EXPECT_EQ(0, sink.References());
     sink.calls.clear();
     console_->PrintLine("Carol connected");
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
     EXPECT_TRUE(sink.calls.empty());
     EXPECT_EQ(CONNECT_E_NOCONNECTION, point->Unadvise(cookie));
 }
@@ -145,15 +177,18 @@ TEST_F(ChatScanEventsTest, ConsoleClosingAndOpeningRaiseOneEventEach)
     ComPtr<IConnectionPoint> point = Point();
     ASSERT_EQ(S_OK, point->Advise(&sink, &cookie));
 
+    // A second event for the closing would be the first one heard after the reopening.
     console_.reset();
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(L"", sink.calls[0].chatLine);
 
     sink.calls.clear();
     console_ = std::make_unique<StandinConsole>();
+    PaneQueries polls(console_->OutputPane());
     console_->PrintLine("Loading dll file cgame.");
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(L"Loading dll file cgame.", sink.calls[0].chatLine);
     point->Unadvise(cookie);
@@ -175,7 +210,7 @@ TEST_F(ChatScanEventsTest, EverySinkHearsTheEventAndOneMayLetGoOfTheControl)
     };
 
     console_->PrintLine("Bob entered the game");
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(PumpUntil([&] { return !first.calls.empty() && !second.calls.empty(); }));
     ASSERT_EQ(1u, first.calls.size());
     ASSERT_EQ(1u, second.calls.size());
     EXPECT_EQ(L"Bob entered the game", second.calls[0].chatLine);
