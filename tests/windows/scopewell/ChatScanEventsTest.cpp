@@ -126,8 +126,7 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
     for (const wchar_t* method : {L"Say", L"Send"})
         EXPECT_TRUE(FAILED(CallByName(method, L"\u041f\u0440\u0438\u0432\u0435\u0442", &after))) << method;
     ASSERT_EQ(S_OK, CallByName(L"Send", L"echo after", &after));
-    PumpMessagesFor(kSettle);
-    EXPECT_EQ(0u, console_->PaneText().find("]echo after\r\n")) << console_->PaneText();
+    EXPECT_TRUE(PumpUntil([&] { return console_->PaneText().find("]echo after\r\n") == 0; })) << console_->PaneText();
 }
 
 TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
@@ -250,9 +249,10 @@ TEST_F(ChatScanEventsTest, SixControlsReportInCreationOrderAndSeeAnEarlierOnesAn
         }
     };
 
+    PaneQueries polls(console_->OutputPane());
     console_->PrintLine("Bob connected");
     ASSERT_TRUE(moxtrel::testing::PumpUntil([&] { return heard.size() >= 2 * kControls; }, 10000)) << heard.size();
-    PumpMessagesFor(kSettle);
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
     std::vector<std::pair<int, std::wstring>> expected{{0, L"Bob connected"}};
     for (int i = 1; i < kControls; ++i)
         expected.emplace_back(i, L"]say Hi");
