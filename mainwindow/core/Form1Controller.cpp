@@ -167,6 +167,9 @@ void Form1Controller::RestoreFromTray(Twips x)
     view_.SetForegroundWindow();
     view_.Show();
     view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
+    const bool wasSeen = ConsoleViewSeen();
+    inTray_ = false;
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::HelpClick()
@@ -185,6 +188,9 @@ void Form1Controller::TrayClick()
     FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage, kTrayTip);
     view_.Hide();
     view_.NotifyIcon(TrayCommand::Add, trayIcon_);
+    const bool wasSeen = ConsoleViewSeen();
+    inTray_ = true;
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::ConsoleClick()
@@ -194,6 +200,9 @@ void Form1Controller::ConsoleClick()
     view_.SetWidth(kWideWidth);
     view_.SetLineVisible(PanelLine::aLine, true);
     view_.SetLineVisible(PanelLine::aLine2, true);
+    const bool wasSeen = ConsoleViewSeen();
+    panelOpen_ = true;
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::ClosePanelClick()
@@ -204,6 +213,9 @@ void Form1Controller::ClosePanelClick()
     view_.SetTextColour(Form1Control::Label5, kNormalColour);
     view_.SetLineVisible(PanelLine::aLine, false);
     view_.SetLineVisible(PanelLine::aLine2, false);
+    const bool wasSeen = ConsoleViewSeen();
+    panelOpen_ = false;
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::List1Click(int index)
@@ -291,22 +303,38 @@ void Form1Controller::ConsoleSnapshot()
     newTxt_ = PaneText();
 }
 
+void Form1Controller::FollowConsoleViewSight(bool wasSeen)
+{
+    const bool seen = ConsoleViewSeen();
+    if (seen == wasSeen)
+        return;
+    view_.SetTimer1Enabled(seen);
+    if (seen)
+        Timer1Tick();
+}
+
+// Unseen, the view costs nothing: refreshing a box nobody sees read the console and laid
+// out its text ten times a second. The first tick in sight catches up, and compares with
+// the last seen tick's snapshot, so the caret moves exactly when a tick would have moved it.
 void Form1Controller::Timer1Tick()
 {
-    if (ended_)
+    if (ended_ || !ConsoleViewSeen())
         return;
     if (JAConsole::FindConsoleWindow(desktop_) == 0) {
-        view_.SetText(Form1TextBox::Text3, kConsoleNotFound);
+        ShowInConsoleView(kConsoleNotFound, false);
         return;
     }
     // One read serves the view and the current snapshot; a second read of the whole
-    // console within the same tick would only copy it again.
-    consoleTxt_ = PaneText();
-    view_.SetText(Form1TextBox::Text3, consoleTxt_);
+    // console within the same tick would only copy it again. It comes before any change,
+    // so a read the game did not answer can leave the view as it is.
+    std::string read = PaneText();
+    consoleTxt_ = std::move(read);
     // Only the length is compared: a same-length change leaves the caret alone.
-    if (newTxt_.size() == consoleTxt_.size())
+    const bool caretToEnd = newTxt_.size() != consoleTxt_.size();
+    ShowInConsoleView(consoleTxt_, caretToEnd);
+    if (!caretToEnd)
         return;
-    view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
+    view_.SetConsoleViewCaret(viewTxt_.size());
     newTxt_ = PaneText();
 }
 
@@ -315,9 +343,26 @@ void Form1Controller::Timer2Tick()
     if (ended_ || !timer2Enabled_)
         return;
     // No test for the console: without one the read is empty.
-    view_.SetText(Form1TextBox::Text3, PaneText());
-    view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
+    ShowInConsoleView(PaneText(), true);
+    view_.SetConsoleViewCaret(viewTxt_.size());
     timer2Enabled_ = false;
+}
+
+// The box shows what replacing its whole text would show, at the cost of what changed. A
+// text it holds already is left alone (with where the player scrolled it). A text that
+// goes on from it is appended when the caret goes to the end next: a box given its whole
+// text scrolls to its top, and the caret then scrolls to the end, where an appended text
+// leaves it too. Anything else (a console cleared, trimmed or replaced) is set in full.
+void Form1Controller::ShowInConsoleView(const std::string& text, bool caretToEnd)
+{
+    if (text == viewTxt_)
+        return;
+    const bool extends = text.size() > viewTxt_.size() && text.compare(0, viewTxt_.size(), viewTxt_) == 0;
+    if (caretToEnd && extends)
+        view_.AppendToConsoleView(viewTxt_.size(), text.substr(viewTxt_.size()));
+    else
+        view_.SetText(Form1TextBox::Text3, text);
+    viewTxt_ = text;
 }
 
 void Form1Controller::ForwardChatScan(ChatScanHandler handler, const std::string& chatLine)

@@ -61,7 +61,9 @@ public:
     int Text4KeyPress(int charCode); // returns the code the box receives; 0 swallows the key
     void SendClick();               // Label6 "Send"
 
-    // The console view's timers.
+    // The console view's timers. Timer1 runs only while the view can be seen: the panel
+    // open and the window out of the notification area. Coming into sight, the view is
+    // refreshed at once.
     void Timer1Tick();
     void Timer2Tick();
     bool Timer2Enabled() const { return timer2Enabled_; }
@@ -77,6 +79,8 @@ public:
     Form1Data& Data() { return data_; }
     const std::string& ConsoleTxt() const { return consoleTxt_; }
     const std::string& NewTxt() const { return newTxt_; }
+    const std::string& ViewTxt() const { return viewTxt_; }
+    bool ConsoleViewSeen() const { return panelOpen_ && !inTray_; }
     int Dragging() const { return dragging_; }
     Twips GrabX() const { return grabX_; }
     Twips GrabY() const { return grabY_; }
@@ -89,6 +93,9 @@ private:
     void SelectionStep();
     void ConsoleSnapshot();
     std::string PaneText();
+    void ShowInConsoleView(const std::string& text, bool caretToEnd);
+    // After a change of the panel or the tray: Timer1 follows whether the view is seen.
+    void FollowConsoleViewSight(bool wasSeen);
     void SendCommand(const std::string& command);
     void SendCommandLine();
     void ResetHighlights();
@@ -108,6 +115,9 @@ private:
     Responder responder_;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
+    std::string viewTxt_; // what Text3 holds, as the view was given it
+    bool panelOpen_ = false;
+    bool inTray_ = false;
     int dragging_ = 0;
     Twips grabX_ = 0;
     Twips grabY_ = 0;
