@@ -1,10 +1,12 @@
-# The Debian packages the build, the tests and the demo need; sourced by scripts/test
-# and scripts/demo. i386 packages need the i386 architecture, which ensure_packages adds.
+# The Debian packages the build, the tests, the demo and the packages need; sourced by
+# scripts/test, scripts/demo and scripts/package. i386 packages need the i386
+# architecture, which ensure_packages adds.
 MOXTREL_PACKAGES=(
     cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
     mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
     wine wine64 wine32:i386 fonts-wine
     xvfb xauth x11-utils imagemagick xdotool
+    nsis zip unzip git
 )
 
 missing_packages() {

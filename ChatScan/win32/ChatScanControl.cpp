@@ -11,6 +11,10 @@
 
 #include <olectl.h>
 
+#include <algorithm>
+#include <iterator>
+#include <new>
+
 namespace moxtrel::scopewell {
 
 using namespace moxtrel::win32;
@@ -50,7 +54,9 @@ HRESULT ChatScanControl::Create(REFIID iid, void** out)
     if (!out)
         return E_POINTER;
     *out = nullptr;
-    ChatScanControl* control = new ChatScanControl();
+    ChatScanControl* control = new (std::nothrow) ChatScanControl();
+    if (!control)
+        return E_OUTOFMEMORY;
     const HRESULT hr = control->timer_.IsRunning() ? control->QueryInterface(iid, out) : E_OUTOFMEMORY;
     control->Release();
     return hr;
@@ -68,13 +74,12 @@ ChatScanControl::ChatScanControl()
     scanner_.SetChatScanHandler([this](const std::string& chatLine) { RaiseChatScan(chatLine); });
     // The advise holder is ole32's own; without one, IOleObject::Advise says so.
     CreateOleAdviseHolder(adviseHolder_.put());
-    com::ObjectCreated();
 }
 
+// The module hears of the end from the base, once the members are gone too.
 ChatScanControl::~ChatScanControl()
 {
     window_.Destroy();
-    com::ObjectDestroyed();
 }
 
 // ---- IUnknown
@@ -97,16 +102,6 @@ HRESULT ChatScanControl::QueryInterface(REFIID iid, void** out)
         {&IID_IPersistStreamInit, As<IPersistStreamInit>},
     };
     return com::QueryInterfaceFromTable(this, table, iid, out);
-}
-
-ULONG ChatScanControl::AddRef() { return InterlockedIncrement(&refs_); }
-
-ULONG ChatScanControl::Release()
-{
-    const ULONG refs = InterlockedDecrement(&refs_);
-    if (refs == 0)
-        delete this;
-    return refs;
 }
 
 // ---- the poll and the event
@@ -150,11 +145,16 @@ HRESULT ChatScanControl::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DI
                             argumentError);
 }
 
+// A command that would reach the game with a character replaced (one the ANSI code page
+// has no byte for) is not typed at all.
 HRESULT ChatScanControl::Send(BSTR* text)
 {
     if (!text)
         return E_POINTER;
-    scanner_.Send(com::AnsiFromBstr(*text));
+    const AnsiText command = com::AnsiFromBstr(*text);
+    if (!command.exact)
+        return E_INVALIDARG;
+    scanner_.Send(command.bytes);
     return S_OK;
 }
 
@@ -162,7 +162,10 @@ HRESULT ChatScanControl::Say(BSTR* text)
 {
     if (!text)
         return E_POINTER;
-    scanner_.Say(com::AnsiFromBstr(*text));
+    const AnsiText message = com::AnsiFromBstr(*text);
+    if (!message.exact)
+        return E_INVALIDARG;
+    scanner_.Say(message.bytes);
     return S_OK;
 }
 
@@ -276,7 +279,7 @@ HRESULT ChatScanControl::DoVerb(LONG verb, LPMSG, IOleClientSite* activeSite, LO
             const HRESULT hr = ActivateInPlace(activeSite);
             return FAILED(hr) ? hr : OLEOBJ_S_INVALIDVERB;
         }
-        return OLEOBJ_S_CANNOT_DOVERB_NOW;
+        return E_NOTIMPL; // an unknown negative verb, or one the control does not offer (open, properties)
     }
 }
 
@@ -292,9 +295,24 @@ HRESULT ChatScanControl::IsUpToDate() { return S_OK; }
 
 HRESULT ChatScanControl::GetUserClassID(CLSID* clsid) { return GetClassID(clsid); }
 
+// Registered, the caller reads the name from the registry itself; loaded from its file
+// without registration, the control names itself.
 HRESULT ChatScanControl::GetUserType(DWORD form, LPOLESTR* name)
 {
-    return OleRegGetUserType(kClsidChatScan, form, name);
+    if (!name)
+        return E_POINTER;
+    *name = nullptr;
+    LPOLESTR registered = nullptr;
+    if (SUCCEEDED(OleRegGetUserType(kClsidChatScan, form, &registered))) {
+        CoTaskMemFree(registered);
+        return OLE_S_USEREG;
+    }
+    constexpr wchar_t kName[] = L"" SCOPEWELL_USER_TYPE;
+    *name = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof kName));
+    if (!*name)
+        return E_OUTOFMEMORY;
+    std::copy(std::begin(kName), std::end(kName), *name);
+    return S_OK;
 }
 
 // The size is fixed: the host is told no, and GetExtent keeps giving the one size.
@@ -455,7 +473,7 @@ HRESULT ChatScanControl::FreezeEvents(BOOL) { return S_OK; }
 // ---- IViewObject2
 
 HRESULT ChatScanControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCRECTL bounds, LPCRECTL,
-                              WINBOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR)
+                              BOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR)
 {
     if (aspect != DVASPECT_CONTENT)
         return DV_E_DVASPECT;
@@ -478,15 +496,28 @@ HRESULT ChatScanControl::GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, L
     return S_FALSE; // no palette of its own
 }
 
-HRESULT ChatScanControl::Freeze(DWORD, LONG, void*, DWORD* freeze)
+// The picture never changes, so a frozen view is simply the view; the cookies are real
+// all the same, so that a host's Unfreeze is checked.
+HRESULT ChatScanControl::Freeze(DWORD aspect, LONG, void*, DWORD* freeze)
 {
     if (!freeze)
         return E_POINTER;
-    *freeze = 0; // the picture never changes, so it is always frozen
+    *freeze = 0;
+    if (aspect != DVASPECT_CONTENT)
+        return DV_E_DVASPECT;
+    *freeze = nextFreeze_++;
+    freezes_.push_back(*freeze);
     return S_OK;
 }
 
-HRESULT ChatScanControl::Unfreeze(DWORD) { return S_OK; }
+HRESULT ChatScanControl::Unfreeze(DWORD freeze)
+{
+    const auto found = std::find(freezes_.begin(), freezes_.end(), freeze);
+    if (found == freezes_.end())
+        return OLE_E_NOCONNECTION;
+    freezes_.erase(found);
+    return S_OK;
+}
 
 HRESULT ChatScanControl::SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink)
 {

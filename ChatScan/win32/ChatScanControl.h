@@ -8,32 +8,28 @@
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/com/ConnectionPoint.h"
 #include "platform/win32/com/DispatchTypeInfo.h"
+#include "platform/win32/com/RefCounted.h"
 
 #include <ocidl.h>
 #include <oleidl.h>
+
+#include <vector>
 
 namespace moxtrel::scopewell {
 
 // The ChatScan control: a ChatScanner on the real desktop, polled by its own timer from
 // creation on, shown at a fixed 615 x 750 twips, raising __ChatScan::ChatScan to every
 // advised sink. One object with one reference count behind all of its interfaces.
-class ChatScanControl final : public IChatScan,
-                              public IConnectionPointContainer,
-                              public IProvideClassInfo2,
-                              public IOleObject,
-                              public IOleInPlaceObject,
-                              public IOleControl,
-                              public IViewObject2,
-                              public IPersistStreamInit,
+class ChatScanControl final : public win32::com::RefCounted<IChatScan, IConnectionPointContainer,
+                                  IProvideClassInfo2, IOleObject, IOleInPlaceObject, IOleControl, IViewObject2,
+                                  IPersistStreamInit>,
                               private PollTarget {
 public:
     // The class factory's create function.
     static HRESULT Create(REFIID iid, void** out);
 
-    // IUnknown
+    // IUnknown; the reference count is the base's.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -94,7 +90,7 @@ public:
     // IViewObject, IViewObject2
     HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device,
                                    HDC targetDevice, HDC dc, LPCRECTL bounds, LPCRECTL metafileBounds,
-                                   WINBOOL(STDMETHODCALLTYPE* keepGoing)(ULONG_PTR), ULONG_PTR keepGoingArgument) override;
+                                   BOOL(STDMETHODCALLTYPE* keepGoing)(ULONG_PTR), ULONG_PTR keepGoingArgument) override;
     HRESULT STDMETHODCALLTYPE GetColorSet(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device,
                                           HDC targetDevice, LOGPALETTE** colours) override;
     HRESULT STDMETHODCALLTYPE Freeze(DWORD aspect, LONG index, void* aspectInfo, DWORD* freeze) override;
@@ -117,7 +113,7 @@ public:
 
 private:
     ChatScanControl();
-    ~ChatScanControl();
+    ~ChatScanControl() override;
 
     void OnPollTick() override;
     void RaiseChatScan(const std::string& chatLine);
@@ -127,7 +123,6 @@ private:
     static RECT FixedRectAt(const RECT& position);
     void KeepFixedSize(const RECT& asked);
 
-    LONG refs_ = 1;
     win32::Win32Desktop desktop_;
     ChatScanner scanner_;
     win32::com::ConnectionPoint events_;
@@ -139,6 +134,8 @@ private:
     win32::ComPtr<IAdviseSink> viewSink_;
     DWORD viewAspects_ = 0;
     DWORD viewFlags_ = 0;
+    std::vector<DWORD> freezes_; // the cookies IViewObject::Freeze handed out and not yet unfrozen
+    DWORD nextFreeze_ = 1;
     win32::ComPtr<IOleInPlaceSite> inPlaceSite_;
     ChatScanWindow window_;
     bool keepingSize_ = false;

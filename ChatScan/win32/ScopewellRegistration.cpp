@@ -23,7 +23,7 @@ namespace {
 
 // Everything the class writes under its classes root, in the order written.
 const com::RegistryEntry kChatScanEntries[] = {
-    {CHATSCAN_KEY, nullptr, "ChatScan Control"},
+    {CHATSCAN_KEY, nullptr, SCOPEWELL_USER_TYPE},
     {CHATSCAN_KEY "\\InprocServer32", nullptr, "{MODULE}"},
     {CHATSCAN_KEY "\\InprocServer32", "ThreadingModel", "Apartment"},
     {CHATSCAN_KEY "\\Control", nullptr, nullptr},
@@ -33,7 +33,7 @@ const com::RegistryEntry kChatScanEntries[] = {
     {CHATSCAN_KEY "\\MiscStatus", nullptr, "0"},
     {CHATSCAN_KEY "\\MiscStatus\\1", nullptr, "{MISCSTATUS}"},
     {CHATSCAN_KEY "\\ProgID", nullptr, SCOPEWELL_PROGID},
-    {SCOPEWELL_PROGID, nullptr, "ChatScan Control"},
+    {SCOPEWELL_PROGID, nullptr, SCOPEWELL_USER_TYPE},
     {SCOPEWELL_PROGID "\\CLSID", nullptr, "{CLSID}"},
 };
 

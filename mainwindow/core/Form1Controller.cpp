@@ -2,6 +2,7 @@
 
 #include "consolebridge/JAConsole.h"
 #include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/core/Form1TabOrder.h"
 #include "responder/RuleTable.h"
 #include "responder/RuleTableStore.h"
 
@@ -186,6 +187,7 @@ void Form1Controller::TrayClick()
     view_.Show();
     view_.Refresh();
     FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage, kTrayTip);
+    LeaveConsolePanel();
     view_.Hide();
     view_.NotifyIcon(TrayCommand::Add, trayIcon_);
     const bool wasSeen = ConsoleViewSeen();
@@ -197,11 +199,11 @@ void Form1Controller::ConsoleClick()
 {
     if (ended_)
         return;
+    const bool wasSeen = ConsoleViewSeen();
     view_.SetWidth(kWideWidth);
+    panelOpen_ = true;
     view_.SetLineVisible(PanelLine::aLine, true);
     view_.SetLineVisible(PanelLine::aLine2, true);
-    const bool wasSeen = ConsoleViewSeen();
-    panelOpen_ = true;
     FollowConsoleViewSight(wasSeen);
 }
 
@@ -209,13 +211,23 @@ void Form1Controller::ClosePanelClick()
 {
     if (ended_)
         return;
+    const bool wasSeen = ConsoleViewSeen();
     view_.SetWidth(kNarrowWidth);
     view_.SetTextColour(Form1Control::Label5, kNormalColour);
     view_.SetLineVisible(PanelLine::aLine, false);
     view_.SetLineVisible(PanelLine::aLine2, false);
-    const bool wasSeen = ConsoleViewSeen();
     panelOpen_ = false;
+    LeaveConsolePanel();
     FollowConsoleViewSight(wasSeen);
+}
+
+// No control that cannot be seen takes keys.
+void Form1Controller::LeaveConsolePanel()
+{
+    if (!IsInConsolePanel(focus_))
+        return;
+    focus_ = Form1Control::List1;
+    view_.SetFocus(focus_);
 }
 
 void Form1Controller::List1Click(int index)
@@ -251,6 +263,8 @@ void Form1Controller::Text1Change()
 {
     if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
         return;
+    if (RefusedUnshowable(Form1TextBox::Text1, data_.TemplateOf(selection_ + 1)))
+        return;
     data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::Text1);
 }
 
@@ -258,12 +272,25 @@ void Form1Controller::UserNameChange()
 {
     if (ended_)
         return;
+    if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
+        return;
     data_.UserName = view_.Text(Form1TextBox::UserName);
+}
+
+// A template or a name that a rule would send with a character replaced is never
+// kept: the box goes back to the field's text, and the window says why.
+bool Form1Controller::RefusedUnshowable(Form1TextBox box, std::string kept)
+{
+    if (view_.TextFitsCodePage(box))
+        return false;
+    view_.SetText(box, kept);
+    view_.ShowMessage(kUnshowableEdit, kUnshowableTitle, kUnshowableStyle);
+    return true;
 }
 
 int Form1Controller::Text4KeyPress(int charCode)
 {
-    if (ended_ || charCode != 13)
+    if (ended_ || charCode != kEnterCharacter)
         return charCode;
     SendCommandLine();
     return 0; // Enter never reaches the command line
@@ -276,8 +303,46 @@ void Form1Controller::SendClick()
     SendCommandLine();
 }
 
+void Form1Controller::FocusChanged(Form1Control control)
+{
+    focus_ = control;
+}
+
+void Form1Controller::FormGotFocus()
+{
+    if (ended_)
+        return;
+    view_.SetFocus(focus_);
+}
+
+bool Form1Controller::KeyDown(Form1Control control, int virtualKey, bool shift)
+{
+    if (ended_ || virtualKey != kTabKey)
+        return false;
+    view_.SetFocus(NextTabStop(control, shift, panelOpen_));
+    return true;
+}
+
+int Form1Controller::KeyPress(Form1Control control, int charCode)
+{
+    // Tab has moved the focus already, and no box takes it as a character.
+    if (charCode == kTabKey)
+        return 0;
+    if (control == Form1Control::Text4)
+        return Text4KeyPress(charCode);
+    // Enter does nothing outside the command line; swallowed, it raises no complaint
+    // from the box either.
+    return charCode == kEnterCharacter ? 0 : charCode;
+}
+
 void Form1Controller::SendCommandLine()
 {
+    // A command the game would get with a character replaced is not sent, and the line
+    // keeps it.
+    if (!view_.TextFitsCodePage(Form1TextBox::Text4)) {
+        view_.ShowMessage(kUnshowableCommand, kUnshowableTitle, kUnshowableStyle);
+        return;
+    }
     // Sent exactly as typed, an empty line included; the line is cleared either way.
     SendCommand(view_.Text(Form1TextBox::Text4));
     view_.SetText(Form1TextBox::Text4, "");

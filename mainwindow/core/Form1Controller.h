@@ -61,6 +61,18 @@ public:
     int Text4KeyPress(int charCode); // returns the code the box receives; 0 swallows the key
     void SendClick();               // Label6 "Send"
 
+    // The keyboard. The input controls take the focus in the order of the control table,
+    // the panel's only while the panel is open; the focus starts on List1 and comes back
+    // to where it was when the window is activated again.
+    void FocusChanged(Form1Control control); // a control took the focus
+    void FormGotFocus();                     // the window itself was given it: pass it on
+    // A key went down in a control; true when it was taken here (Tab, Shift+Tab).
+    bool KeyDown(Form1Control control, int virtualKey, bool shift);
+    // A character typed in a control: the code the control receives; 0 swallows it.
+    int KeyPress(Form1Control control, int charCode);
+    Form1Control Focus() const { return focus_; }
+    bool PanelOpen() const { return panelOpen_; }
+
     // The console view's timers. Timer1 runs only while the view can be seen: the panel
     // open and the window out of the notification area. Coming into sight, the view is
     // refreshed at once.
@@ -98,7 +110,12 @@ private:
     void FollowConsoleViewSight(bool wasSeen);
     void SendCommand(const std::string& command);
     void SendCommandLine();
+    // True when the box holds a character the game cannot show; the box then gets the
+    // kept text back (a copy: putting it back raises the box's change again).
+    bool RefusedUnshowable(Form1TextBox box, std::string kept);
     void ResetHighlights();
+    // A focus inside the console panel moves to the rule list.
+    void LeaveConsolePanel();
     void RestoreFromTray(Twips x);
     void DragStep();
     void GrabAt(Twips x, Twips y);
@@ -116,13 +133,14 @@ private:
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
     std::string viewTxt_; // what Text3 holds, as the view was given it
-    bool panelOpen_ = false;
     bool inTray_ = false;
     int dragging_ = 0;
     Twips grabX_ = 0;
     Twips grabY_ = 0;
     int selection_ = -1; // no rule selected before start-up
     bool timer2Enabled_ = true;
+    bool panelOpen_ = false;
+    Form1Control focus_ = Form1Control::List1;
     TrayIcon trayIcon_;
     bool ended_ = false;
 };
@@ -132,5 +150,10 @@ private:
 // pointer's X in pixels: X itself in a window measured in pixels, otherwise X in twips
 // over the screen's twips per pixel, rounded to the nearest whole number.
 bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX);
+
+// The keys and characters the window's keyboard handling looks at (the platform's
+// virtual-key code of Tab is its character code too).
+constexpr int kTabKey = 9;
+constexpr int kEnterCharacter = 13;
 
 } // namespace moxtrel

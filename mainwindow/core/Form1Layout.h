@@ -40,6 +40,17 @@ constexpr int kTrayRightButtonUp = 517;
 
 constexpr char kConsoleNotFound[] = "Jedi Academy not found.";
 
+// Said when a box holds a character the game cannot show (one the system's ANSI code
+// page has no byte for): the command line keeps such a command unsent, the template
+// editor and the name box do not take the character.
+constexpr char kUnshowableTitle[] = "Moxtrel";
+constexpr char kUnshowableCommand[] =
+    "The game shows only the characters of this computer's code page, and this command holds others. "
+    "It was not sent; the command line keeps it for you to change.";
+constexpr char kUnshowableEdit[] =
+    "The game shows only the characters of this computer's code page. That character was not taken.";
+constexpr unsigned kUnshowableStyle = 48; // exclamation icon, OK button alone
+
 enum class ControlKind {
     Label,       // transparent background
     TextBox,     // one line

@@ -45,7 +45,11 @@ public:
     virtual void SetTextColour(Form1Control control, Colour colour) = 0;
     virtual void SetLineVisible(PanelLine line, bool visible) = 0;
 
+    // A box's text in the system's ANSI code page. A box may hold characters that code
+    // page has no byte for (the game cannot show them); each is '?' here, and
+    // TextFitsCodePage says whether there is any.
     virtual std::string Text(Form1TextBox box) = 0;
+    virtual bool TextFitsCodePage(Form1TextBox box) = 0;
     virtual void SetText(Form1TextBox box, const std::string& text) = 0;
     // Puts Text3's caret at the character position, scrolling it into view.
     virtual void SetConsoleViewCaret(std::size_t position) = 0;
@@ -59,6 +63,9 @@ public:
     virtual bool IsChecked() = 0; // Check1
     virtual void SetChecked(bool checked) = 0;
     virtual void SelectListIndex(int index) = 0; // List1
+    // Gives the keyboard focus to an input control; the window reports it back through
+    // the controller's FocusChanged.
+    virtual void SetFocus(Form1Control control) = 0;
 
     // A modal message box; its answer is not used.
     virtual void ShowMessage(const std::string& text, const std::string& title, unsigned style) = 0;

@@ -4,6 +4,7 @@
 #include "platform/win32/com/BstrText.h"
 #include "platform/win32/com/QueryInterfaceTable.h"
 
+#include <new>
 #include <utility>
 
 namespace moxtrel::win32 {
@@ -44,7 +45,7 @@ bool ChatLineArgument(const DISPPARAMS& params, BSTR& line)
 
 ChatScanEventSink* ChatScanEventSink::Create(Handler handler)
 {
-    return new ChatScanEventSink(std::move(handler));
+    return new (std::nothrow) ChatScanEventSink(std::move(handler));
 }
 
 ChatScanEventSink::ChatScanEventSink(Handler handler) : handler_(std::move(handler)) {}
@@ -52,19 +53,6 @@ ChatScanEventSink::ChatScanEventSink(Handler handler) : handler_(std::move(handl
 HRESULT ChatScanEventSink::QueryInterface(REFIID iid, void** out)
 {
     return com::QueryInterfaceFromTable(this, kInterfaces, iid, out);
-}
-
-ULONG ChatScanEventSink::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&refs_));
-}
-
-ULONG ChatScanEventSink::Release()
-{
-    const LONG refs = InterlockedDecrement(&refs_);
-    if (refs == 0)
-        delete this;
-    return static_cast<ULONG>(refs);
 }
 
 HRESULT ChatScanEventSink::GetTypeInfoCount(UINT* count)
@@ -102,7 +90,7 @@ HRESULT ChatScanEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* par
     }
     // The handler may pause and let other events run; this sink stays alive meanwhile.
     const ComPtr<IDispatch> keepAlive(this);
-    handler_(com::AnsiFromBstr(line));
+    handler_(com::AnsiFromBstr(line).bytes);
     return S_OK;
 }
 

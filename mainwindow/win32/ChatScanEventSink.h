@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "platform/win32/com/RefCounted.h"
+
 #include <functional>
 #include <string>
 
@@ -10,17 +12,15 @@ namespace moxtrel::win32 {
 
 // Receives one ChatScan control's events (its dispatch-only event interface) and hands
 // the event's line, in the ANSI code page, to the window's handler for that control.
-class ChatScanEventSink final : public IDispatch {
+class ChatScanEventSink final : public com::RefCounted<IDispatch> {
 public:
     using Handler = std::function<void(const std::string& chatLine)>;
 
-    // A new sink with one reference, for the caller to adopt.
+    // A new sink with one reference, for the caller to adopt; null when out of memory.
     static ChatScanEventSink* Create(Handler handler);
 
-    // IUnknown
+    // IUnknown; the reference count is the base's.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch: the event arrives by its dispatch id; no type information is offered.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -31,9 +31,8 @@ public:
 
 private:
     explicit ChatScanEventSink(Handler handler);
-    ~ChatScanEventSink() = default;
+    ~ChatScanEventSink() override = default;
 
-    LONG refs_ = 1;
     Handler handler_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/win32/com/QueryInterfaceTable.h"
 
+#include <new>
+
 namespace moxtrel::win32 {
 
 namespace {
@@ -28,7 +30,7 @@ const InterfaceEntry<ChatScanSite> kInterfaces[] = {
 
 ChatScanSite* ChatScanSite::Create(HWND parent, const RECT& position)
 {
-    return new ChatScanSite(parent, position);
+    return new (std::nothrow) ChatScanSite(parent, position);
 }
 
 ChatScanSite::ChatScanSite(HWND parent, const RECT& position) : parent_(parent), position_(position) {}
@@ -36,19 +38,6 @@ ChatScanSite::ChatScanSite(HWND parent, const RECT& position) : parent_(parent),
 HRESULT ChatScanSite::QueryInterface(REFIID iid, void** out)
 {
     return com::QueryInterfaceFromTable(this, kInterfaces, iid, out);
-}
-
-ULONG ChatScanSite::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&refs_));
-}
-
-ULONG ChatScanSite::Release()
-{
-    const LONG refs = InterlockedDecrement(&refs_);
-    if (refs == 0)
-        delete this;
-    return static_cast<ULONG>(refs);
 }
 
 // The controls keep nothing and are never linked: the container side of persistence and

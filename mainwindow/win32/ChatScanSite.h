@@ -3,20 +3,20 @@
 #include <windows.h>
 #include <oleidl.h>
 
+#include "platform/win32/com/RefCounted.h"
+
 namespace moxtrel::win32 {
 
 // The place of one hosted ChatScan control in the main window: the client site and the
 // in-place site through which the control finds its parent window and its rectangle.
 // One object, one reference count behind both interfaces.
-class ChatScanSite final : public IOleClientSite, public IOleInPlaceSite {
+class ChatScanSite final : public com::RefCounted<IOleClientSite, IOleInPlaceSite> {
 public:
-    // A new site with one reference, for the caller to adopt.
+    // A new site with one reference, for the caller to adopt; null when out of memory.
     static ChatScanSite* Create(HWND parent, const RECT& position);
 
-    // IUnknown
+    // IUnknown; the reference count is the base's.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IOleClientSite
     HRESULT STDMETHODCALLTYPE SaveObject() override;
@@ -45,9 +45,8 @@ public:
 
 private:
     ChatScanSite(HWND parent, const RECT& position);
-    ~ChatScanSite() = default;
+    ~ChatScanSite() override = default;
 
-    LONG refs_ = 1;
     HWND parent_;
     RECT position_;
 };

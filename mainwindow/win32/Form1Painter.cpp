@@ -47,11 +47,18 @@ void PaintLabels(HDC dc, const TwipsScale& scale, const Form1Look& look, const F
         SelectScope font(dc, row.fontSize == kFontSize ? fonts.normal : fonts.large);
         SetTextColor(dc, look.textColour[IndexOf(row.id)]);
         RECT area = scale.PixelRect(row.left, row.top, row.width, row.height);
-        DrawTextA(dc, row.text, static_cast<int>(std::strlen(row.text)), &area, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+        DrawTextA(dc, row.text, static_cast<int>(std::strlen(row.text)), &area, kLabelTextFormat);
     }
 }
 
 } // namespace
+
+HFONT CreateForm1Font(float points)
+{
+    // Unsmoothed, so that the text shows in exactly its colour.
+    return CreateFontA(-FontHeightPixels(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontName);
+}
 
 void PaintForm1(HDC dc, const RECT& client, const TwipsScale& scale, const Form1Look& look, const Form1Fonts& fonts)
 {

@@ -31,6 +31,14 @@ struct Form1Fonts {
     HFONT large = nullptr;
 };
 
+// How a drawn label sets its text from its box's top left. Unclipped: Tahoma runs a few
+// pixels wider than the narrow boxes of "Close" and "Send", which the frame lines around
+// them leave room for.
+constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
+
+// The window's Tahoma at a size in points, for the screen the program runs on.
+HFONT CreateForm1Font(float points);
+
 // Draws the window's own surface: the black background, the frame lines and the
 // windowless labels. The real child controls draw themselves.
 void PaintForm1(HDC dc, const RECT& client, const TwipsScale& scale, const Form1Look& look, const Form1Fonts& fonts);

@@ -5,6 +5,7 @@
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
 #include "mainwindow/win32/TrayNotify.h"
+#include "platform/win32/AnsiText.h"
 #include "responder/RuleTable.h"
 
 #include <windowsx.h>
@@ -68,25 +69,20 @@ constexpr TextBoxRow kTextBoxes[] = {
     {Form1TextBox::Text4, Form1Control::Text4},
 };
 
-// The window class of each kind of child control and its styles.
+// The window class of each kind of child control and its styles. The controls are
+// Unicode windows, so that a box shows and holds every character typed or pasted, also
+// one the game cannot show; the controller is told of those.
 struct ChildKindRow {
     ControlKind kind;
-    const char* windowClass;
+    const wchar_t* windowClass;
     DWORD style;
 };
 constexpr ChildKindRow kChildKinds[] = {
-    {ControlKind::TextBox, "EDIT", ES_AUTOHSCROLL},
-    {ControlKind::ConsoleView, "EDIT", kConsoleViewStyle},
-    {ControlKind::ListBox, "LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL},
-    {ControlKind::CheckBox, "BUTTON", BS_AUTOCHECKBOX},
+    {ControlKind::TextBox, L"EDIT", ES_AUTOHSCROLL},
+    {ControlKind::ConsoleView, L"EDIT", kConsoleViewStyle},
+    {ControlKind::ListBox, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL},
+    {ControlKind::CheckBox, L"BUTTON", BS_AUTOCHECKBOX},
 };
-
-HFONT CreateTahoma(float points)
-{
-    // Unsmoothed, so that the text shows in exactly its colour.
-    return CreateFontA(-FontHeightPixels(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontName);
-}
 
 HICON LoadProgramIcon(HINSTANCE instance, int size)
 {
@@ -99,8 +95,8 @@ Form1Window::Form1Window(HINSTANCE instance)
     : instance_(instance)
     , scale_(ScreenTwipsScale())
     , controller_(desktop_, settings_, *this, [this](int seconds) { Pause(pump_, seconds); })
-    , font_(CreateTahoma(kFontSize))
-    , largeFont_(CreateTahoma(9.75f))
+    , font_(CreateForm1Font(kFontSize))
+    , largeFont_(CreateForm1Font(9.75f))
     , blackBrush_(CreateSolidBrush(kBlack))
     , bigIcon_(LoadProgramIcon(instance, 32))
     , smallIcon_(LoadProgramIcon(instance, 16))
@@ -114,6 +110,9 @@ bool Form1Window::Start()
 {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    // The second press of a double click comes as its own message, so that it is no
+    // second click of a label.
+    windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance_;
     windowClass.hIcon = bigIcon_.get();
@@ -170,6 +169,9 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
         OnButtonDown(message, x, y);
         return 0;
     case WM_MOUSEMOVE:
@@ -182,6 +184,9 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CAPTURECHANGED:
         OnCaptureChanged();
+        return 0;
+    case WM_SETFOCUS:
+        controller_.FormGotFocus(); // activated: the focus goes on to its control
         return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -229,8 +234,12 @@ bool Form1Window::CreateChildControls()
         SendMessageA(Child(Form1Control::List1), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
     // The whole console text goes into the view, past the edit box's usual limit.
     SendMessageA(Child(Form1Control::Text3), EM_SETLIMITTEXT, 0, 0);
-    Subclass(Child(Form1Control::Check1)); // its pointer moves light it
-    Subclass(Child(Form1Control::Text4));  // its keys go through the command-line step
+    // Their keys go through the controller (Tab, Enter, the command line's step), their
+    // focus is reported to it, and Check1's pointer moves light it.
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.kind != ControlKind::Label)
+            Subclass(Child(row.id));
+    }
     return true;
 }
 
@@ -245,7 +254,7 @@ HWND Form1Window::CreateChildControl(const ControlRow& row)
         return nullptr;
     const RECT place = scale_.PixelRect(row.left, row.top, row.width, row.height);
     const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(IndexOf(row.id)));
-    HWND child = CreateWindowExA(0, kind->windowClass, row.text, WS_CHILD | WS_VISIBLE | kind->style, place.left,
+    HWND child = CreateWindowExW(0, kind->windowClass, WideFromAnsi(row.text).c_str(), WS_CHILD | WS_VISIBLE | kind->style, place.left,
         place.top, place.right - place.left, place.bottom - place.top, window_.get(), reinterpret_cast<HMENU>(id),
         instance_, nullptr);
     if (child)
@@ -258,7 +267,7 @@ void Form1Window::Subclass(HWND child)
     const int index = GetDlgCtrlID(child) - kFirstControlId;
     SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     childProcs_[static_cast<std::size_t>(index)] =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
 }
 
 void Form1Window::CreateChatScans()
@@ -288,15 +297,30 @@ LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam,
 {
     const int index = GetDlgCtrlID(child) - kFirstControlId;
     const WNDPROC own = childProcs_[static_cast<std::size_t>(index)];
-    if (message == WM_MOUSEMOVE && child == Child(Form1Control::Check1))
-        controller_.HighlightMouseMove(Form1Control::Check1);
-    if (message == WM_CHAR && child == Child(Form1Control::Text4)) {
-        const int code = controller_.Text4KeyPress(static_cast<int>(wParam));
+    const auto control = static_cast<Form1Control>(index);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (control == Form1Control::Check1)
+            controller_.HighlightMouseMove(Form1Control::Check1);
+        break;
+    case WM_SETFOCUS:
+        controller_.FocusChanged(control);
+        break;
+    case WM_KEYDOWN:
+        if (controller_.KeyDown(control, static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0))
+            return 0;
+        break;
+    case WM_CHAR: {
+        const int code = controller_.KeyPress(control, static_cast<int>(wParam));
         if (code == 0)
             return 0; // swallowed
         wParam = static_cast<WPARAM>(code);
+        break;
     }
-    return CallWindowProcA(own, child, message, wParam, lParam);
+    default:
+        break;
+    }
+    return CallWindowProcW(own, child, message, wParam, lParam);
 }
 
 void Form1Window::OnPaint()
@@ -334,12 +358,14 @@ std::optional<Form1Control> Form1Window::LabelAt(int x, int y) const
     return std::nullopt;
 }
 
-void Form1Window::OnButtonDown(UINT, int x, int y)
+void Form1Window::OnButtonDown(UINT message, int x, int y)
 {
     if (buttonDown_)
         return; // another button is already held; its control keeps the pointer
     const std::optional<Form1Control> target = LabelAt(x, y);
     buttonDown_ = true;
+    // A double click presses the pointer as any press does, but clicks a label once.
+    secondPressOfDoubleClick_ = message == WM_LBUTTONDBLCLK;
     pressed_ = target;
     SetCapture(window_.get());
     PointerDown(target, x, y);
@@ -359,7 +385,7 @@ void Form1Window::OnButtonUp(UINT message, int x, int y)
     pressed_.reset();
     ReleaseCapture();
     PointerUp(target, x, y);
-    if (target && message == WM_LBUTTONUP && LabelAt(x, y) == target)
+    if (target && message == WM_LBUTTONUP && !secondPressOfDoubleClick_ && LabelAt(x, y) == target)
         LabelClick(*target);
 }
 
@@ -553,13 +579,23 @@ void Form1Window::SetLineVisible(PanelLine line, bool visible)
     InvalidateRect(window_.get(), nullptr, FALSE);
 }
 
-std::string Form1Window::Text(Form1TextBox box)
+std::wstring Form1Window::WideText(Form1TextBox box) const
 {
     HWND child = BoxWindow(box);
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(child)) + 1, '\0');
-    const int length = GetWindowTextA(child, &text[0], static_cast<int>(text.size()));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+    const int length = GetWindowTextW(child, &text[0], static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return text;
+}
+
+std::string Form1Window::Text(Form1TextBox box)
+{
+    return AnsiFromWide(WideText(box)).bytes;
+}
+
+bool Form1Window::TextFitsCodePage(Form1TextBox box)
+{
+    return AnsiFromWide(WideText(box)).exact;
 }
 
 void Form1Window::SetText(Form1TextBox box, const std::string& text)
@@ -603,6 +639,11 @@ void Form1Window::SetChecked(bool checked)
 void Form1Window::SelectListIndex(int index)
 {
     SendMessageA(Child(Form1Control::List1), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void Form1Window::SetFocus(Form1Control control)
+{
+    ::SetFocus(Child(control)); // the control reports the focus as it takes it
 }
 
 void Form1Window::ShowMessage(const std::string& text, const std::string& title, unsigned style)

@@ -47,6 +47,7 @@ public:
     void SetTextColour(Form1Control control, Colour colour) override;
     void SetLineVisible(PanelLine line, bool visible) override;
     std::string Text(Form1TextBox box) override;
+    bool TextFitsCodePage(Form1TextBox box) override;
     void SetText(Form1TextBox box, const std::string& text) override;
     void SetConsoleViewCaret(std::size_t position) override;
     void AppendToConsoleView(std::size_t end, const std::string& text) override;
@@ -54,6 +55,7 @@ public:
     bool IsChecked() override;
     void SetChecked(bool checked) override;
     void SelectListIndex(int index) override;
+    void SetFocus(Form1Control control) override;
     void ShowMessage(const std::string& text, const std::string& title, unsigned style) override;
     ScreenPoint CursorPos() override;
     void SetForegroundWindow() override;
@@ -86,6 +88,7 @@ private:
     void Subclass(HWND child);
     void CreateChatScans();
     HWND BoxWindow(Form1TextBox box) const;
+    std::wstring WideText(Form1TextBox box) const;
     HWND Child(Form1Control control) const { return children_[IndexOf(control)]; }
 
     // Which drawn label a point of the window is over, if any.
@@ -117,6 +120,7 @@ private:
 
     // The pointer is held by the control under it when a button went down.
     bool buttonDown_ = false;
+    bool secondPressOfDoubleClick_ = false;
     std::optional<Form1Control> pressed_;
 
     ScopewellClassSource scopewell_; // outlives the controls it made

@@ -20,6 +20,8 @@ HRESULT HostedChatScan::Create(ScopewellClassSource& source, HWND parent, const 
 
     // The control asks for its site first (OLEMISC_SETCLIENTSITEFIRST).
     const auto site = ComPtr<IOleClientSite>::Attach(ChatScanSite::Create(parent, position));
+    if (!site)
+        return E_OUTOFMEMORY;
     hr = object_->SetClientSite(site.get());
     if (FAILED(hr))
         return hr;
@@ -34,6 +36,8 @@ HRESULT HostedChatScan::Create(ScopewellClassSource& source, HWND parent, const 
     if (FAILED(hr))
         return hr;
     const auto sink = ComPtr<IDispatch>::Attach(ChatScanEventSink::Create(std::move(handler)));
+    if (!sink)
+        return E_OUTOFMEMORY;
     hr = events_->Advise(sink.get(), &cookie_);
     if (FAILED(hr))
         return hr;

@@ -28,7 +28,8 @@ TwipsScale ScreenTwipsScale()
 
 int FontHeightPixels(float points)
 {
-    return static_cast<int>(std::lround(points * static_cast<float>(ScreenPixelsPerInch(LOGPIXELSY)) / kPointsPerInch));
+    // Rounded down: a font rounded up grows faster than the boxes the twips give it.
+    return static_cast<int>(std::floor(points * static_cast<float>(ScreenPixelsPerInch(LOGPIXELSY)) / kPointsPerInch));
 }
 
 } // namespace moxtrel::win32

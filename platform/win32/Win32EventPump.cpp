@@ -21,14 +21,15 @@ double Win32EventPump::Seconds()
 void Win32EventPump::HandlePendingEvents()
 {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // Unicode messages, as the program's own loop: typed characters arrive as themselves.
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             // The program's own loop ends on it; put it back for that loop to see.
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,12 +72,21 @@ public:
     bool timer1Enabled = false;
     bool checked = false;
     int listIndex = -1;
+    std::optional<Form1Control> focus;
     ScreenPoint cursor;
     bool ended = false;
     std::vector<std::pair<TrayCommand, TrayIcon>> trayCalls;
 
     // The user's own typing, which raises the same events as a program change.
     void Type(Form1TextBox box, const std::string& text) { Store(box, text); }
+    // Typing that includes a character the ANSI code page has no byte for: the box shows
+    // it, its ANSI text has '?' in its place.
+    void TypeUnshowable(Form1TextBox box, const std::string& ansiText)
+    {
+        unshowable.insert(box);
+        Store(box, ansiText);
+    }
+    std::set<Form1TextBox> unshowable;
     void ClickCheckBox()
     {
         checked = !checked;
@@ -131,9 +142,11 @@ public:
         text3Reads += box == Form1TextBox::Text3;
         return texts[box];
     }
+    bool TextFitsCodePage(Form1TextBox box) override { return unshowable.count(box) == 0; }
     void SetText(Form1TextBox box, const std::string& text) override
     {
         Note(std::string("SetText ") + NameOf(box) + " " + text);
+        unshowable.erase(box); // the program's text is all ANSI
         Store(box, text);
     }
     void SetConsoleViewCaret(std::size_t position) override
@@ -169,6 +182,12 @@ public:
     {
         listIndex = index;
         Note("SelectListIndex " + std::to_string(index));
+    }
+    void SetFocus(Form1Control control) override
+    {
+        focus = control;
+        Note(std::string("Focus ") + NameOf(control));
+        controller->FocusChanged(control); // the window reports the focus it gave
     }
     void ShowMessage(const std::string& text, const std::string& title, unsigned style) override
     {
@@ -525,6 +544,124 @@ TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
         EXPECT_EQ(controller.Text4KeyPress(code), code);
     }
     EXPECT_EQ(console.typed.size(), 2u);
+}
+
+// ---- the keyboard
+
+TEST_F(Form1Test, TabGoesRoundTheInputControlsInTableOrder)
+{
+    using C = Form1Control;
+    struct Case {
+        bool panelOpen;
+        bool shift;
+        std::vector<C> stops; // from List1 on, back to List1
+    };
+    const Case cases[] = {
+        {false, false, {C::List1, C::UserName, C::Check1, C::Text1, C::List1}},
+        {false, true, {C::List1, C::Text1, C::Check1, C::UserName, C::List1}},
+        {true, false, {C::List1, C::UserName, C::Check1, C::Text1, C::Text3, C::Text4, C::List1}},
+        {true, true, {C::List1, C::Text4, C::Text3, C::Text1, C::Check1, C::UserName, C::List1}},
+    };
+    Start();
+    for (const Case& c : cases) {
+        if (c.panelOpen)
+            controller.ConsoleClick();
+        else
+            controller.ClosePanelClick();
+        view.SetFocus(C::List1);
+        for (std::size_t i = 1; i < c.stops.size(); ++i) {
+            EXPECT_TRUE(controller.KeyDown(*view.focus, kTabKey, c.shift));
+            EXPECT_EQ(view.focus, c.stops[i]) << "stop " << i << (c.panelOpen ? " open" : " closed")
+                                              << (c.shift ? " backward" : "");
+        }
+    }
+    EXPECT_FALSE(controller.KeyDown(C::List1, 40 /* down arrow: the list's own */, false));
+}
+
+TEST_F(Form1Test, FocusStartsOnTheListAndComesBackWhereItWas)
+{
+    Start();
+    controller.FormGotFocus(); // the window shown and activated
+    EXPECT_EQ(view.focus, Form1Control::List1);
+    view.SetFocus(Form1Control::Text1);
+    view.focus.reset(); // another program was active meanwhile
+    controller.FormGotFocus();
+    EXPECT_EQ(view.focus, Form1Control::Text1);
+}
+
+TEST_F(Form1Test, AFocusInsideThePanelLeavesItWhenThePanelCannotBeSeen)
+{
+    Start();
+    controller.ConsoleClick();
+    view.SetFocus(Form1Control::Text4);
+    controller.ClosePanelClick();
+    EXPECT_EQ(view.focus, Form1Control::List1);
+    EXPECT_EQ(controller.Focus(), Form1Control::List1);
+
+    controller.ConsoleClick();
+    view.SetFocus(Form1Control::Text3);
+    journal.clear();
+    controller.TrayClick();
+    EXPECT_EQ(view.focus, Form1Control::List1);
+    EXPECT_LT(IndexOf("Focus List1"), IndexOf("Hide")) << "moved while it could still be given";
+
+    // A focus outside the panel stays where it is.
+    view.SetFocus(Form1Control::Text1);
+    controller.ClosePanelClick();
+    EXPECT_EQ(view.focus, Form1Control::Text1);
+}
+
+TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
+{
+    Start();
+    controller.ConsoleClick();
+    view.Type(Form1TextBox::Text4, "status");
+    for (Form1Control control : {Form1Control::List1, Form1Control::UserName, Form1Control::Check1,
+             Form1Control::Text1, Form1Control::Text3}) {
+        EXPECT_EQ(controller.KeyPress(control, kEnterCharacter), 0) << NameOf(control);
+        EXPECT_EQ(controller.KeyPress(control, kTabKey), 0) << NameOf(control);
+        EXPECT_EQ(controller.KeyPress(control, 'a'), 'a') << NameOf(control);
+    }
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kTabKey), 0);
+    EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kEnterCharacter), 0);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"status"});
+}
+
+// ---- characters the game cannot show
+
+TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained)
+{
+    Start();
+    view.TypeUnshowable(Form1TextBox::Text4, "say ??????");
+    EXPECT_EQ(controller.Text4KeyPress(kEnterCharacter), 0);
+    controller.SendClick();
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(view.texts[Form1TextBox::Text4], "say ??????") << "the line keeps it";
+    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
+    EXPECT_EQ(EntriesStartingWith("Message ")[0],
+        std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
+
+    view.unshowable.clear();
+    view.Type(Form1TextBox::Text4, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
+    controller.Text4KeyPress(kEnterCharacter);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
+}
+
+TEST_F(Form1Test, TemplateAndNameBoxesDoNotTakeACharacterTheGameCannotShow)
+{
+    Start();
+    view.Type(Form1TextBox::Text1, "Hi \xE9");
+    view.TypeUnshowable(Form1TextBox::Text1, "Hi \xE9?");
+    EXPECT_EQ(controller.Data().TemplateOf(1), "Hi \xE9");
+    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Hi \xE9") << "the box goes back to the template";
+    EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::Text1));
+
+    view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
+    EXPECT_EQ(controller.Data().UserName, "Padawan");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
+    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
+    EXPECT_EQ(EntriesStartingWith("Message ")[1], std::string("Message Moxtrel|") + kUnshowableEdit + "|48");
 }
 
 TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)

@@ -35,6 +35,29 @@ INSTANTIATE_TEST_SUITE_P(AllRulesOn, ExampleTable,
         ExampleRow{"Padawan entered the game", {"say Hey Everyone!"}}, ExampleRow{"Padawan died.", {"say Oops!"}},
         ExampleRow{"Bob: hello there", {}}));
 
+TEST(RuleTable, LabelsInListOrder)
+{
+    const char* const labels[kRuleCount] = {"Start of Duel", "Duel Ended (won)", "Duel Ended (lost)", "Greeting",
+        "Self Entered Game", "Game Over", "Self Death"};
+    for (const RuleRow& row : kRuleTable)
+        EXPECT_STREQ(row.label, labels[row.number - 1]) << "rule " << row.number;
+}
+
+// Both duel-end rules fire on this line; the won answer comes first.
+TEST_F(ResponderTest, DuelEndHandlerRunsRuleTwoBeforeRuleThree)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Padawan!"),
+        (Commands{"say Good fight, Padawan!", "say Nice job, Padawan!"}));
+}
+
+// Both duel-start patterns fire on this line and take different names out of it;
+// pattern A's answer comes first.
+TEST_F(ResponderTest, DuelStartHandlerRunsPatternABeforePatternB)
+{
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with Padawan! x"),
+        (Commands{"\\bow", "say Good luck, Padawan! .", "\\bow", "say Good luck, Padawan x."}));
+}
+
 TEST_F(ResponderTest, FirstRunDefaultsSwitchRulesOneTwoThreeAndSixOn)
 {
     const Commands expectedOn{"true", "true", "true", "false", "false", "true", "false"};

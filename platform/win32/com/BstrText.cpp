@@ -1,6 +1,5 @@
 #include "platform/win32/com/BstrText.h"
 
-#include <vector>
 
 namespace moxtrel::win32::com {
 
@@ -14,15 +13,9 @@ ScopedBstr BstrFromAnsi(const std::string& text)
     return result;
 }
 
-std::string AnsiFromBstr(BSTR text)
+AnsiText AnsiFromBstr(BSTR text)
 {
-    const int chars = static_cast<int>(SysStringLen(text));
-    if (chars == 0)
-        return {};
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, chars, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, chars, result.data(), bytes, nullptr, nullptr);
-    return result;
+    return AnsiFromWide(text, SysStringLen(text));
 }
 
 } // namespace moxtrel::win32::com

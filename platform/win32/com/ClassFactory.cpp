@@ -2,14 +2,17 @@
 
 #include "platform/win32/com/ComModule.h"
 #include "platform/win32/com/QueryInterfaceTable.h"
+#include "platform/win32/com/RefCounted.h"
+
+#include <new>
 
 namespace moxtrel::win32::com {
 
 namespace {
 
-class ClassFactory final : public IClassFactory {
+class ClassFactory final : public RefCounted<IClassFactory> {
 public:
-    explicit ClassFactory(CreateFunction create) : create_(create) { ObjectCreated(); }
+    explicit ClassFactory(CreateFunction create) : create_(create) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {
@@ -18,15 +21,6 @@ public:
         };
         return QueryInterfaceFromTable(this, table, iid, out);
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG refs = InterlockedDecrement(&refs_);
-        if (refs == 0)
-            delete this;
-        return refs;
-    }
-
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override
     {
         if (!out)
@@ -43,9 +37,8 @@ public:
     }
 
 private:
-    ~ClassFactory() { ObjectDestroyed(); }
+    ~ClassFactory() override = default;
 
-    LONG refs_ = 1;
     CreateFunction create_;
 };
 
@@ -58,7 +51,9 @@ HRESULT GetClassObject(const ClassEntry* classes, std::size_t count, REFCLSID cl
     *out = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
         if (IsEqualCLSID(clsid, *classes[i].clsid)) {
-            ClassFactory* factory = new ClassFactory(classes[i].create);
+            ClassFactory* factory = new (std::nothrow) ClassFactory(classes[i].create);
+            if (!factory)
+                return E_OUTOFMEMORY;
             const HRESULT hr = factory->QueryInterface(iid, out);
             factory->Release();
             return hr;

@@ -1,5 +1,6 @@
 #include "platform/win32/com/ConnectionPoint.h"
 
+#include "platform/win32/com/QueryInterfaceTable.h"
 #include "platform/win32/com/SnapshotEnumerator.h"
 
 #include <olectl.h>
@@ -13,15 +14,10 @@ ConnectionPoint::ConnectionPoint(IConnectionPointContainer& container, REFIID ev
 
 HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out)
 {
-    if (!out)
-        return E_POINTER;
-    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IConnectionPoint)) {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    *out = static_cast<IConnectionPoint*>(this);
-    return S_OK;
+    static const InterfaceEntry<ConnectionPoint> table[] = {
+        {&IID_IConnectionPoint, [](ConnectionPoint* self) -> IUnknown* { return self; }},
+    };
+    return QueryInterfaceFromTable(this, table, iid, out);
 }
 
 ULONG ConnectionPoint::AddRef() { return container_.AddRef(); }

@@ -33,20 +33,23 @@ DispatchTypeInfo::DispatchTypeInfo(const TypeLibIdentity& library, REFIID dualIn
 
 HRESULT DispatchTypeInfo::Load()
 {
-    if (info_)
+    if (dispatchView_)
         return S_OK;
-    ComPtr<ITypeInfo> info;
-    HRESULT hr = LoadServerTypeInfo(library_, interface_, info.put());
+    ComPtr<ITypeInfo> dispatchView;
+    HRESULT hr = LoadServerTypeInfo(library_, interface_, dispatchView.put());
     if (FAILED(hr))
         return hr;
-    // A dual interface is found as its dispatch view; calls go through the table of
-    // functions, which the interface view describes.
+    // A dual interface is found as its dispatch view; its interface view is the one
+    // implemented type of index -1.
     HREFTYPE interfaceView = 0;
     ComPtr<ITypeInfo> functions;
-    if (SUCCEEDED(info->GetRefTypeOfImplType(static_cast<UINT>(-1), &interfaceView)) &&
-        SUCCEEDED(info->GetRefTypeInfo(interfaceView, functions.put())))
-        info = std::move(functions);
-    info_ = std::move(info);
+    hr = dispatchView->GetRefTypeOfImplType(static_cast<UINT>(-1), &interfaceView);
+    if (SUCCEEDED(hr))
+        hr = dispatchView->GetRefTypeInfo(interfaceView, functions.put());
+    if (FAILED(hr))
+        return hr;
+    dispatchView_ = std::move(dispatchView);
+    functions_ = std::move(functions);
     return S_OK;
 }
 
@@ -68,7 +71,7 @@ HRESULT DispatchTypeInfo::GetTypeInfo(UINT index, LCID, ITypeInfo** out)
     const HRESULT hr = Load();
     if (FAILED(hr))
         return hr;
-    *out = ComPtr<ITypeInfo>(info_).detach();
+    *out = ComPtr<ITypeInfo>(dispatchView_).detach();
     return S_OK;
 }
 
@@ -79,7 +82,7 @@ HRESULT DispatchTypeInfo::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count,
     const HRESULT hr = Load();
     if (FAILED(hr))
         return hr;
-    return DispGetIDsOfNames(info_.get(), names, count, ids);
+    return DispGetIDsOfNames(functions_.get(), names, count, ids);
 }
 
 HRESULT DispatchTypeInfo::Invoke(void* instance, DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
@@ -90,7 +93,7 @@ HRESULT DispatchTypeInfo::Invoke(void* instance, DISPID id, REFIID iid, LCID, WO
     const HRESULT hr = Load();
     if (FAILED(hr))
         return hr;
-    return DispInvoke(instance, info_.get(), id, flags, params, result, exception, argumentError);
+    return DispInvoke(instance, functions_.get(), id, flags, params, result, exception, argumentError);
 }
 
 } // namespace moxtrel::win32::com

@@ -18,8 +18,10 @@ struct TypeLibIdentity {
 HRESULT LoadServerTypeLib(const TypeLibIdentity& library, ITypeLib** out);
 HRESULT LoadServerTypeInfo(const TypeLibIdentity& library, REFGUID guid, ITypeInfo** out);
 
-// IDispatch of a dual interface, answered from the interface's ITypeInfo, loaded once on
-// first use and kept by the object.
+// IDispatch of a dual interface, answered from the interface's type information, loaded
+// once on first use and kept by the object. GetTypeInfo hands out the dispatch view, as
+// type browsers and script hosts expect; calls go through the table of functions, which
+// the interface view describes.
 class DispatchTypeInfo {
 public:
     DispatchTypeInfo(const TypeLibIdentity& library, REFIID dualInterface);
@@ -37,7 +39,8 @@ private:
 
     TypeLibIdentity library_;
     IID interface_;
-    ComPtr<ITypeInfo> info_;
+    ComPtr<ITypeInfo> dispatchView_;
+    ComPtr<ITypeInfo> functions_;
 };
 
 } // namespace moxtrel::win32::com

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/win32/ScopedWin.h"
-#include "platform/win32/com/ComModule.h"
+#include "platform/win32/com/QueryInterfaceTable.h"
+#include "platform/win32/com/RefCounted.h"
 
 #include <ocidl.h>
 
+#include <new>
 #include <vector>
 
 namespace moxtrel::win32::com {
@@ -22,34 +24,22 @@ struct ConnectionDataItem {
 // An IEnumXxx over a copy of the items taken when it was made, so that it does not
 // change under its user. It keeps the object it enumerates alive.
 template <typename EnumInterface, typename Item, typename ItemTraits>
-class SnapshotEnumerator final : public EnumInterface {
+class SnapshotEnumerator final : public RefCounted<EnumInterface> {
 public:
     static HRESULT Create(REFIID iid, IUnknown* owner, std::vector<Item> items, std::size_t position,
                           EnumInterface** out)
     {
-        *out = new SnapshotEnumerator(iid, owner, std::move(items), position);
-        return S_OK;
+        *out = new (std::nothrow) SnapshotEnumerator(iid, owner, std::move(items), position);
+        return *out ? S_OK : E_OUTOFMEMORY;
     }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {
-        if (!out)
-            return E_POINTER;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, iid_)) {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        *out = static_cast<EnumInterface*>(this);
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG refs = InterlockedDecrement(&refs_);
-        if (refs == 0)
-            delete this;
-        return refs;
+        // The enumerated interface is the one this enumerator was made for.
+        const InterfaceEntry<SnapshotEnumerator> table[] = {
+            {&iid_, [](SnapshotEnumerator* self) -> IUnknown* { return static_cast<EnumInterface*>(self); }},
+        };
+        return QueryInterfaceFromTable(this, table, iid, out);
     }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG wanted, Item* items, ULONG* fetched) override
@@ -89,16 +79,13 @@ private:
     {
         for (const Item& item : items_)
             ItemTraits::AddRef(item);
-        ObjectCreated();
     }
-    ~SnapshotEnumerator()
+    ~SnapshotEnumerator() override
     {
         for (const Item& item : items_)
             ItemTraits::Release(item);
-        ObjectDestroyed();
     }
 
-    LONG refs_ = 1;
     IID iid_;
     ComPtr<IUnknown> owner_;
     std::vector<Item> items_;

@@ -138,9 +138,10 @@ protected:
     }
     ~ConsoleViewAppendTest() override { DestroyWindow(parent_); }
 
+    // A Unicode window, as the program's own boxes are.
     HWND MakeBox(int left)
     {
-        HWND box = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | kConsoleViewStyle, left, 10, 241, 80, parent_,
+        HWND box = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | kConsoleViewStyle, left, 10, 241, 80, parent_,
             nullptr, GetModuleHandleA(nullptr), nullptr);
         SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
         SendMessageA(box, EM_SETLIMITTEXT, 0, 0);

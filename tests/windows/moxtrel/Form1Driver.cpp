@@ -65,6 +65,22 @@ bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds)
     return true;
 }
 
+std::string MessageBoxText(HWND box)
+{
+    std::string text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {};
+        GetClassNameA(child, className, sizeof className);
+        if (lstrcmpiA(className, "Static") != 0)
+            continue;
+        char buffer[512] = {};
+        GetWindowTextA(child, buffer, sizeof buffer);
+        if (buffer[0])
+            text = buffer;
+    }
+    return text;
+}
+
 HWND Form1Driver::Control(Form1Control control) const
 {
     const ControlRow* row = RowOf(control);

@@ -17,6 +17,9 @@ namespace moxtrel::testing {
 // run from hanging, nothing is measured.
 bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds = 20000);
 
+// A message box's text: its static control's.
+std::string MessageBoxText(HWND box);
+
 class Form1Driver {
 public:
     explicit Form1Driver(HWND form1) : form1_(form1) {}

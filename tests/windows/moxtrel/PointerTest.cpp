@@ -61,23 +61,6 @@ INSTANTIATE_TEST_SUITE_P(ByBackgroundOrTitle, DragTest,
     ::testing::Values(DragCase{"Background", POINT{125, 70}, POINT{0, 0}}, DragCase{"Title", POINT{40, 8}, POINT{13, 2}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
-std::string DialogText(HWND dialog)
-{
-    // The message box's text is its static control; find it among the children.
-    std::string text;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char className[32] = {};
-        GetClassNameA(child, className, sizeof className);
-        if (lstrcmpiA(className, "Static") != 0)
-            continue;
-        char buffer[256] = {};
-        GetWindowTextA(child, buffer, sizeof buffer);
-        if (buffer[0])
-            text = buffer;
-    }
-    return text;
-}
-
 TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)
 {
     Form1Driver form1 = StartMoxtrel("help");
@@ -88,7 +71,7 @@ TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)
         box = FindWindowA(nullptr, "Commands");
         return box != nullptr && IsWindowVisible(box);
     }));
-    EXPECT_EQ(DialogText(box), "Use %n for the other persons name and %s for your own name.");
+    EXPECT_EQ(MessageBoxText(box), "Use %n for the other persons name and %s for your own name.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), form1.Window());
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([] { return FindWindowA(nullptr, "Commands") == nullptr; }));

@@ -82,6 +82,17 @@ TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
     Form1Driver form1 = StartMoxtrel("first-start");
     ASSERT_TRUE(form1.Window());
     EXPECT_EQ(form1.ListSelection(), 0);
+    const wchar_t* const labels[] = {L"Start of Duel", L"Duel Ended (won)", L"Duel Ended (lost)", L"Greeting",
+        L"Self Entered Game", L"Game Over", L"Self Death"};
+    HWND list = form1.Control(Form1Control::List1);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 7);
+    for (int i = 0; i < 7; ++i) {
+        // Read as Unicode: Wine does not convert a list entry for an ANSI reader in
+        // another process.
+        wchar_t entry[64] = {};
+        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+        EXPECT_STREQ(entry, labels[i]) << "entry " << i;
+    }
     EXPECT_EQ(form1.Text(Form1Control::Text1), "Good luck, %n.");
     EXPECT_TRUE(form1.IsChecked());
     EXPECT_EQ(form1.Text(Form1Control::UserName), "Padawan");

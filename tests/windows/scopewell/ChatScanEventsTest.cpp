@@ -78,7 +78,8 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
         const wchar_t* text;
         const char* echo; // the console echoes what was typed into its input line
     };
-    for (const Case& c : {Case{L"Say", L"Hi", "]say Hi\r\n"}, Case{L"Send", L"\\bow", "]\\bow\r\n"}}) {
+    for (const Case& c : {Case{L"Say", L"Hi", "]say Hi\r\n"}, Case{L"Send", L"\\bow", "]\\bow\r\n"},
+             Case{L"Say", L"\u00e9 \u00f6 \u20ac", "]say \xE9 \xF6 \x80\r\n"}}) {
         console_->Clear();
         std::wstring after;
         ASSERT_EQ(S_OK, CallByName(c.method, c.text, &after));
@@ -88,6 +89,14 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
     }
     std::wstring after;
     EXPECT_EQ(DISP_E_UNKNOWNNAME, CallByName(L"Shout", L"x", &after));
+
+    // A command the game would get with characters replaced is not typed.
+    console_->Clear();
+    for (const wchar_t* method : {L"Say", L"Send"})
+        EXPECT_TRUE(FAILED(CallByName(method, L"\u041f\u0440\u0438\u0432\u0435\u0442", &after))) << method;
+    ASSERT_EQ(S_OK, CallByName(L"Send", L"echo after", &after));
+    PumpMessagesFor(kSettle);
+    EXPECT_EQ(0u, console_->PaneText().find("]echo after\r\n")) << console_->PaneText();
 }
 
 TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ocidl.h>
+#include <olectl.h>
 
 namespace moxtrel::scopewell::test {
 namespace {
@@ -153,6 +154,37 @@ TEST_F(HostingTest, DrawsTheSameThroughItsWindowAndThroughIViewObject)
     EXPECT_EQ(1085, extent.cx);
 }
 
+// The strip under the box carries the signature " ~Qyx" in blue Tahoma 8.25 pt: the
+// control's strip has its blue pixels exactly where that caption, written there, has.
+TEST_F(HostingTest, StripShowsTheSignatureCaption)
+{
+    win32::ScopedWindowDc screen(nullptr);
+    Drawing drawn(screen.get());
+    SendMessageA(child_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn.dc()), PRF_CLIENT);
+
+    constexpr int kStripTop = 32; // 480 of 750 twips
+    Drawing expected(screen.get());
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(expected.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    RECT label2{0, kStripTop, 33, kStripTop + 17}; // 495 x 255 twips
+    win32::ScopedGdiObject<HFONT> tahoma(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma"));
+    win32::SelectScope font(expected.dc(), tahoma.get());
+    SetBkMode(expected.dc(), TRANSPARENT);
+    SetTextColor(expected.dc(), RGB(0, 0, 0xFF));
+    DrawTextA(expected.dc(), " ~Qyx", -1, &label2, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+
+    const COLORREF blue = RGB(0, 0, 0xFF);
+    int bluePixels = 0;
+    for (int y = kStripTop; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            EXPECT_EQ(expected.At(x, y) == blue, drawn.At(x, y) == blue) << x << "," << y;
+            bluePixels += drawn.At(x, y) == blue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bluePixels, 10);
+}
+
 TEST_F(HostingTest, DeactivationRemovesTheWindowAndTellsTheSite)
 {
     ASSERT_EQ(S_OK, inPlace_->InPlaceDeactivate());
@@ -166,6 +198,47 @@ TEST_F(HostingTest, DeactivationRemovesTheWindowAndTellsTheSite)
     ASSERT_EQ(S_OK, object_->DoVerb(OLEIVERB_SHOW, nullptr, &container_, 0, container_.Window(), &position));
     EXPECT_EQ(S_OK, inPlace_->GetWindow(&child_));
     EXPECT_TRUE(IsChild(container_.Window(), child_));
+}
+
+TEST_F(HostingTest, UnknownNegativeVerbsAreNotImplementedAndUnknownPositiveOnesRunThePrimaryVerb)
+{
+    ASSERT_EQ(S_OK, inPlace_->InPlaceDeactivate());
+    const auto verb = [this](LONG number) {
+        RECT position = kAsked;
+        return object_->DoVerb(number, nullptr, &container_, 0, container_.Window(), &position);
+    };
+    const auto hasWindow = [this] {
+        HWND window = nullptr;
+        return inPlace_->GetWindow(&window) == S_OK && IsWindow(window);
+    };
+    for (LONG number : {LONG{OLEIVERB_OPEN}, LONG{OLEIVERB_PROPERTIES}, LONG{-8}, LONG{-1000}}) {
+        EXPECT_EQ(E_NOTIMPL, verb(number)) << number;
+        EXPECT_FALSE(hasWindow()) << number;
+    }
+    EXPECT_EQ(1, container_.inPlaceActivations) << "only the set-up's";
+
+    EXPECT_EQ(OLEOBJ_S_INVALIDVERB, verb(7));
+    EXPECT_TRUE(hasWindow());
+    EXPECT_EQ(2, container_.inPlaceActivations);
+    EXPECT_EQ(S_OK, verb(OLEIVERB_PRIMARY));
+}
+
+TEST_F(HostingTest, FreezeHandsOutCookiesThatUnfreezeOnce)
+{
+    ComPtr<IViewObject2> view;
+    ASSERT_EQ(S_OK, control_.As(view, IID_IViewObject2));
+    DWORD first = 0;
+    DWORD second = 0;
+    ASSERT_EQ(S_OK, view->Freeze(DVASPECT_CONTENT, -1, nullptr, &first));
+    ASSERT_EQ(S_OK, view->Freeze(DVASPECT_CONTENT, -1, nullptr, &second));
+    EXPECT_NE(0u, first);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(OLE_E_NOCONNECTION, view->Unfreeze(0));
+    EXPECT_EQ(S_OK, view->Unfreeze(first));
+    EXPECT_EQ(OLE_E_NOCONNECTION, view->Unfreeze(first)) << "each cookie unfreezes once";
+    EXPECT_EQ(S_OK, view->Unfreeze(second));
+    DWORD other = 0;
+    EXPECT_EQ(DV_E_DVASPECT, view->Freeze(DVASPECT_ICON, -1, nullptr, &other));
 }
 
 TEST_F(HostingTest, DescribesItselfToTheHost)

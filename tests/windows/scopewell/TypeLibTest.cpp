@@ -173,13 +173,17 @@ TEST_F(TypeLibTest, MembersParametersAndDispatchIds)
         EXPECT_EQ(c.parameterFlags, function->lprgelemdescParam[0].paramdesc.wParamFlags);
         BSTR names[2] = {};
         UINT count = 0;
-        ASSERT_EQ(S_OK, info->GetNames(function->memid, names, 2, &count));
-        ASSERT_EQ(2u, count);
-        EXPECT_STREQ(c.name, names[0]);
-        EXPECT_STREQ(c.parameter, names[1]);
-        SysFreeString(names[0]);
-        SysFreeString(names[1]);
+        const HRESULT named = info->GetNames(function->memid, names, 2, &count);
+        // Owned at once, before any assertion can leave the case.
+        ScopedBstr member;
+        member.reset(names[0]);
+        ScopedBstr parameter;
+        parameter.reset(names[1]);
         info->ReleaseFuncDesc(function);
+        ASSERT_EQ(S_OK, named);
+        ASSERT_EQ(2u, count);
+        EXPECT_STREQ(c.name, member.get());
+        EXPECT_STREQ(c.parameter, parameter.get());
     }
 }
 

@@ -1,0 +1,51 @@
+#include "mainwindow/core/Form1TabOrder.h"
+
+#include "mainwindow/core/Form1Layout.h"
+
+#include <cstddef>
+
+namespace moxtrel {
+
+namespace {
+
+// The panel begins where the narrow window's frame ends.
+constexpr Twips kPanelLeft = 2880;
+
+const ControlRow* RowOf(Form1Control control)
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.id == control)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool IsInConsolePanel(Form1Control control)
+{
+    const ControlRow* row = RowOf(control);
+    return row && row->left >= kPanelLeft;
+}
+
+bool IsTabStop(Form1Control control, bool panelOpen)
+{
+    const ControlRow* row = RowOf(control);
+    return row && row->kind != ControlKind::Label && (panelOpen || !IsInConsolePanel(control));
+}
+
+Form1Control NextTabStop(Form1Control from, bool backward, bool panelOpen)
+{
+    const std::size_t count = kForm1Controls.size();
+    std::size_t at = 0;
+    while (at < count && kForm1Controls[at].id != from)
+        ++at;
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t next = backward ? (at + count * 2 - step) % count : (at + step) % count;
+        if (IsTabStop(kForm1Controls[next].id, panelOpen))
+            return kForm1Controls[next].id;
+    }
+    return from;
+}
+
+} // namespace moxtrel
