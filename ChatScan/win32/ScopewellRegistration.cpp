@@ -41,28 +41,20 @@ const com::RegistryEntry kChatScanEntries[] = {
 #undef STR2
 #undef CHATSCAN_KEY
 
-std::string ModulePath()
+// Wide, so that a folder named outside the ANSI code page is registered as it is.
+std::wstring ModulePath()
 {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(com::ThisModule(), path, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(com::ThisModule(), path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
 }
 
-com::Substitutions ChatScanSubstitutions(const std::string& module)
+com::Substitutions ChatScanSubstitutions(const std::wstring& module)
 {
-    return {{"{CLSID}", com::GuidText(kClsidChatScan)},
-            {"{LIBID}", com::GuidText(kLibId)},
-            {"{MODULE}", module},
-            {"{MISCSTATUS}", std::to_string(ChatScanControl::kMiscStatus)}};
-}
-
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                           static_cast<int>(wide.size()));
-    wide.resize(static_cast<std::size_t>(length));
-    return wide;
+    return {{L"{CLSID}", com::WideGuidText(kClsidChatScan)},
+            {L"{LIBID}", com::WideGuidText(kLibId)},
+            {L"{MODULE}", module},
+            {L"{MISCSTATUS}", std::to_wstring(ChatScanControl::kMiscStatus)}};
 }
 
 // The per-user forms of type library registration are not in every SDK's headers; they
@@ -78,9 +70,9 @@ Function OleAutomationFunction(const char* name)
                     : nullptr;
 }
 
-HRESULT RegisterTypeLibrary(RegistrationScope scope, const std::string& module)
+HRESULT RegisterTypeLibrary(RegistrationScope scope, const std::wstring& module)
 {
-    std::wstring path = Wide(module);
+    std::wstring path = module; // the registration calls take a writable path
     ComPtr<ITypeLib> typeLib;
     HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, typeLib.put());
     if (FAILED(hr))
@@ -112,13 +104,12 @@ HRESULT UnregisterTypeLibrary(RegistrationScope scope)
 
 HRESULT RegisterScopewell(RegistrationScope scope)
 {
-    const std::string module = ModulePath();
+    const std::wstring module = ModulePath();
     if (module.empty())
         return SELFREG_E_CLASS;
-    HKEY opened = nullptr;
-    if (com::OpenClassesRoot(scope, &opened) != ERROR_SUCCESS)
+    const ScopedRegKey root = com::OpenClassesRoot(scope);
+    if (!root)
         return SELFREG_E_CLASS;
-    ScopedRegKey root(opened);
     const com::Substitutions substitutions = ChatScanSubstitutions(module);
     if (com::WriteEntries(root.get(), kChatScanEntries, std::size(kChatScanEntries), substitutions) != ERROR_SUCCESS) {
         com::RemoveEntries(root.get(), kChatScanEntries, std::size(kChatScanEntries), substitutions);
@@ -133,10 +124,9 @@ HRESULT RegisterScopewell(RegistrationScope scope)
 
 HRESULT UnregisterScopewell(RegistrationScope scope)
 {
-    HKEY opened = nullptr;
-    if (com::OpenClassesRoot(scope, &opened) != ERROR_SUCCESS)
+    const ScopedRegKey root = com::OpenClassesRoot(scope);
+    if (!root)
         return SELFREG_E_CLASS;
-    ScopedRegKey root(opened);
     const LONG classes = com::RemoveEntries(root.get(), kChatScanEntries, std::size(kChatScanEntries),
                                             ChatScanSubstitutions(ModulePath()));
     const HRESULT typeLib = UnregisterTypeLibrary(scope);

@@ -164,6 +164,13 @@ void Form1Controller::RestoreFromTray(Twips x)
 {
     if (!IsTrayRestoreMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX()))
         return;
+    BringBack();
+}
+
+void Form1Controller::BringBack()
+{
+    if (ended_)
+        return;
     view_.RestoreNormal();
     view_.SetForegroundWindow();
     view_.Show();
@@ -171,6 +178,15 @@ void Form1Controller::RestoreFromTray(Twips x)
     const bool wasSeen = ConsoleViewSeen();
     inTray_ = false;
     FollowConsoleViewSight(wasSeen);
+}
+
+void Form1Controller::TaskbarCreated(bool windowShown)
+{
+    // No field says whether the icon is shown; a hidden window has one, since only "_"
+    // hides it. A record never filled ("_" not used yet) has no icon to bring back.
+    if (ended_ || windowShown || trayIcon_.cbSize == 0)
+        return;
+    view_.NotifyIcon(TrayCommand::Add, trayIcon_);
 }
 
 void Form1Controller::HelpClick()

@@ -50,6 +50,12 @@ public:
 
     void HelpClick();         // Label4 "?"
     void TrayClick();         // Label3 "_"
+    // The taskbar was made anew (Explorer restarted) and knows no icon: while the window
+    // is hidden in the notification area, its icon is added again from the same record.
+    void TaskbarCreated(bool windowShown);
+    // The window is shown in front, out of the notification area if it was there: the
+    // restore steps of the icon, asked for by a second start of the program.
+    void BringBack();
     void ConsoleClick();      // Label5 "Console": open the panel
     void ClosePanelClick();   // Label7 "Close": close the panel
 

@@ -4,6 +4,7 @@
 #include "consolebridge/Pause.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
+#include "mainwindow/win32/SingleCopy.h"
 #include "mainwindow/win32/TrayNotify.h"
 #include "platform/win32/AnsiText.h"
 #include "responder/RuleTable.h"
@@ -16,7 +17,6 @@ namespace moxtrel::win32 {
 
 namespace {
 
-constexpr char kWindowClass[] = "MoxtrelForm1";
 constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kTimer2 = 2;
@@ -100,6 +100,8 @@ Form1Window::Form1Window(HINSTANCE instance)
     , blackBrush_(CreateSolidBrush(kBlack))
     , bigIcon_(LoadProgramIcon(instance, 32))
     , smallIcon_(LoadProgramIcon(instance, 16))
+    , taskbarCreatedMessage_(RegisterWindowMessageA("TaskbarCreated"))
+    , showFirstCopyMessage_(RegisterWindowMessageA(kShowFirstCopyMessageName))
 {
     look_.textColour.fill(kNormalColour);
 }
@@ -118,7 +120,7 @@ bool Form1Window::Start()
     windowClass.hIcon = bigIcon_.get();
     windowClass.hIconSm = smallIcon_.get();
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // the arrow
-    windowClass.lpszClassName = kWindowClass;
+    windowClass.lpszClassName = kWindowClassName;
     if (!RegisterClassExA(&windowClass))
         return false;
 
@@ -126,7 +128,7 @@ bool Form1Window::Start()
     const int height = scale_.PixelsY(kForm1Height);
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    if (!CreateWindowExA(WS_EX_APPWINDOW, kWindowClass, kForm1Caption, WS_POPUP | WS_CLIPCHILDREN, left, top, width,
+    if (!CreateWindowExA(WS_EX_APPWINDOW, kWindowClassName, kForm1Caption, WS_POPUP | WS_CLIPCHILDREN, left, top, width,
             height, nullptr, nullptr, instance_, this))
         return false;
 
@@ -134,6 +136,11 @@ bool Form1Window::Start()
     ShowWindow(window_.get(), SW_SHOWNORMAL);
     UpdateWindow(window_.get());
     return true;
+}
+
+std::wstring Form1Window::StartFailureReport() const
+{
+    return chatScansFailed_ ? scopewell_.FailureReport() : std::wstring();
 }
 
 LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -205,16 +212,22 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         OnDestroy();
         return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE; // nothing to ask the user: the settings are saved without a question
+    case WM_ENDSESSION:
+        OnEndSession(wParam != FALSE);
+        return 0;
     default:
+        if (OnRegisteredMessage(message))
+            return 0;
         return DefWindowProcA(window_.get(), message, wParam, lParam);
     }
 }
 
 bool Form1Window::OnCreate()
 {
-    if (!CreateChildControls())
+    if (!CreateChildControls() || !CreateChatScans())
         return false;
-    CreateChatScans();
     // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
     SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
     return true;
@@ -270,7 +283,7 @@ void Form1Window::Subclass(HWND child)
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
 }
 
-void Form1Window::CreateChatScans()
+bool Form1Window::CreateChatScans()
 {
     for (std::size_t i = 0; i < chatScans_.size(); ++i) {
         const RECT place =
@@ -278,13 +291,14 @@ void Form1Window::CreateChatScans()
         const ChatScanHandler handler = kChatScanHandlers[i];
         const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
             [this, handler](const std::string& chatLine) { (controller_.*handler)(chatLine); });
-        // Without its scanners the window still works as a console view and command line.
+        // Without its scanners Moxtrel would answer nothing and follow no name: it does
+        // not start, and tells the user why.
         if (FAILED(hr)) {
-            const std::string note = "Moxtrel: ChatScan" + std::to_string(i + 1) + " not created, error "
-                + std::to_string(static_cast<unsigned long>(hr)) + "\n";
-            OutputDebugStringA(note.c_str());
+            chatScansFailed_ = true;
+            return false;
         }
     }
+    return true;
 }
 
 LRESULT CALLBACK Form1Window::ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
@@ -480,6 +494,29 @@ void Form1Window::OnClose()
 void Form1Window::OnDestroy()
 {
     PostQuitMessage(0);
+}
+
+void Form1Window::OnEndSession(bool ending)
+{
+    // The session ends: the close order saves, removes the icon and ends the process
+    // before the system goes on. A cancelled end changes nothing.
+    if (ending)
+        controller_.Unload();
+}
+
+bool Form1Window::OnRegisteredMessage(UINT message)
+{
+    if (message == 0)
+        return false; // a name that could not be registered matches nothing
+    if (message == taskbarCreatedMessage_) {
+        controller_.TaskbarCreated(IsWindowVisible(window_.get()) != FALSE);
+        return true;
+    }
+    if (message == showFirstCopyMessage_) {
+        controller_.BringBack();
+        return true;
+    }
+    return false;
 }
 
 HWND Form1Window::BoxWindow(Form1TextBox box) const

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace moxtrel::win32 {
 
@@ -24,6 +25,8 @@ namespace moxtrel::win32 {
 // controls. It only shows the controller's state and turns messages into its calls.
 class Form1Window final : public Form1View {
 public:
+    static constexpr char kWindowClassName[] = "MoxtrelForm1";
+
     explicit Form1Window(HINSTANCE instance);
     ~Form1Window() override;
     Form1Window(const Form1Window&) = delete;
@@ -32,6 +35,8 @@ public:
     // Creates the window with its controls, runs the load step and shows the window
     // centred. False when the window could not be made.
     bool Start();
+    // After a failed Start: what the user is to be told, empty when there is nothing to say.
+    std::wstring StartFailureReport() const;
 
     // Form1View
     Twips Width() override;
@@ -82,11 +87,14 @@ private:
     void OnTimer(UINT_PTR id);
     void OnClose();
     void OnDestroy();
+    void OnEndSession(bool ending);
+    // The messages registered by name at run time; false for any other message.
+    bool OnRegisteredMessage(UINT message);
 
     bool CreateChildControls();
     HWND CreateChildControl(const ControlRow& row);
     void Subclass(HWND child);
-    void CreateChatScans();
+    bool CreateChatScans();
     HWND BoxWindow(Form1TextBox box) const;
     std::wstring WideText(Form1TextBox box) const;
     HWND Child(Form1Control control) const { return children_[IndexOf(control)]; }
@@ -125,6 +133,10 @@ private:
 
     ScopewellClassSource scopewell_; // outlives the controls it made
     std::array<HostedChatScan, 6> chatScans_;
+    bool chatScansFailed_ = false;
+
+    UINT taskbarCreatedMessage_ = 0; // the shell's, after Explorer (re)starts
+    UINT showFirstCopyMessage_ = 0;  // a second start's
 };
 
 } // namespace moxtrel::win32

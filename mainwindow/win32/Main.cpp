@@ -1,26 +1,13 @@
 #include "mainwindow/win32/Form1Window.h"
+#include "mainwindow/win32/SingleCopy.h"
+#include "platform/win32/ScopedWin.h"
 
 #include <windows.h>
-#include <ole2.h>
 
 namespace {
 
-// OLE for the hosted controls, from before the window is made until after it is gone.
-class OleSession {
-public:
-    OleSession() : ready_(SUCCEEDED(OleInitialize(nullptr))) {}
-    ~OleSession()
-    {
-        if (ready_)
-            OleUninitialize();
-    }
-    OleSession(const OleSession&) = delete;
-    OleSession& operator=(const OleSession&) = delete;
-    bool ready() const { return ready_; }
-
-private:
-    bool ready_;
-};
+constexpr int kExitStartFailed = 1;
+constexpr wchar_t kStartFailureTitle[] = L"Moxtrel";
 
 int RunMessageLoop()
 {
@@ -37,11 +24,28 @@ int RunMessageLoop()
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    OleSession ole;
+    using namespace moxtrel::win32;
+    const SingleCopy copy;
+    if (!copy.IsFirst()) {
+        // A second start only brings the running copy forward; it touches neither the
+        // settings nor the game's console.
+        ShowFirstCopy();
+        return 0;
+    }
+    // OLE for the hosted controls, from before the window is made until after it is gone.
+    const ScopedOleInitialize ole;
     if (!ole.ready())
-        return 1;
-    moxtrel::win32::Form1Window form1(instance);
-    if (!form1.Start())
-        return 1;
+        return kExitStartFailed;
+    Form1Window form1(instance);
+    if (!form1.Start()) {
+        // The window that could not be made has posted its quit on the way out; a
+        // message box would take that as its own end and close at once.
+        MSG quit;
+        PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        const std::wstring report = form1.StartFailureReport();
+        if (!report.empty())
+            MessageBoxW(nullptr, report.c_str(), kStartFailureTitle, MB_OK | MB_ICONERROR); // only OK to answer
+        return kExitStartFailed;
+    }
     return RunMessageLoop();
 }

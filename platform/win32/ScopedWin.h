@@ -4,6 +4,7 @@
 // when it goes out of scope or is reset; none can be copied.
 
 #include <windows.h>
+#include <ole2.h>
 #include <oleauto.h>
 #include <unknwn.h>
 
@@ -36,6 +37,12 @@ public:
         if (handle_ != Handle())
             Traits::Close(handle_);
         handle_ = handle;
+    }
+    // The address to receive a new handle into; what was held is freed first.
+    Handle* put()
+    {
+        reset();
+        return &handle_;
     }
 
 private:
@@ -118,6 +125,23 @@ public:
 private:
     HDC dc_;
     HGDIOBJ old_;
+};
+
+// OLE on this thread for the scope: uninitialised only when the initialise succeeded.
+class ScopedOleInitialize {
+public:
+    ScopedOleInitialize() : ready_(SUCCEEDED(OleInitialize(nullptr))) {}
+    ~ScopedOleInitialize()
+    {
+        if (ready_)
+            OleUninitialize();
+    }
+    ScopedOleInitialize(const ScopedOleInitialize&) = delete;
+    ScopedOleInitialize& operator=(const ScopedOleInitialize&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    bool ready_;
 };
 
 class ScopedBstr {

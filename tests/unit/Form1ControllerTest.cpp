@@ -999,6 +999,78 @@ TEST_F(Form1Test, CloseAfterARestoreDeletesAgainWithTheSameRecord)
     EXPECT_EQ(SerialiseTrayIcon(view.trayCalls[2].second), SerialiseTrayIcon(view.trayCalls[0].second));
 }
 
+TEST_F(Form1Test, ANewTaskbarGetsTheHiddenWindowsIconAgainFromTheSameRecord)
+{
+    Start();
+    controller.TrayClick();
+    journal.clear();
+    controller.TaskbarCreated(false);
+    EXPECT_EQ(journal, (Journal{"NIM_ADD"}));
+    ASSERT_EQ(view.trayCalls.size(), 2u);
+    EXPECT_EQ(view.trayCalls[1].first, TrayCommand::Add);
+    EXPECT_EQ(SerialiseTrayIcon(view.trayCalls[1].second), SerialiseTrayIcon(view.trayCalls[0].second));
+    EXPECT_FALSE(view.visible);
+    // The icon so added is the one a release over it restores.
+    controller.FormMouseMove(514 * 15, 0);
+    EXPECT_TRUE(view.visible);
+    EXPECT_EQ(view.trayCalls.back().first, TrayCommand::Delete);
+}
+
+TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Form1Controller&)> before;
+        bool windowShown;
+    };
+    const Case cases[] = {
+        {"never sent to the tray, shown", [](Form1Controller&) {}, true},
+        {"never sent to the tray, not yet shown", [](Form1Controller&) {}, false},
+        {"restored from the tray",
+            [](Form1Controller& c) {
+                c.TrayClick();
+                c.FormMouseMove(517 * 15, 0);
+            },
+            true},
+        {"ended while in the tray",
+            [](Form1Controller& c) {
+                c.TrayClick();
+                c.ExitClick();
+            },
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal localJournal;
+        FakeView localView(localJournal);
+        MemorySettingsStore localStore;
+        Form1Controller local(desktop, localStore, localView, [](int) {});
+        localView.controller = &local;
+        local.Load();
+        c.before(local);
+        const std::size_t calls = localView.trayCalls.size();
+        local.TaskbarCreated(c.windowShown);
+        EXPECT_EQ(localView.trayCalls.size(), calls);
+    }
+}
+
+TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
+{
+    Start();
+    controller.TrayClick();
+    view.minimised = true;
+    journal.clear();
+    controller.BringBack();
+    EXPECT_EQ(journal, (Journal{"RestoreNormal", "SetForegroundWindow", "Show", "NIM_DELETE"}));
+    EXPECT_TRUE(view.visible);
+    EXPECT_FALSE(view.minimised);
+    EXPECT_TRUE(console.typed.empty()); // nothing typed into the game for it
+    controller.ExitClick();
+    journal.clear();
+    controller.BringBack();
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(Form1Test, RulesGoOnWhileInTheTray)
 {
     Start();
@@ -1119,6 +1191,8 @@ struct SightCase {
 const SightCase kSightCases[] = {
     {"panel closed", &Form1Controller::ClosePanelClick, [](Form1Controller& c) { c.ConsoleClick(); }},
     {"in the tray", &Form1Controller::TrayClick, [](Form1Controller& c) { c.FormMouseMove(514 * 15, 0); }},
+    {"in the tray, brought back by a second start", &Form1Controller::TrayClick,
+        [](Form1Controller& c) { c.BringBack(); }},
 };
 
 TEST_F(Form1Test, UnseenTheViewNeitherReadsNorWritesAndTimer1Stops)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/win32/ScopedWin.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -13,21 +15,24 @@ namespace moxtrel::win32::com {
 // (HKLM or HKCU "Software\Classes"). Texts may hold placeholders such as "{CLSID}",
 // replaced from the substitutions when the table is run. A key without a value of its
 // own is written with valueName and data both null.
+//
+// The table's own texts are ASCII; the substitutions are wide and the registry is written
+// with the wide calls, so that a module path outside the ANSI code page is kept whole.
 struct RegistryEntry {
     const char* key;
     const char* valueName; // null for the key's default value
     const char* data;      // null: the key only
 };
 
-using Substitutions = std::vector<std::pair<std::string, std::string>>;
+using Substitutions = std::vector<std::pair<std::wstring, std::wstring>>;
 
 // Where a server registers: the machine's or the current user's classes.
 enum class RegistrationScope { Machine, User };
 
-// Opens (creating when needed) "Software\Classes" of HKLM or HKCU.
-LONG OpenClassesRoot(RegistrationScope scope, HKEY* root);
+// Opens (creating when needed) "Software\Classes" of HKLM or HKCU; empty on failure.
+ScopedRegKey OpenClassesRoot(RegistrationScope scope);
 
-std::string Substitute(const char* text, const Substitutions& substitutions);
+std::wstring Substitute(const char* text, const Substitutions& substitutions);
 
 // Writes every entry, in order. Stops at the first failure and returns its error.
 LONG WriteEntries(HKEY root, const RegistryEntry* entries, std::size_t count, const Substitutions& substitutions);
@@ -39,5 +44,6 @@ LONG RemoveEntries(HKEY root, const RegistryEntry* entries, std::size_t count, c
 
 // A GUID in the registry's form, "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}".
 std::string GuidText(REFGUID guid);
+std::wstring WideGuidText(REFGUID guid);
 
 } // namespace moxtrel::win32::com

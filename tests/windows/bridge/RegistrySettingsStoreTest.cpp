@@ -74,12 +74,11 @@ TEST_F(RegistrySettingsStoreTest, ValuesComeBackByteExact)
 TEST_F(RegistrySettingsStoreTest, AValueOfAnotherTypeReadsEmpty)
 {
     const DWORD number = 1;
-    HKEY key = nullptr;
+    ScopedRegKey key;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\moxtrel\\save", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                  &key, nullptr),
+                  key.put(), nullptr),
         ERROR_SUCCESS);
-    ScopedRegKey owner(key);
-    RegSetValueExA(key, "enabled1", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    RegSetValueExA(key.get(), "enabled1", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     EXPECT_EQ(store.ReadSetting("moxtrel", "save", "enabled1"), "");
 }
 

@@ -38,8 +38,12 @@ TEST_F(ArrivalPauseTest, OtherRulesAnswerDuringTheWaitAndTheArrivalIsGreetedOnce
     EXPECT_EQ(Commands(), expected);
 }
 
-TEST_F(ArrivalPauseTest, CloseDuringTheWaitSendsNoGreetingAndStillSaves)
+// A close request or the session's end during the wait.
+class EndDuringTheWaitTest : public ArrivalPauseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndDuringTheWaitTest, SendsNoGreetingAndStillSaves)
 {
+    const bool sessionEnd = GetParam();
     ASSERT_NO_FATAL_FAILURE(SwitchRule5On());
     ConsoleScript script;
     script.Print(6000, "Padawan entered the game").Quit(14000);
@@ -48,13 +52,21 @@ TEST_F(ArrivalPauseTest, CloseDuringTheWaitSendsNoGreetingAndStillSaves)
 
     ASSERT_TRUE(WaitUntil([&] { return Printed("Padawan entered the game"); }));
     ASSERT_TRUE(ResetMoxtrelSettings()); // what the close writes now is all the store holds
-    ASSERT_TRUE(CloseMoxtrel());
+    if (sessionEnd) {
+        EXPECT_EQ(AnnounceSessionEnd(moxtrel_->Window(), true), TRUE);
+        ASSERT_TRUE(WaitForMoxtrelExit());
+    } else {
+        ASSERT_TRUE(CloseMoxtrel());
+    }
     EXPECT_EQ(ReadMoxtrelSetting("enabled5"), "true");
     ASSERT_TRUE(console_->Process().WaitForExit(60000));
 
     const std::vector<std::string> expected{"name"};
     EXPECT_EQ(Commands(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(CloseOrSessionEnd, EndDuringTheWaitTest, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SessionEnd" : "Close"; });
 
 } // namespace
 } // namespace moxtrel::testing

@@ -20,6 +20,27 @@ namespace moxtrel::testing {
 
 constexpr char kConsoleClass[] = "JAMP WinConsole";
 
+// The end of the user's session as the system tells a window of it: WM_QUERYENDSESSION,
+// whose answer is returned (0 also when it went unanswered), then WM_ENDSESSION with
+// `ending`. A program that ends inside WM_ENDSESSION leaves that message unanswered.
+inline LRESULT AnnounceSessionEnd(HWND window, bool ending)
+{
+    DWORD_PTR agreed = 0;
+    if (!SendMessageTimeoutA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &agreed))
+        agreed = 0;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_ENDSESSION, ending ? TRUE : FALSE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
+        &ignored);
+    return static_cast<LRESULT>(agreed);
+}
+
+// Wine's own end of a session, which sends both messages to every top-level window.
+inline bool RunWinebootEndSession()
+{
+    ChildProcess wineboot("wineboot.exe", "--end-session");
+    return wineboot.Started() && wineboot.WaitForExit(60000) && wineboot.ExitCode() == 0;
+}
+
 class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(ResetMoxtrelSettings()); }

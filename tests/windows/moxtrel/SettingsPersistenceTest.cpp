@@ -2,6 +2,7 @@
 // start reads them back into the editor.
 
 #include "EndToEndFixture.h"
+#include "TrayLog.h"
 
 #include "responder/RuleTable.h"
 
@@ -10,14 +11,19 @@
 namespace moxtrel::testing {
 namespace {
 
-enum class CloseWay { SystemClose, ExitLabel };
+// How the program is ended: a close request, "X", the session's end announced directly,
+// Wine's end of the session, and that end while the window is hidden in the tray.
+enum class CloseWay { SystemClose, ExitLabel, SessionEnd, WinebootEndSession, WinebootEndSessionFromTray };
 
 struct CloseCase {
     CloseWay way;
     const char* tag;
 };
 
-class CloseWritesSettingsTest : public EndToEndTest, public ::testing::WithParamInterface<CloseCase> {};
+class CloseWritesSettingsTest : public EndToEndTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    TrayLog trayLog_;
+};
 
 TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
 {
@@ -33,13 +39,38 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
         editedTemplate = form1.Text(Form1Control::Text1);
         ASSERT_NE(editedTemplate, "Good Game!");
 
-        if (GetParam().way == CloseWay::SystemClose) {
+        switch (GetParam().way) {
+        case CloseWay::SystemClose:
             ASSERT_TRUE(CloseMoxtrel());
-        } else {
+            break;
+        case CloseWay::ExitLabel:
             form1.ClickLabel(Form1Control::Label2);
             ASSERT_TRUE(WaitForMoxtrelExit());
+            break;
+        case CloseWay::SessionEnd:
+            // A cancelled end first: it changes nothing.
+            EXPECT_EQ(AnnounceSessionEnd(form1.Window(), false), TRUE);
+            EXPECT_TRUE(moxtrel_->Process().IsRunning());
+            EXPECT_FALSE(HasMoxtrelSetting("txt6"));
+            EXPECT_EQ(form1.Text(Form1Control::Text1), editedTemplate);
+            EXPECT_EQ(AnnounceSessionEnd(form1.Window(), true), TRUE);
+            ASSERT_TRUE(WaitForMoxtrelExit());
+            break;
+        case CloseWay::WinebootEndSessionFromTray:
+            form1.ClickLabel(Form1Control::Label3);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
+            [[fallthrough]];
+        case CloseWay::WinebootEndSession:
+            ASSERT_TRUE(RunWinebootEndSession());
+            ASSERT_TRUE(WaitForMoxtrelExit());
+            break;
         }
         EXPECT_EQ(moxtrel_->Process().ExitCode(), 0u);
+        // Every way ends with the icon's removal; from the tray, the shell had one to remove.
+        const std::vector<std::string> trayCalls = trayLog_.Lines();
+        ASSERT_FALSE(trayCalls.empty());
+        const bool fromTray = GetParam().way == CloseWay::WinebootEndSessionFromTray;
+        EXPECT_TRUE(StartsWith(trayCalls.back(), fromTray ? "delete answer=1 " : "delete ")) << trayCalls.back();
     }
 
     std::map<std::string, std::string> expected;
@@ -71,10 +102,10 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothExits, CloseWritesSettingsTest,
-    ::testing::Values(CloseCase{CloseWay::SystemClose, "system-close"}, CloseCase{CloseWay::ExitLabel, "exit-label"}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) {
-        return info.param.way == CloseWay::SystemClose ? std::string("SystemClose") : std::string("ExitLabel");
-    });
+    ::testing::Values(CloseCase{CloseWay::SystemClose, "SystemClose"}, CloseCase{CloseWay::ExitLabel, "ExitLabel"},
+        CloseCase{CloseWay::SessionEnd, "SessionEnd"}, CloseCase{CloseWay::WinebootEndSession, "WinebootEndSession"},
+        CloseCase{CloseWay::WinebootEndSessionFromTray, "WinebootEndSessionFromTray"}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.tag); });
 
 // The first start on an empty store shows the first rule's defaults.
 TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)

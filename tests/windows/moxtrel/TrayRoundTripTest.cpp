@@ -4,27 +4,10 @@
 // test could look into.
 
 #include "EndToEndFixture.h"
-
-#include "tests/windows/support/HostPaths.h"
-
-#include <sstream>
+#include "TrayLog.h"
 
 namespace moxtrel::testing {
 namespace {
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-bool StartsWith(const std::string& text, const std::string& head)
-{
-    return text.compare(0, head.size(), head) == 0;
-}
 
 // The record as the platform takes it in this build: 88 bytes in 32-bit, 104 in 64-bit.
 std::string RecordSize()
@@ -34,21 +17,9 @@ std::string RecordSize()
 
 class TrayRoundTripTest : public EndToEndTest {
 protected:
-    void SetUp() override
-    {
-        EndToEndTest::SetUp();
-        logPath_ = ScratchPath("tray-log.txt");
-        DeleteFileA(logPath_.c_str());
-        SetEnvironmentVariableA("MOXTREL_TRAY_LOG", logPath_.c_str()); // inherited by Moxtrel
-    }
-    void TearDown() override
-    {
-        EndToEndTest::TearDown();
-        SetEnvironmentVariableA("MOXTREL_TRAY_LOG", nullptr);
-    }
-    std::vector<std::string> Log() const { return LinesOf(ReadWholeFile(logPath_)); }
+    std::vector<std::string> Log() const { return trayLog_.Lines(); }
 
-    std::string logPath_;
+    TrayLog trayLog_;
 };
 
 TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
@@ -105,6 +76,45 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     const std::vector<std::string> log = Log();
     ASSERT_EQ(log.size(), before + 1);
     EXPECT_TRUE(StartsWith(log.back(), "delete answer=1 ")) << log.back();
+}
+
+// What a line says of the record, without the shell's answer.
+std::string RecordOf(const std::string& line)
+{
+    const std::size_t size = line.find(" size=");
+    return size == std::string::npos ? std::string() : line.substr(size);
+}
+
+// Explorer, restarted, tells every top-level window that the taskbar is new and holds no
+// icon: a window hidden in the notification area adds its icon again.
+TEST_F(TrayRoundTripTest, ANewTaskbarGetsTheIconAgainAndAClickOnItRestores)
+{
+    Form1Driver form1 = StartMoxtrel("taskbar");
+    ASSERT_TRUE(form1.Window());
+    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    ASSERT_NE(taskbarCreated, 0u);
+
+    SendMessageA(form1.Window(), taskbarCreated, 0, 0);
+    EXPECT_TRUE(Log().empty()) << "a shown window has no icon to add";
+
+    form1.ClickLabel(Form1Control::Label3);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == 1; }));
+    SendNotifyMessageA(HWND_BROADCAST, taskbarCreated, 0, 0); // as the shell announces it
+    ASSERT_TRUE(WaitUntil([&] { return Log().size() == 2; }));
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(StartsWith(log[1], "add ")) << log[1];
+    EXPECT_EQ(RecordOf(log[1]), RecordOf(log[0])); // the same record
+    EXPECT_FALSE(RecordOf(log[1]).empty());
+    EXPECT_FALSE(IsWindowVisible(form1.Window()));
+
+    SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, 514); // a left release over the icon
+    EXPECT_TRUE(IsWindowVisible(form1.Window()));
+    ASSERT_EQ(Log().size(), 3u);
+    EXPECT_TRUE(StartsWith(Log().back(), "delete answer=1 ")) << Log().back();
+
+    SendMessageA(form1.Window(), taskbarCreated, 0, 0);
+    EXPECT_EQ(Log().size(), 3u) << "restored, the window has no icon to add";
+    EXPECT_TRUE(CloseMoxtrel());
 }
 
 TEST_F(TrayRoundTripTest, CloseWithoutTheTrayDeletesAnAllZeroRecord)

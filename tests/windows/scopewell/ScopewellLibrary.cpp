@@ -50,14 +50,13 @@ ULONG ReferenceCount(IUnknown* object)
 
 bool ReadRegistryString(HKEY root, const std::string& key, const char* valueName, std::string* value)
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+    win32::ScopedRegKey opened;
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, opened.put()) != ERROR_SUCCESS)
         return false;
-    win32::ScopedRegKey scoped(opened);
     char buffer[1024];
     DWORD size = sizeof buffer;
     DWORD type = 0;
-    if (RegQueryValueExA(opened, valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExA(opened.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS ||
         type != REG_SZ)
         return false;
     value->assign(buffer, size > 0 && buffer[size - 1] == '\0' ? size - 1 : size);
@@ -66,11 +65,8 @@ bool ReadRegistryString(HKEY root, const std::string& key, const char* valueName
 
 bool RegistryKeyExists(HKEY root, const std::string& key)
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(opened);
-    return true;
+    win32::ScopedRegKey opened;
+    return RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, opened.put()) == ERROR_SUCCESS;
 }
 
 DWORD RunRegsvr32(const std::string& arguments)

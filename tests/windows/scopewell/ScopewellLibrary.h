@@ -37,13 +37,7 @@ private:
 };
 
 // One OLE apartment for a test's scope.
-class OleApartment {
-public:
-    OleApartment() { OleInitialize(nullptr); }
-    ~OleApartment() { OleUninitialize(); }
-    OleApartment(const OleApartment&) = delete;
-    OleApartment& operator=(const OleApartment&) = delete;
-};
+using OleApartment = win32::ScopedOleInitialize;
 
 // Handles this thread's window messages (the control's timer among them) for a while.
 using moxtrel::testing::PumpMessagesFor;

@@ -1,16 +1,23 @@
 #include "tests/windows/support/ChildProcess.h"
 
+#include "tests/windows/support/HostPaths.h"
+
 namespace moxtrel::testing {
 
 ChildProcess::ChildProcess(const std::string& program, const std::string& arguments)
+    : ChildProcess(WideFromAnsi(program), WideFromAnsi(arguments))
 {
-    std::string commandLine = "\"" + program + "\"";
+}
+
+ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments)
+{
+    std::wstring commandLine = L"\"" + program + L"\"";
     if (!arguments.empty())
-        commandLine += " " + arguments;
-    STARTUPINFOA startup{};
+        commandLine += L" " + arguments;
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
         return;
     CloseHandle(info.hThread); // only the process is waited for
     handle_.reset(info.hProcess);

@@ -16,6 +16,8 @@ public:
     ChildProcess() = default;
     // Starts `program` (a Windows path) with `arguments`; Started() tells whether it did.
     ChildProcess(const std::string& program, const std::string& arguments);
+    // The same in wide characters, for a path outside the ANSI code page.
+    ChildProcess(const std::wstring& program, const std::wstring& arguments);
 
     bool Started() const { return static_cast<bool>(handle_); }
     DWORD Id() const { return id_; }

@@ -26,6 +26,40 @@ std::string ScratchPath(const std::string& name)
     return std::string(folder) + "moxtrel-" + std::to_string(GetCurrentProcessId()) + "-" + name;
 }
 
+namespace {
+
+std::wstring Widen(UINT codePage, const std::string& text)
+{
+    if (text.empty())
+        return {};
+    std::wstring wide(text.size(), L'\0'); // never more UTF-16 units than bytes
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+        static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return wide;
+}
+
+} // namespace
+
+std::wstring WideFromAnsi(const std::string& text)
+{
+    return Widen(CP_ACP, text);
+}
+
+std::wstring WideFromUtf8(const std::string& text)
+{
+    return Widen(CP_UTF8, text);
+}
+
+std::string AnsiFromWide(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi.data(), size, nullptr, nullptr);
+    ansi.resize(ansi.size() - 1);
+    return ansi;
+}
+
 std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

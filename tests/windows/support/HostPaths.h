@@ -13,6 +13,13 @@ std::string WindowsPathOf(const std::string& hostPath);
 // A fresh path in the temporary folder, unique to this process: <temp>\moxtrel-<pid>-<name>.
 std::string ScratchPath(const std::string& name);
 
+// Text as the wide calls take it: from the ANSI code page (the narrow calls' paths), and
+// from UTF-8 (this source's own literals, names outside the code page among them).
+std::wstring WideFromAnsi(const std::string& text);
+std::wstring WideFromUtf8(const std::string& text);
+// Back to the ANSI code page, with "?" for what it cannot hold, as the narrow calls see it.
+std::string AnsiFromWide(const std::wstring& text);
+
 // The whole content of a file, empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 // Replaces the file's content; false when it cannot be written.

@@ -13,17 +13,23 @@ std::string FileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Copies the file into the folder under its own name; false when it could not.
+bool CopyInto(const std::string& path, const std::wstring& folder)
+{
+    const std::wstring copy = folder + L"\\" + WideFromAnsi(FileNameOf(path));
+    return CopyFileW(WideFromAnsi(path).c_str(), copy.c_str(), FALSE) != FALSE;
+}
+
 } // namespace
 
 MoxtrelSession::MoxtrelSession(const std::string& programPath, const std::string& libraryPath, const std::string& tag)
-    : folder_(ScratchPath(tag))
+    : wideFolder_(WideFromAnsi(ScratchPath(std::string())) + WideFromUtf8(tag))
+    , folder_(AnsiFromWide(wideFolder_))
 {
-    CreateDirectoryA(folder_.c_str(), nullptr); // an existing folder from an earlier run is reused
-    const std::string program = folder_ + "\\" + FileNameOf(programPath);
-    const std::string library = folder_ + "\\" + FileNameOf(libraryPath);
-    if (!CopyFileA(programPath.c_str(), program.c_str(), FALSE) || !CopyFileA(libraryPath.c_str(), library.c_str(), FALSE))
+    CreateDirectoryW(wideFolder_.c_str(), nullptr); // an existing folder from an earlier run is reused
+    if (!CopyInto(programPath, wideFolder_) || (!libraryPath.empty() && !CopyInto(libraryPath, wideFolder_)))
         return;
-    process_ = ChildProcess(program, {});
+    process_ = ChildProcess(wideFolder_ + L"\\" + WideFromAnsi(FileNameOf(programPath)), std::wstring());
 }
 
 MoxtrelSession::~MoxtrelSession()

@@ -17,6 +17,8 @@ constexpr char kMoxtrelCaption[] = "Moxtrel v1.0";
 class MoxtrelSession {
 public:
     // Copies the two files into <temp>\moxtrel-<pid>-<tag>\ and starts the program there.
+    // The tag is UTF-8 and may name the folder outside the ANSI code page; an empty
+    // `libraryPath` leaves the program without its library.
     MoxtrelSession(const std::string& programPath, const std::string& libraryPath, const std::string& tag);
     ~MoxtrelSession();
     MoxtrelSession(const MoxtrelSession&) = delete;
@@ -26,12 +28,15 @@ public:
     HWND WaitForWindow(DWORD limitMilliseconds = 30000);
     HWND Window() const { return window_; }
     ChildProcess& Process() { return process_; }
+    // The folder in the ANSI code page, and as it really is.
     const std::string& Folder() const { return folder_; }
+    const std::wstring& WideFolder() const { return wideFolder_; }
 
     // The orderly exit a user takes: WM_CLOSE to the window, then wait for the process.
     bool Close(DWORD limitMilliseconds = 10000);
 
 private:
+    std::wstring wideFolder_;
     std::string folder_;
     ChildProcess process_;
     HWND window_ = nullptr;

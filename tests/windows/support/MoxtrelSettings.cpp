@@ -22,11 +22,8 @@ bool ResetMoxtrelSettings()
         return false;
     // RegDeleteTree empties the key; the key itself goes with RegDeleteKey.
     RegDeleteKeyA(HKEY_CURRENT_USER, kApplicationKey);
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kApplicationKey, 0, KEY_READ, &opened) != ERROR_SUCCESS)
-        return true;
-    win32::ScopedRegKey owner(opened);
-    return false;
+    win32::ScopedRegKey opened;
+    return RegOpenKeyExA(HKEY_CURRENT_USER, kApplicationKey, 0, KEY_READ, opened.put()) != ERROR_SUCCESS;
 }
 
 void WriteMoxtrelSetting(const std::string& key, const std::string& value)
@@ -41,12 +38,11 @@ std::string ReadMoxtrelSetting(const std::string& key)
 
 bool HasMoxtrelSetting(const std::string& key)
 {
-    HKEY opened = nullptr;
+    win32::ScopedRegKey opened;
     const std::string path = std::string(kApplicationKey) + "\\" + kSection;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, opened.put()) != ERROR_SUCCESS)
         return false;
-    win32::ScopedRegKey owner(opened);
-    return RegQueryValueExA(opened, key.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    return RegQueryValueExA(opened.get(), key.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 } // namespace moxtrel::testing
