@@ -105,6 +105,8 @@ public:
     void SetTextColour(Form1Control, Colour) override {}
     void SetLineVisible(PanelLine, bool) override {}
     std::string Text(Form1TextBox) override { return {}; }
+    bool TextFitsCodePage(Form1TextBox) override { return true; }
+    void SetFocus(Form1Control) override {}
     void SetTimer1Enabled(bool) override {}
     bool IsChecked() override { return false; }
     void SetChecked(bool) override {}
