@@ -1,5 +1,6 @@
 #include "consolebridge/JAConsole.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace moxtrel::JAConsole {
@@ -37,26 +38,52 @@ WindowHandle HandleOf(const std::string& handleText)
     return static_cast<WindowHandle>(std::strtoul(handleText.c_str(), nullptr, 10));
 }
 
-} // namespace
-
-std::size_t GetWindowTextLengthOf(Desktop& desktop, const std::string& handleText)
+// The text of a window whose length was just asked: sized from that length, so the
+// whole text comes back in one piece; text the game appends in between is cut off at
+// that length, and a text cleared in between ends at its terminator. Nothing when the
+// window does not answer.
+std::optional<std::string> ReadTextOfLength(Desktop& desktop, WindowHandle window, std::size_t length)
 {
-    const std::intptr_t length = desktop.SendGetTextLength(HandleOf(handleText));
-    return length > 0 ? static_cast<std::size_t>(length) : 0;
+    if (length == 0)
+        return std::string();
+    std::string buffer(length + 1, ' ');
+    if (!desktop.SendGetText(window, buffer))
+        return std::nullopt;
+    buffer.resize(std::min(length, buffer.find('\0')));
+    return buffer;
 }
+
+std::optional<std::size_t> TextLength(Desktop& desktop, WindowHandle window)
+{
+    const std::optional<std::intptr_t> length = desktop.SendGetTextLength(window);
+    if (!length)
+        return std::nullopt;
+    return *length > 0 ? static_cast<std::size_t>(*length) : 0;
+}
+
+} // namespace
 
 std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText)
 {
     const WindowHandle window = HandleOf(handleText);
-    const std::intptr_t length = desktop.SendGetTextLength(window);
-    if (length <= 0)
-        return {};
-    // Sized from the length just asked for, so the whole text comes back in one piece;
-    // text the game appends in between is cut off at that length.
-    std::string buffer(static_cast<std::size_t>(length) + 1, ' ');
-    desktop.SendGetText(window, buffer);
-    buffer.resize(static_cast<std::size_t>(length));
-    return buffer;
+    const std::optional<std::size_t> length = TextLength(desktop, window);
+    return length ? ReadTextOfLength(desktop, window, *length).value_or(std::string()) : std::string();
+}
+
+PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeText)
+{
+    const WindowHandle pane = FindConsoleOutputPane(desktop);
+    PaneReading reading;
+    const std::optional<std::size_t> length = TextLength(desktop, pane);
+    reading.answered = length.has_value();
+    if (!reading.answered)
+        return reading;
+    reading.length = *length;
+    if (!wantsWholeText || wantsWholeText(reading.length)) {
+        reading.text = ReadTextOfLength(desktop, pane, reading.length);
+        reading.answered = reading.text.has_value();
+    }
+    return reading;
 }
 
 std::string GetLastLine(const std::string& text)
@@ -75,11 +102,27 @@ std::string& PendingCommand()
     return pending;
 }
 
+namespace {
+
+unsigned& CommandCount()
+{
+    thread_local unsigned count = 0;
+    return count;
+}
+
+} // namespace
+
+unsigned CommandsSent()
+{
+    return CommandCount();
+}
+
 void SendConsoleCommand(Desktop& desktop, const std::string& command)
 {
     const WindowHandle console = FindConsoleWindow(desktop);
     if (console == 0)
         return;
+    ++CommandCount();
     PendingCommand() = command;
     desktop.EnumChildWindows(console, [&desktop](WindowHandle child) { return EnumConsoleChild(desktop, child) != 0; });
 }
@@ -93,8 +136,12 @@ int EnumConsoleChild(Desktop& desktop, WindowHandle child)
     const auto bytes = ToAnsiBytes(PendingCommand());
     if (!bytes)
         return 0; // refused: nothing is typed
-    desktop.SendSetText(child, bytes->data());
-    desktop.SendChar(child, kCarriageReturn, kKeyDataOnce);
+    // A console that does not take the text in time gets no Enter and nothing more: the
+    // command is dropped.
+    if (!desktop.SendSetText(child, bytes->data()))
+        return 0;
+    if (!desktop.SendChar(child, kCarriageReturn, kKeyDataOnce))
+        return 0;
     PendingCommand().clear();
     return 1;
 }

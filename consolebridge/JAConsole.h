@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,15 +24,30 @@ WindowHandle FindConsoleOutputPane(Desktop& desktop);
 
 // A window handle written in decimal digits; the absent window is "0".
 std::string HandleText(WindowHandle window);
-// The window's whole text, read in one piece; empty for the handle "0".
+// The window's whole text, read in one piece; empty for the handle "0", and empty when
+// the window does not answer.
 std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText);
-// The length in characters of that text, without reading it; 0 for the handle "0".
-std::size_t GetWindowTextLengthOf(Desktop& desktop, const std::string& handleText);
+
+// The console's output pane as one read found it.
+struct PaneReading {
+    // False when the console did not answer in time (the game is loading or stuck):
+    // nothing else holds then, and the read tells nothing about the console.
+    bool answered = true;
+    std::size_t length = 0;          // in characters; 0 when there is no pane
+    std::optional<std::string> text; // the whole text, when the read asked for it
+};
+// Whether a read wants the whole text, now that it knows the pane's length.
+using WantsWholeText = std::function<bool(std::size_t length)>;
+// The one read of the output pane: the pane looked up afresh, its length asked, and its
+// whole text read when wantsWholeText says so (always, without one). The length decides
+// first, so an unchanged console costs one message instead of a copy of its text.
+PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeText = {});
 // The last complete line of a text whose lines end in CR LF: the second-to-last piece
 // between CR LF pairs. Empty for a text without any line break.
 std::string GetLastLine(const std::string& text);
 
-// Types the command into the console's input line and presses Enter.
+// Types the command into the console's input line and presses Enter. A command the
+// console does not take in time is dropped, as when there is no console.
 void SendConsoleCommand(Desktop& desktop, const std::string& command);
 // One step of the walk over the console's children: 1 to go on, 0 to end the walk.
 int EnumConsoleChild(Desktop& desktop, WindowHandle child);
@@ -44,5 +60,8 @@ std::optional<std::vector<char>> ToAnsiBytes(const std::string& text);
 
 // The command waiting to be typed during one walk; one per thread.
 std::string& PendingCommand();
+// How many commands this thread has typed or tried to; a reading of the console taken
+// before the latest one may miss what the game printed in answer.
+unsigned CommandsSent();
 
 } // namespace moxtrel::JAConsole

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -27,11 +28,15 @@ public:
     // The window's text, at most buffer.size() - 1 bytes and a terminating 0.
     virtual void ReadWindowText(WindowHandle window, std::string& buffer) = 0;
 
-    // The messages the bridge sends, each synchronously.
-    virtual std::intptr_t SendGetTextLength(WindowHandle window) = 0;                    // WM_GETTEXTLENGTH
-    virtual void SendGetText(WindowHandle window, std::string& buffer) = 0;              // WM_GETTEXT
-    virtual void SendSetText(WindowHandle window, const char* bytes) = 0;                // WM_SETTEXT
-    virtual void SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) = 0; // WM_CHAR
+    // The messages the bridge sends, each synchronously, waiting for the window's answer
+    // but not for ever: when the window's thread does not answer in time (the game is
+    // loading or stuck) the call fails, the message is not handled, and the caller learns
+    // it from the result (nullopt or false). That is never the same as a missing window,
+    // which answers 0 at once.
+    virtual std::optional<std::intptr_t> SendGetTextLength(WindowHandle window) = 0; // WM_GETTEXTLENGTH
+    virtual bool SendGetText(WindowHandle window, std::string& buffer) = 0;              // WM_GETTEXT
+    virtual bool SendSetText(WindowHandle window, const char* bytes) = 0;                // WM_SETTEXT
+    virtual bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) = 0; // WM_CHAR
 };
 
 } // namespace moxtrel

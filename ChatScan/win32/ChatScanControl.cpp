@@ -57,7 +57,7 @@ HRESULT ChatScanControl::Create(REFIID iid, void** out)
     ChatScanControl* control = new (std::nothrow) ChatScanControl();
     if (!control)
         return E_OUTOFMEMORY;
-    const HRESULT hr = control->timer_.IsRunning() ? control->QueryInterface(iid, out) : E_OUTOFMEMORY;
+    const HRESULT hr = control->tick_.IsRunning() ? control->QueryInterface(iid, out) : E_OUTOFMEMORY;
     control->Release();
     return hr;
 }
@@ -69,7 +69,7 @@ ChatScanControl::ChatScanControl()
     , image_(static_cast<HBITMAP>(LoadImageA(com::ThisModule(), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0,
                                              LR_DEFAULTCOLOR)))
     , window_(image_.get())
-    , timer_(*this)
+    , tick_(*this)
 {
     scanner_.SetChatScanHandler([this](const std::string& chatLine) { RaiseChatScan(chatLine); });
     // The advise holder is ole32's own; without one, IOleObject::Advise says so.
@@ -106,12 +106,16 @@ HRESULT ChatScanControl::QueryInterface(REFIID iid, void** out)
 
 // ---- the poll and the event
 
-void ChatScanControl::OnPollTick()
+bool ChatScanControl::WantsWholeText(std::size_t length) const
+{
+    return scanner_.WantsWholeText(length);
+}
+
+void ChatScanControl::Poll(ConsoleReading& reading)
 {
     // A sink may let go of the control during the event; it ends after the poll instead.
-    AddRef();
-    scanner_.Poll();
-    Release();
+    const ComPtr<IChatScan> keepAlive(this);
+    scanner_.Poll(reading);
 }
 
 void ChatScanControl::RaiseChatScan(const std::string& chatLine)

@@ -3,7 +3,7 @@
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/win32/ChatScanInterface.h"
 #include "ChatScan/win32/ChatScanWindow.h"
-#include "ChatScan/win32/PollTimerWindow.h"
+#include "ChatScan/win32/SharedPollTick.h"
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/com/ConnectionPoint.h"
@@ -17,13 +17,14 @@
 
 namespace moxtrel::scopewell {
 
-// The ChatScan control: a ChatScanner on the real desktop, polled by its own timer from
-// creation on, shown at a fixed 615 x 750 twips, raising __ChatScan::ChatScan to every
-// advised sink. One object with one reference count behind all of its interfaces.
+// The ChatScan control: a ChatScanner on the real desktop, polled from creation on by
+// the one tick its thread's controls share, shown at a fixed 615 x 750 twips, raising
+// __ChatScan::ChatScan to every advised sink. One object with one reference count behind
+// all of its interfaces.
 class ChatScanControl final : public win32::com::RefCounted<IChatScan, IConnectionPointContainer,
                                   IProvideClassInfo2, IOleObject, IOleInPlaceObject, IOleControl, IViewObject2,
                                   IPersistStreamInit>,
-                              private PollTarget {
+                              private PollMember {
 public:
     // The class factory's create function.
     static HRESULT Create(REFIID iid, void** out);
@@ -115,7 +116,9 @@ private:
     ChatScanControl();
     ~ChatScanControl() override;
 
-    void OnPollTick() override;
+    // PollMember
+    bool WantsWholeText(std::size_t length) const override;
+    void Poll(ConsoleReading& reading) override;
     void RaiseChatScan(const std::string& chatLine);
 
     HRESULT ActivateInPlace(IOleClientSite* activeSite);
@@ -140,7 +143,7 @@ private:
     ChatScanWindow window_;
     bool keepingSize_ = false;
 
-    PollTimerWindow timer_; // last: it starts polling once everything else is in place
+    PollTickMembership tick_; // last: it is polled once everything else is in place
 };
 
 } // namespace moxtrel::scopewell

@@ -372,16 +372,16 @@ void Form1Controller::SendCommand(const std::string& command)
     JAConsole::SendConsoleCommand(desktop_, command);
 }
 
-std::string Form1Controller::PaneText()
+std::optional<std::string> Form1Controller::PaneText()
 {
     // A fresh lookup on every read: the game may come and go between two reads.
-    return JAConsole::GetWindowTextOf(desktop_, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop_)));
+    return JAConsole::ReadConsolePane(desktop_).text;
 }
 
 void Form1Controller::ConsoleSnapshot()
 {
-    consoleTxt_ = PaneText();
-    newTxt_ = PaneText();
+    consoleTxt_ = PaneText().value_or(std::string());
+    newTxt_ = PaneText().value_or(std::string());
 }
 
 void Form1Controller::FollowConsoleViewSight(bool wasSeen)
@@ -406,25 +406,31 @@ void Form1Controller::Timer1Tick()
         return;
     }
     // One read serves the view and the current snapshot; a second read of the whole
-    // console within the same tick would only copy it again. It comes before any change,
-    // so a read the game did not answer can leave the view as it is.
-    std::string read = PaneText();
-    consoleTxt_ = std::move(read);
+    // console within the same tick would only copy it again. A console that does not
+    // answer leaves the view showing what it showed.
+    std::optional<std::string> pane = PaneText();
+    if (!pane)
+        return;
+    consoleTxt_ = std::move(*pane);
     // Only the length is compared: a same-length change leaves the caret alone.
     const bool caretToEnd = newTxt_.size() != consoleTxt_.size();
     ShowInConsoleView(consoleTxt_, caretToEnd);
     if (!caretToEnd)
         return;
     view_.SetConsoleViewCaret(viewTxt_.size());
-    newTxt_ = PaneText();
+    newTxt_ = PaneText().value_or(consoleTxt_);
 }
 
 void Form1Controller::Timer2Tick()
 {
     if (ended_ || !timer2Enabled_)
         return;
-    // No test for the console: without one the read is empty.
-    ShowInConsoleView(PaneText(), true);
+    // No test for the console: without one the read is empty. One that does not answer
+    // is filled in on a later tick.
+    const std::optional<std::string> pane = PaneText();
+    if (!pane)
+        return;
+    ShowInConsoleView(*pane, true);
     view_.SetConsoleViewCaret(viewTxt_.size());
     timer2Enabled_ = false;
 }

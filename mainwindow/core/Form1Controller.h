@@ -9,6 +9,7 @@
 #include "responder/Responder.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -110,7 +111,8 @@ private:
     void CloseOrder();
     void SelectionStep();
     void ConsoleSnapshot();
-    std::string PaneText();
+    // The pane's whole text; nothing when the console does not answer.
+    std::optional<std::string> PaneText();
     void ShowInConsoleView(const std::string& text, bool caretToEnd);
     // After a change of the panel or the tray: Timer1 follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);

@@ -95,6 +95,21 @@ void SimDesktop::OnChar(WindowHandle window, CharHook hook)
         target->onChar = std::move(hook);
 }
 
+void SimDesktop::SetAnswering(WindowHandle topLevel, bool answering)
+{
+    if (Window* target = Find(topLevel))
+        target->answering = answering;
+}
+
+bool SimDesktop::Answers(WindowHandle window) const
+{
+    for (const Window* at = Find(window); at; at = Find(at->parent)) {
+        if (!at->answering)
+            return false;
+    }
+    return true;
+}
+
 WindowHandle SimDesktop::FindTopLevelWindow(const std::string& className)
 {
     for (WindowHandle handle : topLevel_) {
@@ -155,35 +170,53 @@ void SimDesktop::ReadWindowText(WindowHandle window, std::string& buffer)
     CopyTerminated(target ? target->text : std::string(), buffer);
 }
 
-std::intptr_t SimDesktop::SendGetTextLength(WindowHandle window)
+bool SimDesktop::Deliver(const SentMessage& message)
 {
-    log_.push_back({window, msg::kGetTextLength, 0, 0, {}});
+    log_.push_back(message);
+    if (beforeMessage_)
+        beforeMessage_(message.message);
+    return Answers(message.window);
+}
+
+std::optional<std::intptr_t> SimDesktop::SendGetTextLength(WindowHandle window)
+{
+    if (!Deliver({window, msg::kGetTextLength, 0, 0, {}}))
+        return std::nullopt;
     const Window* target = Find(window);
     return target ? static_cast<std::intptr_t>(target->text.size()) : 0;
 }
 
-void SimDesktop::SendGetText(WindowHandle window, std::string& buffer)
+bool SimDesktop::SendGetText(WindowHandle window, std::string& buffer)
 {
-    log_.push_back({window, msg::kGetText, buffer.size(), 0, {}});
+    if (!Deliver({window, msg::kGetText, buffer.size(), 0, {}}))
+        return false;
     if (const Window* target = Find(window))
         CopyTerminated(target->text, buffer);
+    return true;
 }
 
-void SimDesktop::SendSetText(WindowHandle window, const char* bytes)
+bool SimDesktop::SendSetText(WindowHandle window, const char* bytes)
 {
-    log_.push_back({window, msg::kSetText, 0, 0, bytes});
-    if (Window* target = Find(window))
-        target->text = bytes;
-}
-
-void SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
-{
-    log_.push_back({window, msg::kChar, code, keyData, {}});
+    if (!Deliver({window, msg::kSetText, 0, 0, bytes}))
+        return false;
     Window* target = Find(window);
-    if (target && target->onChar) {
+    if (target)
+        target->text = bytes;
+    return target != nullptr;
+}
+
+bool SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
+{
+    if (!Deliver({window, msg::kChar, code, keyData, {}}))
+        return false;
+    Window* target = Find(window);
+    if (!target)
+        return false;
+    if (target->onChar) {
         CharHook hook = target->onChar; // the hook may destroy its own window
         hook(window, code);
     }
+    return true;
 }
 
 } // namespace moxtrel

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace moxtrel {
@@ -25,6 +26,7 @@ public:
     };
 
     using CharHook = std::function<void(WindowHandle window, unsigned code)>;
+    using MessageHook = std::function<void(unsigned message)>;
 
     WindowHandle CreateTopLevel(const std::string& className, const std::string& text);
     WindowHandle CreateChild(WindowHandle parent, Kind kind, const std::string& text);
@@ -38,6 +40,12 @@ public:
     bool Exists(WindowHandle window) const;
     // What a window does on WM_CHAR; without a hook a character is ignored.
     void OnChar(WindowHandle window, CharHook hook);
+    // A top-level window whose thread has stopped: messages to it or to its descendants
+    // are logged but not answered, and change nothing.
+    void SetAnswering(WindowHandle topLevel, bool answering);
+    // Runs before each message is sent, so that a test can change the desktop between
+    // two messages of one operation.
+    void BeforeEachMessage(MessageHook hook) { beforeMessage_ = std::move(hook); }
 
     const std::vector<SentMessage>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
@@ -48,10 +56,10 @@ public:
     WindowHandle NextSibling(WindowHandle window) override;
     void EnumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)>& visit) override;
     void ReadWindowText(WindowHandle window, std::string& buffer) override;
-    std::intptr_t SendGetTextLength(WindowHandle window) override;
-    void SendGetText(WindowHandle window, std::string& buffer) override;
-    void SendSetText(WindowHandle window, const char* bytes) override;
-    void SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
+    std::optional<std::intptr_t> SendGetTextLength(WindowHandle window) override;
+    bool SendGetText(WindowHandle window, std::string& buffer) override;
+    bool SendSetText(WindowHandle window, const char* bytes) override;
+    bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
 
 private:
     struct Window {
@@ -61,6 +69,7 @@ private:
         std::string text;
         std::vector<WindowHandle> children;
         CharHook onChar;
+        bool answering = true;
     };
 
     Window* Find(WindowHandle window);
@@ -68,12 +77,16 @@ private:
     WindowHandle NewHandle();
     // Copies the text into the buffer as the platform does: at most size - 1 bytes and a 0.
     static void CopyTerminated(const std::string& text, std::string& buffer);
+    // Logs the message, runs the hook, and tells whether the window answers it.
+    bool Deliver(const SentMessage& message);
+    bool Answers(WindowHandle window) const;
     bool VisitDescendants(const Window& parent, const std::function<bool(WindowHandle)>& visit);
 
     std::map<WindowHandle, Window> windows_;
     std::vector<WindowHandle> topLevel_; // in creation order
     WindowHandle nextHandle_ = 0x10010;
     std::vector<SentMessage> log_;
+    MessageHook beforeMessage_;
 };
 
 } // namespace moxtrel

@@ -45,25 +45,73 @@ void Win32Desktop::ReadWindowText(WindowHandle window, std::string& buffer)
         ::GetWindowTextA(ToHwnd(window), buffer.data(), static_cast<int>(buffer.size()));
 }
 
-std::intptr_t Win32Desktop::SendGetTextLength(WindowHandle window)
+namespace {
+
+enum class Answer { Given, Gone, None };
+
+// One message, waited for at most kAnswerTimeoutMs. A window destroyed meanwhile (or the
+// handle 0) is gone, as if it had never been found; any other failure is a window that
+// did not answer.
+Answer SendWithTimeout(WindowHandle window, bool wide, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result)
 {
-    return window == 0 ? 0 : SendMessageA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0);
+    const HWND target = ToHwnd(window);
+    const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
+    const LRESULT sent = wide ? SendMessageTimeoutW(target, message, wParam, lParam, flags, Win32Desktop::kAnswerTimeoutMs, result)
+                              : SendMessageTimeoutA(target, message, wParam, lParam, flags, Win32Desktop::kAnswerTimeoutMs, result);
+    if (sent != 0)
+        return Answer::Given;
+    return IsWindow(target) ? Answer::None : Answer::Gone;
 }
 
-void Win32Desktop::SendGetText(WindowHandle window, std::string& buffer)
+// On a single-byte code page the wide length of a window's text is the number of its
+// ANSI characters too, and it is the better question: under Wine 8 the ANSI one converts
+// the pane's whole text to count it (three times the cost), and when sent to another
+// process it outlasts its time-out until the receiver wakes. On a multi-byte code page
+// only the ANSI one counts bytes.
+bool WideLengthIsAnsiLength()
 {
-    if (window != 0)
-        SendMessageA(ToHwnd(window), WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    CPINFO info{};
+    return GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1;
 }
 
-void Win32Desktop::SendSetText(WindowHandle window, const char* bytes)
+} // namespace
+
+std::optional<std::intptr_t> Win32Desktop::SendGetTextLength(WindowHandle window)
 {
-    SendMessageA(ToHwnd(window), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes));
+    static const bool wide = WideLengthIsAnsiLength();
+    DWORD_PTR length = 0;
+    switch (window == 0 ? Answer::Gone : SendWithTimeout(window, wide, WM_GETTEXTLENGTH, 0, 0, &length)) {
+    case Answer::Given: return static_cast<std::intptr_t>(length);
+    case Answer::Gone: return 0;
+    case Answer::None: break;
+    }
+    return std::nullopt;
 }
 
-void Win32Desktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
+bool Win32Desktop::SendGetText(WindowHandle window, std::string& buffer)
 {
-    SendMessageA(ToHwnd(window), WM_CHAR, code, keyData);
+    if (buffer.empty())
+        return true;
+    DWORD_PTR copied = 0;
+    switch (window == 0 ? Answer::Gone
+                        : SendWithTimeout(window, false, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), &copied)) {
+    case Answer::Given: return true;
+    case Answer::Gone: buffer[0] = '\0'; return true; // nothing was copied: an empty text
+    case Answer::None: break;
+    }
+    return false;
+}
+
+bool Win32Desktop::SendSetText(WindowHandle window, const char* bytes)
+{
+    DWORD_PTR result = 0;
+    return SendWithTimeout(window, false, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes), &result) == Answer::Given;
+}
+
+bool Win32Desktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
+{
+    DWORD_PTR result = 0;
+    return SendWithTimeout(window, false, WM_CHAR, code, keyData, &result) == Answer::Given;
 }
 
 } // namespace moxtrel::win32

@@ -19,18 +19,29 @@ inline WindowHandle FromHwnd(HWND window)
 }
 
 // The console bridge's desktop on Windows: user32's ANSI functions, messages sent
-// synchronously and without a time-out.
+// synchronously with a time-out (SendMessageTimeout, SMTO_ABORTIFHUNG), so that a game
+// that stops answering does not stop the caller's window with it.
 class Win32Desktop final : public Desktop {
 public:
+    // How long a message waits for the game's answer. The game handles its console's
+    // messages between frames; a busy moment (a frame that prints 16,000 characters into
+    // a full pane takes a few hundred milliseconds under Wine) must still answer, or a
+    // command would be dropped for nothing, while a game that has stopped (a map load, a
+    // hang) must not hold the caller's window: a tick meets at most one such wait (its
+    // reading is shared), and posted input is handled between two ticks, so the window
+    // acts within about half a second throughout. Once the system counts the game as hung
+    // (5 s without a message) the calls fail at once.
+    static constexpr unsigned kAnswerTimeoutMs = 500;
+
     WindowHandle FindTopLevelWindow(const std::string& className) override;
     WindowHandle FirstChild(WindowHandle window) override;
     WindowHandle NextSibling(WindowHandle window) override;
     void EnumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)>& visit) override;
     void ReadWindowText(WindowHandle window, std::string& buffer) override;
-    std::intptr_t SendGetTextLength(WindowHandle window) override;
-    void SendGetText(WindowHandle window, std::string& buffer) override;
-    void SendSetText(WindowHandle window, const char* bytes) override;
-    void SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
+    std::optional<std::intptr_t> SendGetTextLength(WindowHandle window) override;
+    bool SendGetText(WindowHandle window, std::string& buffer) override;
+    bool SendSetText(WindowHandle window, const char* bytes) override;
+    bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
 };
 
 } // namespace moxtrel::win32

@@ -170,5 +170,80 @@ TEST_F(ChatScannerTest, SnapshotsTakeAFreshReadAfterTheEvent)
     EXPECT_EQ(scanner.NewTxt(), "x\r\nprinted meanwhile\r\n");
 }
 
+// Where in a poll the game stops answering.
+enum class StopAt { LengthQuery, WholeTextRead, Handler };
+
+class ChatScannerHangTest : public ::testing::TestWithParam<StopAt> {
+protected:
+    void Stop() { sim.SetAnswering(console.window, false); }
+    void Resume() { sim.SetAnswering(console.window, true); }
+
+    SimDesktop sim;
+    SimConsole console{sim};
+    std::vector<std::string> events;
+};
+
+// A poll whose read does not come back is skipped; a stop is never a console that closed
+// and opened again, and after it the line is answered once, and nothing twice.
+TEST_P(ChatScannerHangTest, APollTheConsoleDoesNotAnswerIsSkipped)
+{
+    console.PrintLine("old");
+    ChatScanner scanner(sim);
+    scanner.SetChatScanHandler([&](const std::string& line) {
+        events.push_back(line);
+        scanner.Say("Welcome");
+        if (GetParam() == StopAt::Handler)
+            Stop();
+    });
+    if (GetParam() == StopAt::LengthQuery)
+        Stop();
+    if (GetParam() == StopAt::WholeTextRead)
+        sim.BeforeEachMessage([this](unsigned message) {
+            if (message == msg::kGetText)
+                Stop();
+        });
+    console.PrintLine("Bob connected");
+    scanner.Poll();
+    sim.BeforeEachMessage(nullptr);
+    const std::string consoleTxt = scanner.ConsoleTxt();
+    const std::string newTxt = scanner.NewTxt();
+    for (int poll = 0; poll < 3; ++poll)
+        scanner.Poll();
+    EXPECT_EQ(scanner.ConsoleTxt(), consoleTxt);
+    EXPECT_EQ(scanner.NewTxt(), newTxt);
+
+    Resume();
+    for (int poll = 0; poll < 3; ++poll)
+        scanner.Poll();
+    EXPECT_EQ(events, std::vector<std::string>{"Bob connected"});
+    // What the game printed meanwhile, the echo of an answer among it, was taken in.
+    EXPECT_EQ(scanner.NewTxt(), sim.TextOf(console.pane));
+
+    console.PrintLine("Carol connected");
+    scanner.Poll();
+    scanner.Poll();
+    EXPECT_EQ(events, (std::vector<std::string>{"Bob connected", "Carol connected"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, ChatScannerHangTest,
+    ::testing::Values(StopAt::LengthQuery, StopAt::WholeTextRead, StopAt::Handler));
+
+TEST_F(ChatScannerTest, LinesBeforeACreationTheConsoleDidNotAnswerAreNeverReported)
+{
+    console->PrintLine("old");
+    desktop.SetAnswering(console->window, false);
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    scanner.Poll();
+    desktop.SetAnswering(console->window, true);
+    scanner.Poll();
+    scanner.Poll();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(scanner.NewTxt(), "old\r\n");
+    console->PrintLine("new");
+    scanner.Poll();
+    EXPECT_EQ(events, std::vector<std::string>{"new"});
+}
+
 } // namespace
 } // namespace moxtrel

@@ -288,28 +288,29 @@ public:
         ++calls;
         sim_.ReadWindowText(w, buffer);
     }
-    std::intptr_t SendGetTextLength(WindowHandle w) override
+    std::optional<std::intptr_t> SendGetTextLength(WindowHandle w) override
     {
         ++calls;
         return sim_.SendGetTextLength(w);
     }
-    void SendGetText(WindowHandle w, std::string& buffer) override
+    bool SendGetText(WindowHandle w, std::string& buffer) override
     {
         ++calls;
-        sim_.SendGetText(w, buffer);
+        const bool answered = sim_.SendGetText(w, buffer);
         journal_.push_back("console read");
         afterRead(++reads_);
+        return answered;
     }
-    void SendSetText(WindowHandle w, const char* bytes) override
+    bool SendSetText(WindowHandle w, const char* bytes) override
     {
         ++calls;
         journal_.push_back(std::string("console type ") + bytes);
-        sim_.SendSetText(w, bytes);
+        return sim_.SendSetText(w, bytes);
     }
-    void SendChar(WindowHandle w, unsigned code, std::intptr_t keyData) override
+    bool SendChar(WindowHandle w, unsigned code, std::intptr_t keyData) override
     {
         ++calls;
-        sim_.SendChar(w, code, keyData);
+        return sim_.SendChar(w, code, keyData);
     }
 
 private:
@@ -1164,6 +1165,27 @@ TEST_F(Form1Test, GameExitsAndReturns)
     controller.Timer1Tick();
     EXPECT_EQ(view.texts[Form1TextBox::Text3], "after\r\n");
     EXPECT_EQ(view.caretMoves, 2);
+}
+
+TEST_F(Form1Test, AConsoleThatStopsAnsweringLeavesTheViewAsItWas)
+{
+    console.PrintLine("before");
+    Start();
+    controller.Timer2Tick();
+    controller.ConsoleClick();
+    const int caretMoves = view.caretMoves;
+    sim.SetAnswering(console.window, false);
+    console.PrintLine("printed as it stopped");
+    controller.Timer1Tick();
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "before\r\n");
+    EXPECT_EQ(controller.NewTxt(), "before\r\n");
+    EXPECT_EQ(view.caretMoves, caretMoves);
+
+    sim.SetAnswering(console.window, true);
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "before\r\nprinted as it stopped\r\n");
+    EXPECT_EQ(view.caretMoves, caretMoves + 1);
 }
 
 TEST_F(Form1Test, TheComparedSnapshotIsAFreshRead)

@@ -193,6 +193,38 @@ TEST_F(CommandInjection, OverlongCommandIsRefusedWithNothingTyped)
     EXPECT_TRUE(desktop.Log().empty());
 }
 
+TEST(CommandInjectionHang, ACommandTheConsoleDoesNotTakeIsDroppedWithoutEnter)
+{
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    desktop.SetAnswering(console.window, false);
+    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    ASSERT_EQ(desktop.Log().size(), 1u);
+    EXPECT_EQ(desktop.Log()[0].message, msg::kSetText);
+    EXPECT_EQ(desktop.TextOf(console.input), "");
+    EXPECT_TRUE(console.typed.empty());
+
+    desktop.SetAnswering(console.window, true);
+    JAConsole::SendConsoleCommand(desktop, "say again");
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say again"});
+}
+
+TEST(ConsoleWindowAccessHang, AConsoleThatDoesNotAnswerIsNotAnEmptyOne)
+{
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    console.PrintLine("text");
+    desktop.SetAnswering(console.window, false);
+    const JAConsole::PaneReading reading = JAConsole::ReadConsolePane(desktop);
+    EXPECT_FALSE(reading.answered);
+    EXPECT_FALSE(reading.text);
+
+    console.Close();
+    const JAConsole::PaneReading absent = JAConsole::ReadConsolePane(desktop);
+    EXPECT_TRUE(absent.answered);
+    EXPECT_EQ(absent.text, std::string());
+}
+
 TEST(CommandInjectionAbsent, NoConsoleStartsNoWalk)
 {
     SimDesktop desktop;

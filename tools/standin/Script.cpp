@@ -20,6 +20,7 @@ constexpr VerbName Verbs[] = {
     {"error", ScriptVerb::Error, true},
     {"close", ScriptVerb::Close, false},
     {"open", ScriptVerb::Open, false},
+    {"hang", ScriptVerb::Hang, true},
     {"quit", ScriptVerb::Quit, false},
 };
 
@@ -70,6 +71,12 @@ std::string ParseLine(std::string line, ScriptAction& action)
     if (!verb->takesText && !text.empty())
         return std::string("action '") + verb->name + "' takes no text";
     action.text = Unescape(text);
+    if (action.verb == ScriptVerb::Hang) {
+        if (text.empty() || text.size() > 9 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            return "action 'hang' takes the milliseconds to stop for";
+        action.hangMilliseconds = std::stoll(text);
+    }
     return {};
 }
 

@@ -9,12 +9,13 @@
 
 namespace moxtrel::standin {
 
-enum class ScriptVerb { Print, Type, Clear, Error, Close, Open, Quit };
+enum class ScriptVerb { Print, Type, Clear, Error, Close, Open, Hang, Quit };
 
 struct ScriptAction {
     long long milliseconds; // from the program's start
     ScriptVerb verb;
     std::string text;       // escapes already resolved
+    long long hangMilliseconds = 0; // how long a hang stops the window thread
 };
 
 struct Script {

@@ -9,6 +9,8 @@
 #include <olectl.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace moxtrel::scopewell::test {
 namespace {
@@ -180,6 +182,50 @@ TEST_F(ChatScanEventsTest, EverySinkHearsTheEventAndOneMayLetGoOfTheControl)
     EXPECT_EQ(0, first.References()) << "the ended control let go of its sinks";
     EXPECT_EQ(0, second.References());
     EXPECT_EQ(S_OK, library_.CanUnloadNow());
+}
+
+// Six controls of one thread poll from one shared tick in creation order: what one sink's
+// command makes the console print is the line of the controls after it, never its own.
+TEST_F(ChatScanEventsTest, SixControlsReportInCreationOrderAndSeeAnEarlierOnesAnswer)
+{
+    constexpr int kControls = 6;
+    std::vector<ComPtr<IUnknown>> controls;
+    std::vector<std::unique_ptr<RecordingSink>> sinks;
+    std::vector<std::pair<int, std::wstring>> heard;
+    for (int i = 0; i < kControls; ++i) {
+        controls.push_back(library_.CreateChatScan());
+        ASSERT_TRUE(controls.back());
+        sinks.push_back(std::make_unique<RecordingSink>());
+        sinks.back()->onCall = [&heard, i](const RecordingSink::Call& call) { heard.emplace_back(i, call.chatLine); };
+        ComPtr<IConnectionPointContainer> container;
+        ASSERT_EQ(S_OK, controls.back().As(container, IID_IConnectionPointContainer));
+        ComPtr<IConnectionPoint> point;
+        ASSERT_EQ(S_OK, container->FindConnectionPoint(kDiidChatScan, point.put()));
+        DWORD cookie = 0;
+        ASSERT_EQ(S_OK, point->Advise(sinks.back().get(), &cookie));
+    }
+    ComPtr<IChatScan> first;
+    ASSERT_EQ(S_OK, controls.front().As(first, kIidChatScan));
+    sinks.front()->onCall = [&](const RecordingSink::Call& call) {
+        heard.emplace_back(0, call.chatLine);
+        if (call.chatLine == L"Bob connected") {
+            ScopedBstr text(L"Hi");
+            BSTR byReference = text.get();
+            first->Say(&byReference);
+        }
+    };
+
+    console_->PrintLine("Bob connected");
+    ASSERT_TRUE(moxtrel::testing::PumpUntil([&] { return heard.size() >= 2 * kControls; }, 10000)) << heard.size();
+    PumpMessagesFor(kSettle);
+    std::vector<std::pair<int, std::wstring>> expected{{0, L"Bob connected"}};
+    for (int i = 1; i < kControls; ++i)
+        expected.emplace_back(i, L"]say Hi");
+    for (int i = 0; i < kControls; ++i)
+        expected.emplace_back(i, L"Padawan: Hi");
+    EXPECT_EQ(expected, heard);
+    first.reset();
+    controls.clear();
 }
 
 TEST_F(ChatScanEventsTest, SinkWithoutTheEventInterfaceIsRefused)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace moxtrel::scopewell::test {
@@ -9,7 +10,7 @@ namespace {
 
 using win32::ComPtr;
 
-// The controls' hidden timer windows alive on this thread.
+// The controls' hidden timer windows alive in the process.
 int PollWindows()
 {
     int count = 0;
@@ -47,9 +48,11 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
         ASSERT_TRUE(controls.back());
         EXPECT_EQ(1u, ReferenceCount(controls.back().get()));
     }
-    EXPECT_EQ(1000, PollWindows()) << "one running timer window each, from creation on";
+    EXPECT_EQ(1, PollWindows()) << "one timer window for the thread's controls, from the first one's creation on";
     EXPECT_EQ(S_FALSE, library.CanUnloadNow());
-    PumpMessagesFor(250); // their timers tick with nothing to report
+    PumpMessagesFor(250); // their shared tick polls them with nothing to report
+    controls.erase(controls.begin(), controls.end() - 1);
+    EXPECT_EQ(1, PollWindows()) << "the tick lasts as long as one control";
     controls.clear();
 
     EXPECT_EQ(0, PollWindows());
@@ -57,6 +60,26 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
     EXPECT_EQ(userObjectsBefore, GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
     EXPECT_EQ(gdiObjectsBefore, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
     EXPECT_EQ(S_OK, library.CanUnloadNow());
+}
+
+TEST(Lifetime, EachThreadHasATickOfItsOwn)
+{
+    OleApartment apartment;
+    ScopewellLibrary library;
+    ComPtr<IUnknown> here = library.CreateChatScan();
+    ASSERT_TRUE(here);
+    int windowsWhileBothLived = 0;
+    std::thread other([&] {
+        OleApartment otherApartment;
+        ComPtr<IUnknown> there = library.CreateChatScan();
+        windowsWhileBothLived = PollWindows();
+        there.reset();
+    });
+    other.join();
+    EXPECT_EQ(2, windowsWhileBothLived);
+    EXPECT_EQ(1, PollWindows());
+    here.reset();
+    EXPECT_EQ(0, PollWindows());
 }
 
 TEST(Lifetime, ClassFactoryLockKeepsTheLibraryLoaded)

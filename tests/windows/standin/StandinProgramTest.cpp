@@ -165,6 +165,48 @@ TEST(StandinProgram, RefusesAScriptItCannotRead)
     DeleteFileA(script.c_str());
 }
 
+// "hang" stops the console's window thread: no message is handled, sent or posted, until
+// it is over, and then the script goes on.
+TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
+{
+    const std::string script = TempPath("hang-script.txt");
+    const std::string transcript = TempPath("hang-transcript.txt");
+    WriteFile(script, "0 print before\n500 hang 3000\n600 print after\n9000 quit\n");
+    const Process process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ASSERT_TRUE(process.started);
+    HWND pane = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        HWND window = FindWindowA("JAMP WinConsole", nullptr);
+        pane = window ? GetWindow(window, GW_CHILD) : nullptr;
+        for (int sibling = 0; sibling < 4 && pane; ++sibling)
+            pane = GetWindow(pane, GW_HWNDNEXT);
+        return pane != nullptr;
+    }, 30000));
+    const auto answers = [&] {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutA(pane, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result) != 0;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return !answers(); }, 30000)) << "the console never stopped answering";
+    EXPECT_TRUE(PumpUntil(answers, 30000)) << "the console never answered again";
+    EXPECT_TRUE(PumpUntil([&] { return ReadFile(transcript).find("\tprint\tafter\n") != std::string::npos; }, 30000));
+    PostMessageA(GetAncestor(pane, GA_ROOT), WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(process), 0u);
+    DeleteFileA(script.c_str());
+    DeleteFileA(transcript.c_str());
+}
+
+TEST(StandinProgram, RefusesAHangWithoutItsTime)
+{
+    const std::string script = TempPath("bad-hang.txt");
+    for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n"}) {
+        WriteFile(script, text);
+        const Process process = Start("--hidden --script \"" + script + "\"");
+        ASSERT_TRUE(process.started);
+        EXPECT_EQ(WaitForExit(process), 2u) << text;
+    }
+    DeleteFileA(script.c_str());
+}
+
 TEST(StandinProgram, EndsWhenItsConsoleIsClosedFromOutside)
 {
     const Process process = Start("--hidden");

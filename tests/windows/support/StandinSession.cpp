@@ -53,6 +53,11 @@ ConsoleScript& ConsoleScript::Close(long long milliseconds) { return Add(millise
 ConsoleScript& ConsoleScript::Open(long long milliseconds) { return Add(milliseconds, "open", {}); }
 ConsoleScript& ConsoleScript::Quit(long long milliseconds) { return Add(milliseconds, "quit", {}); }
 
+ConsoleScript& ConsoleScript::Hang(long long milliseconds, long long forMilliseconds)
+{
+    return Add(milliseconds, "hang", std::to_string(forMilliseconds));
+}
+
 StandinSession::StandinSession(const std::string& programPath, const std::string& tag, const ConsoleScript& script,
     const StandinOptions& options)
     : scriptPath_(ScratchPath(tag + "-script.txt"))

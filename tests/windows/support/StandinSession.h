@@ -22,6 +22,8 @@ public:
     ConsoleScript& Close(long long milliseconds);
     ConsoleScript& Open(long long milliseconds);
     ConsoleScript& Quit(long long milliseconds);
+    // The game's window thread stops for that long: it answers no message at all.
+    ConsoleScript& Hang(long long milliseconds, long long forMilliseconds);
 
     const std::string& Text() const { return text_; }
 

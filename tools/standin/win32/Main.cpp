@@ -76,6 +76,12 @@ private:
         case ScriptVerb::Open:
             Open();
             break;
+        case ScriptVerb::Hang:
+            // A game busy loading a map or stuck: its window thread handles no message at
+            // all, sent or posted, until the time is over.
+            if (console_)
+                Sleep(static_cast<DWORD>(action.hangMilliseconds));
+            break;
         case ScriptVerb::Quit:
             return false;
         }

@@ -1,0 +1,68 @@
+#include "ChatScan/win32/SharedPollTick.h"
+
+#include "ChatScan/win32/PollTimerWindow.h"
+#include "platform/win32/Win32Desktop.h"
+
+#include <utility>
+
+namespace moxtrel::scopewell {
+
+namespace {
+
+class ThreadTick final : private PollTarget {
+public:
+    ThreadTick() : group_(desktop_), window_(*this) {}
+
+    PollGroup& Group() { return group_; }
+    bool IsRunning() const { return window_.IsRunning(); }
+
+private:
+    void OnPollTick() override;
+
+    win32::Win32Desktop desktop_;
+    PollGroup group_;
+    PollTimerWindow window_; // last: it ticks once the group is in place
+};
+
+// The thread's tick, while the thread has members. A plain pointer: a thread-local
+// object with a destructor would run it at thread exit, after the library may be gone.
+thread_local ThreadTick* threadTick = nullptr;
+
+// Ends the thread's tick once nothing belongs to it, but never under a tick in progress.
+void EndTickIfUnused()
+{
+    if (threadTick && threadTick->Group().Empty() && !threadTick->Group().Ticking())
+        delete std::exchange(threadTick, nullptr);
+}
+
+void ThreadTick::OnPollTick()
+{
+    group_.Tick();
+    // The last member may have left during the tick; this object may end here.
+    EndTickIfUnused();
+}
+
+} // namespace
+
+PollTickMembership::PollTickMembership(PollMember& member)
+    : member_(member)
+{
+    if (!threadTick)
+        threadTick = new ThreadTick();
+    threadTick->Group().Join(member_);
+}
+
+PollTickMembership::~PollTickMembership()
+{
+    if (!threadTick)
+        return;
+    threadTick->Group().Leave(member_);
+    EndTickIfUnused();
+}
+
+bool PollTickMembership::IsRunning() const
+{
+    return threadTick && threadTick->IsRunning();
+}
+
+} // namespace moxtrel::scopewell

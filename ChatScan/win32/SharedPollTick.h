@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ChatScan/PollGroup.h"
+
+namespace moxtrel::scopewell {
+
+// A member's place in the one 100 ms tick of its thread: the thread's PollGroup and the
+// timer window that drives it, made with the thread's first member and ended with its
+// last (after the tick in progress, when a handler ended it).
+class PollTickMembership {
+public:
+    explicit PollTickMembership(PollMember& member);
+    ~PollTickMembership();
+
+    PollTickMembership(const PollTickMembership&) = delete;
+    PollTickMembership& operator=(const PollTickMembership&) = delete;
+
+    // Whether the thread's tick has its timer.
+    bool IsRunning() const;
+
+private:
+    PollMember& member_;
+};
+
+} // namespace moxtrel::scopewell
