@@ -5,8 +5,11 @@
 //                       print startup_ms and pid; the program keeps running
 //   stats PID           memory counters and GUI object counts of the process
 //   console-length      length of the stand-in console's output pane text
+//   open-panel PID      a click on "Console" in the process's main window
+//   close-panel PID     a click on "Close" there
 //   close PID           WM_CLOSE to the process's main window, wait for it to end
 
+#include "tests/windows/moxtrel/Form1Driver.h"
 #include "tests/windows/support/ChildProcess.h"
 #include "tests/windows/support/ProcessWindows.h"
 
@@ -118,6 +121,15 @@ int ConsoleLength()
     return pane ? 0 : 1;
 }
 
+int ClickLabel(DWORD processId, Form1Control label)
+{
+    HWND window = testing::FindVisibleWindow(processId, kCaption);
+    if (!window)
+        return 1;
+    testing::Form1Driver(window).ClickLabel(label);
+    return 0;
+}
+
 int Close(DWORD processId)
 {
     HWND window = testing::FindVisibleWindow(processId, kCaption);
@@ -139,6 +151,10 @@ const Command kCommands[] = {
     {"launch", 1, [](const std::string& a) { return Launch(a); }},
     {"stats", 1, [](const std::string& a) { return Stats(std::strtoul(a.c_str(), nullptr, 10)); }},
     {"console-length", 0, [](const std::string&) { return ConsoleLength(); }},
+    {"open-panel", 1,
+        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::Label5); }},
+    {"close-panel", 1,
+        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::Label7); }},
     {"close", 1, [](const std::string& a) { return Close(std::strtoul(a.c_str(), nullptr, 10)); }},
 };
 
@@ -154,6 +170,6 @@ int main(int argc, char** argv)
                 return command.run(command.arguments ? argv[2] : "");
         }
     }
-    std::fprintf(stderr, "usage: moxtrel_probe launch PROGRAM | stats PID | console-length | close PID\n");
+    std::fprintf(stderr, "usage: moxtrel_probe launch PROGRAM | stats PID | console-length | open-panel PID | close-panel PID | close PID\n");
     return 2;
 }

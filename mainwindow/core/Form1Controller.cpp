@@ -175,6 +175,9 @@ void Form1Controller::BringBack()
     view_.SetForegroundWindow();
     view_.Show();
     view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
+    const bool wasSeen = ConsoleViewSeen();
+    inTray_ = false;
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::TaskbarCreated(bool windowShown)
@@ -203,28 +206,35 @@ void Form1Controller::TrayClick()
     LeaveConsolePanel();
     view_.Hide();
     view_.NotifyIcon(TrayCommand::Add, trayIcon_);
+    const bool wasSeen = ConsoleViewSeen();
+    inTray_ = true;
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::ConsoleClick()
 {
     if (ended_)
         return;
+    const bool wasSeen = ConsoleViewSeen();
     view_.SetWidth(kWideWidth);
     panelOpen_ = true;
     view_.SetLineVisible(PanelLine::aLine, true);
     view_.SetLineVisible(PanelLine::aLine2, true);
+    FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::ClosePanelClick()
 {
     if (ended_)
         return;
+    const bool wasSeen = ConsoleViewSeen();
     view_.SetWidth(kNarrowWidth);
     view_.SetTextColour(Form1Control::Label5, kNormalColour);
     view_.SetLineVisible(PanelLine::aLine, false);
     view_.SetLineVisible(PanelLine::aLine2, false);
     panelOpen_ = false;
     LeaveConsolePanel();
+    FollowConsoleViewSight(wasSeen);
 }
 
 // No control that cannot be seen takes keys.
@@ -374,12 +384,25 @@ void Form1Controller::ConsoleSnapshot()
     newTxt_ = PaneText().value_or(std::string());
 }
 
+void Form1Controller::FollowConsoleViewSight(bool wasSeen)
+{
+    const bool seen = ConsoleViewSeen();
+    if (seen == wasSeen)
+        return;
+    view_.SetTimer1Enabled(seen);
+    if (seen)
+        Timer1Tick();
+}
+
+// Unseen, the view costs nothing: refreshing a box nobody sees read the console and laid
+// out its text ten times a second. The first tick in sight catches up, and compares with
+// the last seen tick's snapshot, so the caret moves exactly when a tick would have moved it.
 void Form1Controller::Timer1Tick()
 {
-    if (ended_)
+    if (ended_ || !ConsoleViewSeen())
         return;
     if (JAConsole::FindConsoleWindow(desktop_) == 0) {
-        view_.SetText(Form1TextBox::Text3, kConsoleNotFound);
+        ShowInConsoleView(kConsoleNotFound, false);
         return;
     }
     // One read serves the view and the current snapshot; a second read of the whole
@@ -389,11 +412,12 @@ void Form1Controller::Timer1Tick()
     if (!pane)
         return;
     consoleTxt_ = std::move(*pane);
-    view_.SetText(Form1TextBox::Text3, consoleTxt_);
     // Only the length is compared: a same-length change leaves the caret alone.
-    if (newTxt_.size() == consoleTxt_.size())
+    const bool caretToEnd = newTxt_.size() != consoleTxt_.size();
+    ShowInConsoleView(consoleTxt_, caretToEnd);
+    if (!caretToEnd)
         return;
-    view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
+    view_.SetConsoleViewCaret(viewTxt_.size());
     newTxt_ = PaneText().value_or(consoleTxt_);
 }
 
@@ -406,9 +430,26 @@ void Form1Controller::Timer2Tick()
     const std::optional<std::string> pane = PaneText();
     if (!pane)
         return;
-    view_.SetText(Form1TextBox::Text3, *pane);
-    view_.SetConsoleViewCaret(view_.Text(Form1TextBox::Text3).size());
+    ShowInConsoleView(*pane, true);
+    view_.SetConsoleViewCaret(viewTxt_.size());
     timer2Enabled_ = false;
+}
+
+// The box shows what replacing its whole text would show, at the cost of what changed. A
+// text it holds already is left alone (with where the player scrolled it). A text that
+// goes on from it is appended when the caret goes to the end next: a box given its whole
+// text scrolls to its top, and the caret then scrolls to the end, where an appended text
+// leaves it too. Anything else (a console cleared, trimmed or replaced) is set in full.
+void Form1Controller::ShowInConsoleView(const std::string& text, bool caretToEnd)
+{
+    if (text == viewTxt_)
+        return;
+    const bool extends = text.size() > viewTxt_.size() && text.compare(0, viewTxt_.size(), viewTxt_) == 0;
+    if (caretToEnd && extends)
+        view_.AppendToConsoleView(viewTxt_.size(), text.substr(viewTxt_.size()));
+    else
+        view_.SetText(Form1TextBox::Text3, text);
+    viewTxt_ = text;
 }
 
 void Form1Controller::ForwardChatScan(ChatScanHandler handler, const std::string& chatLine)

@@ -80,7 +80,9 @@ public:
     Form1Control Focus() const { return focus_; }
     bool PanelOpen() const { return panelOpen_; }
 
-    // The console view's timers.
+    // The console view's timers. Timer1 runs only while the view can be seen: the panel
+    // open and the window out of the notification area. Coming into sight, the view is
+    // refreshed at once.
     void Timer1Tick();
     void Timer2Tick();
     bool Timer2Enabled() const { return timer2Enabled_; }
@@ -96,6 +98,8 @@ public:
     Form1Data& Data() { return data_; }
     const std::string& ConsoleTxt() const { return consoleTxt_; }
     const std::string& NewTxt() const { return newTxt_; }
+    const std::string& ViewTxt() const { return viewTxt_; }
+    bool ConsoleViewSeen() const { return panelOpen_ && !inTray_; }
     int Dragging() const { return dragging_; }
     Twips GrabX() const { return grabX_; }
     Twips GrabY() const { return grabY_; }
@@ -109,6 +113,9 @@ private:
     void ConsoleSnapshot();
     // The pane's whole text; nothing when the console does not answer.
     std::optional<std::string> PaneText();
+    void ShowInConsoleView(const std::string& text, bool caretToEnd);
+    // After a change of the panel or the tray: Timer1 follows whether the view is seen.
+    void FollowConsoleViewSight(bool wasSeen);
     void SendCommand(const std::string& command);
     void SendCommandLine();
     // True when the box holds a character the game cannot show; the box then gets the
@@ -133,6 +140,8 @@ private:
     Responder responder_;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
+    std::string viewTxt_; // what Text3 holds, as the view was given it
+    bool inTray_ = false;
     int dragging_ = 0;
     Twips grabX_ = 0;
     Twips grabY_ = 0;

@@ -53,6 +53,12 @@ public:
     virtual void SetText(Form1TextBox box, const std::string& text) = 0;
     // Puts Text3's caret at the character position, scrolling it into view.
     virtual void SetConsoleViewCaret(std::size_t position) = 0;
+    // Adds the text behind Text3's last character, at position `end` (the box's length,
+    // which the controller knows: asking the box would convert its whole text again). The
+    // caret ends behind the text, in view.
+    virtual void AppendToConsoleView(std::size_t end, const std::string& text) = 0;
+    // Starts or stops Timer1; it is stopped until first started.
+    virtual void SetTimer1Enabled(bool enabled) = 0;
 
     virtual bool IsChecked() = 0; // Check1
     virtual void SetChecked(bool checked) = 0;

@@ -2,6 +2,7 @@
 #include "platform/win32/WindowBinding.h"
 
 #include "consolebridge/Pause.h"
+#include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
 #include "mainwindow/win32/SingleCopy.h"
 #include "mainwindow/win32/TrayNotify.h"
@@ -78,8 +79,7 @@ struct ChildKindRow {
 };
 constexpr ChildKindRow kChildKinds[] = {
     {ControlKind::TextBox, L"EDIT", ES_AUTOHSCROLL},
-    {ControlKind::ConsoleView, L"EDIT",
-        ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL},
+    {ControlKind::ConsoleView, L"EDIT", kConsoleViewStyle},
     {ControlKind::ListBox, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL},
     {ControlKind::CheckBox, L"BUTTON", BS_AUTOCHECKBOX},
 };
@@ -228,8 +228,7 @@ bool Form1Window::OnCreate()
 {
     if (!CreateChildControls() || !CreateChatScans())
         return false;
-    // Timer1 runs for the whole run; Timer2 stops itself after its first tick.
-    SetTimer(window_.get(), kTimer1, kTimerMilliseconds, nullptr);
+    // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
     SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
     return true;
 }
@@ -638,20 +637,26 @@ bool Form1Window::TextFitsCodePage(Form1TextBox box)
 
 void Form1Window::SetText(Form1TextBox box, const std::string& text)
 {
-    // The console view is given the whole console ten times a second. Setting an edit box
-    // to the text it already holds changes nothing a player sees but costs a re-layout of
-    // up to 32 KB each time, so the box keeps it.
-    if (box == Form1TextBox::Text3 && Text(box) == text)
-        return;
     // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
     SetWindowTextA(BoxWindow(box), text.c_str());
 }
 
 void Form1Window::SetConsoleViewCaret(std::size_t position)
 {
-    HWND view = Child(Form1Control::Text3);
-    SendMessageA(view, EM_SETSEL, static_cast<WPARAM>(position), static_cast<LPARAM>(position));
-    SendMessageA(view, EM_SCROLLCARET, 0, 0);
+    PutConsoleViewCaret(Child(Form1Control::Text3), position);
+}
+
+void Form1Window::AppendToConsoleView(std::size_t end, const std::string& text)
+{
+    AppendToConsoleViewBox(Child(Form1Control::Text3), end, text);
+}
+
+void Form1Window::SetTimer1Enabled(bool enabled)
+{
+    if (enabled)
+        SetTimer(window_.get(), kTimer1, kTimerMilliseconds, nullptr);
+    else
+        KillTimer(window_.get(), kTimer1);
 }
 
 bool Form1Window::IsChecked()

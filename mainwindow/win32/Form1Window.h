@@ -55,6 +55,8 @@ public:
     bool TextFitsCodePage(Form1TextBox box) override;
     void SetText(Form1TextBox box, const std::string& text) override;
     void SetConsoleViewCaret(std::size_t position) override;
+    void AppendToConsoleView(std::size_t end, const std::string& text) override;
+    void SetTimer1Enabled(bool enabled) override;
     bool IsChecked() override;
     void SetChecked(bool checked) override;
     void SelectListIndex(int index) override;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace moxtrel {
@@ -66,6 +67,9 @@ public:
     std::map<Form1TextBox, std::string> texts{{Form1TextBox::UserName, "Padawan"}};
     std::size_t caret = 0;
     int caretMoves = 0;
+    int appends = 0;
+    int text3Reads = 0;
+    bool timer1Enabled = false;
     bool checked = false;
     int listIndex = -1;
     std::optional<Form1Control> focus;
@@ -133,7 +137,11 @@ public:
         lines[line] = shown;
         Note(std::string(line == PanelLine::aLine ? "aLine " : "aLine2 ") + (shown ? "shown" : "hidden"));
     }
-    std::string Text(Form1TextBox box) override { return texts[box]; }
+    std::string Text(Form1TextBox box) override
+    {
+        text3Reads += box == Form1TextBox::Text3;
+        return texts[box];
+    }
     bool TextFitsCodePage(Form1TextBox box) override { return unshowable.count(box) == 0; }
     void SetText(Form1TextBox box, const std::string& text) override
     {
@@ -146,6 +154,20 @@ public:
         caret = position;
         ++caretMoves;
         Note("Caret " + std::to_string(position));
+    }
+    void AppendToConsoleView(std::size_t end, const std::string& text) override
+    {
+        std::string& shown = texts[Form1TextBox::Text3];
+        EXPECT_EQ(end, shown.size()) << "appended elsewhere than at the end";
+        shown += text;
+        caret = shown.size();
+        ++appends;
+        Note("Append Text3 " + text);
+    }
+    void SetTimer1Enabled(bool enabled) override
+    {
+        timer1Enabled = enabled;
+        Note(std::string("Timer1 ") + (enabled ? "on" : "off"));
     }
     bool IsChecked() override { return checked; }
     void SetChecked(bool state) override
@@ -239,18 +261,41 @@ public:
     {
     }
     std::function<void(int readNumber)> afterRead = [](int) {};
+    int calls = 0; // every call through the seam
 
-    WindowHandle FindTopLevelWindow(const std::string& className) override { return sim_.FindTopLevelWindow(className); }
-    WindowHandle FirstChild(WindowHandle w) override { return sim_.FirstChild(w); }
-    WindowHandle NextSibling(WindowHandle w) override { return sim_.NextSibling(w); }
+    WindowHandle FindTopLevelWindow(const std::string& className) override
+    {
+        ++calls;
+        return sim_.FindTopLevelWindow(className);
+    }
+    WindowHandle FirstChild(WindowHandle w) override
+    {
+        ++calls;
+        return sim_.FirstChild(w);
+    }
+    WindowHandle NextSibling(WindowHandle w) override
+    {
+        ++calls;
+        return sim_.NextSibling(w);
+    }
     void EnumChildWindows(WindowHandle p, const std::function<bool(WindowHandle)>& visit) override
     {
+        ++calls;
         sim_.EnumChildWindows(p, visit);
     }
-    void ReadWindowText(WindowHandle w, std::string& buffer) override { sim_.ReadWindowText(w, buffer); }
-    std::optional<std::intptr_t> SendGetTextLength(WindowHandle w) override { return sim_.SendGetTextLength(w); }
+    void ReadWindowText(WindowHandle w, std::string& buffer) override
+    {
+        ++calls;
+        sim_.ReadWindowText(w, buffer);
+    }
+    std::optional<std::intptr_t> SendGetTextLength(WindowHandle w) override
+    {
+        ++calls;
+        return sim_.SendGetTextLength(w);
+    }
     bool SendGetText(WindowHandle w, std::string& buffer) override
     {
+        ++calls;
         const bool answered = sim_.SendGetText(w, buffer);
         journal_.push_back("console read");
         afterRead(++reads_);
@@ -258,10 +303,15 @@ public:
     }
     bool SendSetText(WindowHandle w, const char* bytes) override
     {
+        ++calls;
         journal_.push_back(std::string("console type ") + bytes);
         return sim_.SendSetText(w, bytes);
     }
-    bool SendChar(WindowHandle w, unsigned code, std::intptr_t keyData) override { return sim_.SendChar(w, code, keyData); }
+    bool SendChar(WindowHandle w, unsigned code, std::intptr_t keyData) override
+    {
+        ++calls;
+        return sim_.SendChar(w, code, keyData);
+    }
 
 private:
     SimDesktop& sim_;
@@ -1022,15 +1072,13 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(Form1Test, RulesAndTheViewGoOnWhileInTheTray)
+TEST_F(Form1Test, RulesGoOnWhileInTheTray)
 {
     Start();
     controller.TrayClick();
     console.PrintLine("Padawan has defeated Bob!");
     controller.ChatScan6Event("Padawan has defeated Bob!");
-    controller.Timer1Tick();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Good fight, Bob!"});
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
     EXPECT_FALSE(view.visible);
 }
 
@@ -1043,7 +1091,7 @@ TEST_F(Form1Test, GameNotRunningAtStart)
     controller.Timer2Tick();
     EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
     EXPECT_FALSE(controller.Timer2Enabled());
-    controller.Timer1Tick();
+    controller.ConsoleClick();
     EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
     EXPECT_EQ(view.caretMoves, 1); // Timer2's only
 }
@@ -1052,7 +1100,7 @@ TEST_F(Form1Test, Timer2TicksOnceAndALateTickEmptiesTheViewUntilTimer1Again)
 {
     console.Close();
     Start();
-    controller.Timer1Tick();
+    controller.ConsoleClick();
     controller.Timer2Tick();
     EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
     controller.Timer1Tick();
@@ -1076,13 +1124,14 @@ TEST_F(Form1Test, CaretFollowsChangesOfLengthOnly)
 {
     console.PrintLine("first");
     Start();
+    controller.ConsoleClick(); // nothing new since start
+    EXPECT_EQ(view.caretMoves, 0);
     const auto tick = [this] {
         const int before = view.caretMoves;
         controller.Timer1Tick();
         EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
         return view.caretMoves > before;
     };
-    EXPECT_FALSE(tick()); // nothing new since start
     console.PrintLine("second");
     EXPECT_TRUE(tick());
     EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
@@ -1099,6 +1148,7 @@ TEST_F(Form1Test, GameExitsAndReturns)
 {
     console.PrintLine("before");
     Start();
+    controller.ConsoleClick();
     console.Close();
     controller.Timer1Tick();
     controller.Timer1Tick();
@@ -1122,7 +1172,7 @@ TEST_F(Form1Test, AConsoleThatStopsAnsweringLeavesTheViewAsItWas)
     console.PrintLine("before");
     Start();
     controller.Timer2Tick();
-    controller.Timer1Tick();
+    controller.ConsoleClick();
     const int caretMoves = view.caretMoves;
     sim.SetAnswering(console.window, false);
     console.PrintLine("printed as it stopped");
@@ -1142,6 +1192,7 @@ TEST_F(Form1Test, TheComparedSnapshotIsAFreshRead)
 {
     console.PrintLine("a");
     Start();
+    controller.ConsoleClick();
     // The game prints after each read of one tick: the view and the current snapshot hold
     // the first read, the compared snapshot the second.
     desktop.afterRead = [this](int) { console.PrintLine("x"); };
@@ -1151,6 +1202,163 @@ TEST_F(Form1Test, TheComparedSnapshotIsAFreshRead)
     EXPECT_EQ(controller.ConsoleTxt(), "a\r\nb\r\n");
     EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\nx\r\n");
     EXPECT_EQ(view.caret, 6u);
+}
+
+// Ways of putting the view out of sight, and back.
+struct SightCase {
+    const char* name;
+    void (Form1Controller::*hide)();
+    void (*show)(Form1Controller&);
+};
+const SightCase kSightCases[] = {
+    {"panel closed", &Form1Controller::ClosePanelClick, [](Form1Controller& c) { c.ConsoleClick(); }},
+    {"in the tray", &Form1Controller::TrayClick, [](Form1Controller& c) { c.FormMouseMove(514 * 15, 0); }},
+    {"in the tray, brought back by a second start", &Form1Controller::TrayClick,
+        [](Form1Controller& c) { c.BringBack(); }},
+};
+
+TEST_F(Form1Test, UnseenTheViewNeitherReadsNorWritesAndTimer1Stops)
+{
+    for (const SightCase& sight : kSightCases) {
+        SCOPED_TRACE(sight.name);
+        Start();
+        controller.ConsoleClick();
+        EXPECT_TRUE(view.timer1Enabled);
+        (controller.*sight.hide)();
+        EXPECT_FALSE(view.timer1Enabled);
+        EXPECT_FALSE(controller.ConsoleViewSeen());
+
+        journal.clear();
+        desktop.calls = 0;
+        for (int tick = 0; tick < 3; ++tick) {
+            console.PrintLine("unseen " + std::to_string(tick));
+            controller.Timer1Tick(); // a tick already queued when the timer stopped
+        }
+        EXPECT_EQ(desktop.calls, 0);
+        EXPECT_TRUE(journal.empty()) << journal.front();
+        sight.show(controller);
+        EXPECT_TRUE(view.timer1Enabled);
+        EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+        sim.SetText(console.pane, "");
+        controller.ClosePanelClick();
+    }
+}
+
+TEST_F(Form1Test, TheViewInTheTrayWithThePanelClosedWaitsForBoth)
+{
+    Start();
+    controller.TrayClick();
+    controller.FormMouseMove(514 * 15, 0);
+    EXPECT_FALSE(view.timer1Enabled);
+    controller.TrayClick();
+    controller.ConsoleClick(); // possible only from a program, yet still unseen
+    EXPECT_FALSE(view.timer1Enabled);
+    console.PrintLine("now");
+    controller.FormMouseMove(514 * 15, 0);
+    EXPECT_TRUE(view.timer1Enabled);
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "now\r\n");
+}
+
+// Coming into sight, one tick runs at once, compared with the last tick that was seen.
+TEST_F(Form1Test, ComingIntoSightCatchesUpAndMovesTheCaretExactlyWhenTheLengthDiffers)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SimConsole&, SimDesktop&)> whileUnseen;
+        bool caretMoves;
+    };
+    const Case cases[] = {
+        {"nothing printed", [](SimConsole&, SimDesktop&) {}, false},
+        {"lines printed", [](SimConsole& c, SimDesktop&) { c.PrintLine("one"); c.PrintLine("two"); }, true},
+        {"replaced by a text of the same length",
+            [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, "START\r\n"); }, false},
+        {"printed, then cleared back to the same length",
+            [](SimConsole& c, SimDesktop& d) { c.PrintLine("gone"); d.SetText(c.pane, "start\r\n"); }, false},
+        {"cleared", [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, ""); }, true},
+    };
+    for (const SightCase& sight : kSightCases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sight.name) + ", " + c.name);
+            sim.SetText(console.pane, "start\r\n");
+            Start();
+            controller.ConsoleClick();
+            controller.Timer1Tick();
+            (controller.*sight.hide)();
+            c.whileUnseen(console, sim);
+            const int before = view.caretMoves;
+            sight.show(controller);
+            EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+            EXPECT_EQ(view.caretMoves > before, c.caretMoves);
+            if (c.caretMoves) {
+                EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
+            }
+            controller.ClosePanelClick();
+            controller.FormMouseMove(514 * 15, 0);
+        }
+    }
+}
+
+// Each step: what the console does, then how the next tick must put it into the view.
+TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
+{
+    enum class Put { Nothing, Append, Whole };
+    struct Step {
+        const char* name;
+        std::function<void()> console;
+        Put put;
+    };
+    const Step steps[] = {
+        {"a line", [this] { console.PrintLine("one"); }, Put::Append},
+        {"nothing new", [] {}, Put::Nothing},
+        {"two lines", [this] { console.PrintLine("two"); console.PrintLine("three"); }, Put::Append},
+        {"same length, other text", [this] { sim.SetText(console.pane, "ONE\r\nTWO\r\nTHREE\r\n"); }, Put::Whole},
+        {"more after that", [this] { console.PrintLine("four"); }, Put::Append},
+        {"trimmed at the top", [this] { sim.SetText(console.pane, "TWO\r\nTHREE\r\nfour\r\nfive\r\n"); }, Put::Whole},
+        {"cleared", [this] { sim.SetText(console.pane, ""); }, Put::Whole},
+        {"a line after the clear", [this] { console.PrintLine("six"); }, Put::Append},
+        {"replaced by a longer text", [this] { sim.SetText(console.pane, "s\r\nix and more\r\n"); }, Put::Whole},
+        {"the game gone", [this] { console.Close(); }, Put::Whole},
+        {"the game back with its text", [this] { console.Open(); console.PrintLine("back"); }, Put::Whole},
+    };
+    Start();
+    controller.ConsoleClick();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.console();
+        journal.clear();
+        controller.Timer1Tick();
+        const bool appended = !EntriesStartingWith("Append Text3").empty();
+        const bool set = !EntriesStartingWith("SetText Text3").empty();
+        EXPECT_EQ(appended, step.put == Put::Append);
+        EXPECT_EQ(set, step.put == Put::Whole);
+        EXPECT_EQ(view.texts[Form1TextBox::Text3], controller.ViewTxt());
+    }
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "back\r\n");
+    EXPECT_EQ(view.text3Reads, 0); // the controller's own snapshot serves, never the box
+}
+
+// An appended text ends with the caret at the end; only a tick that moves the caret there
+// may append. When the game printed between two reads of the tick before, the text goes on
+// but its length is the compared snapshot's: that tick sets it in full, as it always did.
+TEST_F(Form1Test, ATextThatGoesOnWithoutMovingTheCaretIsSetInFull)
+{
+    console.PrintLine("a");
+    Start();
+    controller.ConsoleClick();
+    bool printed = false;
+    desktop.afterRead = [this, &printed](int) {
+        if (!std::exchange(printed, true))
+            console.PrintLine("x");
+    };
+    console.PrintLine("b");
+    controller.Timer1Tick(); // shows a, b; compares with a, b, x
+    desktop.afterRead = [](int) {};
+    journal.clear();
+    controller.Timer1Tick(); // shows a, b, x: the compared length, so the caret stays
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\nx\r\n");
+    EXPECT_EQ(EntriesStartingWith("SetText Text3").size(), 1u);
+    EXPECT_TRUE(EntriesStartingWith("Append").empty());
+    EXPECT_TRUE(EntriesStartingWith("Caret").empty());
 }
 
 // ---- scanners

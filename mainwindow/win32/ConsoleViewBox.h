@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+namespace moxtrel::win32 {
+
+// Text3, the console view: a multi-line edit box the player can scroll and select in but
+// not edit. Its whole text is set with SetWindowTextA like any other box's.
+constexpr DWORD kConsoleViewStyle =
+    ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL;
+
+// The caret at the character position, scrolled into view.
+void PutConsoleViewCaret(HWND box, std::size_t position);
+// The text added behind the box's last character, at `end`; the caret ends behind it.
+// Only the added lines are converted and laid out, where setting the whole text again
+// would lay out all of it.
+void AppendToConsoleViewBox(HWND box, std::size_t end, const std::string& text);
+
+} // namespace moxtrel::win32

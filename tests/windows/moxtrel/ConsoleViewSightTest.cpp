@@ -1,0 +1,83 @@
+// The console view works only while it can be seen: with the panel closed it leaves its
+// box as it was while the rules go on answering; opening the panel shows the console at
+// once, and from then on the view follows it.
+
+#include "EndToEndFixture.h"
+
+namespace moxtrel::testing {
+namespace {
+
+HWND ConsoleChild(int index)
+{
+    HWND child = GetWindow(FindWindowA(kConsoleClass, nullptr), GW_CHILD);
+    for (int sibling = 0; sibling < index; ++sibling)
+        child = GetWindow(child, GW_HWNDNEXT);
+    return child;
+}
+
+std::string PaneText()
+{
+    HWND pane = ConsoleChild(4);
+    std::string text(static_cast<std::size_t>(SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageA(pane, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]))));
+    return text;
+}
+
+// A player at the game's own console types the command and presses Enter.
+void TypeIntoGame(const std::string& command)
+{
+    HWND input = ConsoleChild(0);
+    SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(command.c_str()));
+    SendMessageA(input, WM_CHAR, 13, 1);
+}
+
+class ConsoleViewSightTest : public EndToEndTest {
+protected:
+    // The game says a duel was won; once rule 2 has answered, every scanner has seen the
+    // line, and so would a view that refreshed every tick.
+    void WinADuelAgainst(const std::string& name)
+    {
+        TypeIntoGame("say Padawan has defeated " + name + "!");
+        ASSERT_TRUE(WaitUntil([&] {
+            const std::vector<std::string> commands = Commands();
+            return std::any_of(commands.begin(), commands.end(), [&](const std::string& command) {
+                return command.rfind("say Good fight, ", 0) == 0 && command.find(name) != std::string::npos;
+            });
+        }));
+    }
+};
+
+TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
+{
+    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript()));
+    Form1Driver form1 = StartMoxtrel("view-sight");
+    ASSERT_TRUE(form1.Window());
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
+    WinADuelAgainst("Bob"); // the start's one fill of the view is long done by now
+    const std::string resting = form1.Text(Form1Control::Text3);
+
+    WinADuelAgainst("Kyle");
+    WinADuelAgainst("Jan");
+    EXPECT_EQ(form1.Text(Form1Control::Text3), resting);
+    EXPECT_EQ(PaneText().find(resting), 0u); // what it shows is an older state of the console
+
+    form1.ClickLabel(Form1Control::Label5);
+    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == PaneText(); }));
+    EXPECT_NE(form1.Text(Form1Control::Text3).find("Jan"), std::string::npos);
+
+    TypeIntoGame("say still watching");
+    EXPECT_TRUE(WaitUntil([&] {
+        return form1.Text(Form1Control::Text3).find("Padawan: still watching") != std::string::npos;
+    }));
+
+    form1.ClickLabel(Form1Control::Label7);
+    ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));
+    const std::string closed = form1.Text(Form1Control::Text3);
+    WinADuelAgainst("Rosh");
+    WinADuelAgainst("Tavion");
+    EXPECT_EQ(form1.Text(Form1Control::Text3), closed);
+}
+
+} // namespace
+} // namespace moxtrel::testing
