@@ -10,8 +10,8 @@
 //   close PID           WM_CLOSE to the process's main window, wait for it to end
 
 #include "tests/windows/moxtrel/Form1Driver.h"
-#include "tests/windows/support/ChildProcess.h"
-#include "tests/windows/support/ProcessWindows.h"
+#include "tools/harness/win32/ChildProcess.h"
+#include "tools/harness/win32/ProcessWindows.h"
 
 #include <windows.h>
 #include <psapi.h>

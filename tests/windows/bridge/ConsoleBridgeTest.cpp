@@ -2,8 +2,8 @@
 #include "consolebridge/JAConsole.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
-#include "tests/windows/support/MessagePump.h"
-#include "tools/standin/StandinConsole.h"
+#include "tools/harness/win32/MessagePump.h"
+#include "tools/standin/win32/StandinConsole.h"
 
 #include <gtest/gtest.h>
 

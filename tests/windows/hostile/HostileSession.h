@@ -3,11 +3,11 @@
 // One end-to-end run: Moxtrel.exe from a folder of its own, with every rule switched on and
 // the default templates, and the stand-in console playing a script against it.
 
-#include "tests/windows/support/MoxtrelSession.h"
-#include "tests/windows/support/MoxtrelSettings.h"
-#include "tests/windows/support/ProcessWindows.h"
-#include "tests/windows/support/ProgramPaths.h"
-#include "tests/windows/support/StandinSession.h"
+#include "tools/harness/win32/MoxtrelSession.h"
+#include "tools/harness/win32/MoxtrelSettings.h"
+#include "tools/harness/win32/ProcessWindows.h"
+#include "tools/harness/win32/ProgramPaths.h"
+#include "tools/harness/win32/StandinSession.h"
 
 #include <gtest/gtest.h>
 

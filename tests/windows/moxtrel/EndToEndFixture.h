@@ -4,10 +4,10 @@
 
 #include "Form1Driver.h"
 
-#include "tests/windows/support/MoxtrelSession.h"
-#include "tests/windows/support/MoxtrelSettings.h"
-#include "tests/windows/support/ProgramPaths.h"
-#include "tests/windows/support/StandinSession.h"
+#include "tools/harness/win32/MoxtrelSession.h"
+#include "tools/harness/win32/MoxtrelSettings.h"
+#include "tools/harness/win32/ProgramPaths.h"
+#include "tools/harness/win32/StandinSession.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include "ChatScan/win32/ScopewellIds.h"
 #include "platform/win32/com/RegistrationTable.h"
-#include "tests/windows/support/HostPaths.h"
-#include "tests/windows/support/ProcessWindows.h"
+#include "tools/harness/win32/HostPaths.h"
+#include "tools/harness/win32/ProcessWindows.h"
 
 #include <ole2.h>
 #include <psapi.h>

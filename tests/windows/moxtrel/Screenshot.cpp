@@ -1,7 +1,7 @@
 #include "Screenshot.h"
 
 #include "platform/win32/ScopedWin.h"
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 #include <algorithm>
 #include <fstream>

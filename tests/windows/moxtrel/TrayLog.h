@@ -4,7 +4,7 @@
 // MOXTREL_TRAY_LOG names a file: Wine under Xvfb has no notification area a test could
 // look into. One line per Shell_NotifyIconA call: "add answer=1 size=88 id=1 ...".
 
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 #include <windows.h>
 

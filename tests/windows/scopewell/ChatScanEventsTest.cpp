@@ -1,7 +1,7 @@
 #include "tests/windows/scopewell/RecordingSink.h"
 #include "tests/windows/scopewell/ScopewellLibrary.h"
 
-#include "tools/standin/StandinConsole.h"
+#include "tools/standin/win32/StandinConsole.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ChatScan/win32/ChatScanInterface.h"
 #include "ChatScan/win32/ScopewellIds.h"
 #include "platform/win32/ScopedWin.h"
-#include "tests/windows/support/MessagePump.h"
+#include "tools/harness/win32/MessagePump.h"
 
 #include <ole2.h>
 

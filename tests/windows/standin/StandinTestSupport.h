@@ -2,9 +2,9 @@
 
 // Helpers for driving a stand-in console the way its peers do: through real messages.
 
-#include "tools/standin/StandinConsole.h"
+#include "tools/standin/win32/StandinConsole.h"
 
-#include "tests/windows/support/MessagePump.h"
+#include "tools/harness/win32/MessagePump.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 
 #include "tools/standin/ProgramOptions.h"
 #include "tools/standin/Script.h"
-#include "tools/standin/StandinConsole.h"
+#include "tools/standin/win32/StandinConsole.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "tools/standin/StandinConsole.h"
+#include "tools/standin/win32/StandinConsole.h"
 #include "platform/win32/WindowBinding.h"
 
 #include "tools/standin/CommandText.h"

@@ -2,10 +2,10 @@
 // their bytes intact, the transcript comes back, windows are found, kills are kills, the
 // settings reset leaves nothing behind.
 
-#include "tests/windows/support/MoxtrelSettings.h"
-#include "tests/windows/support/ProcessWindows.h"
-#include "tests/windows/support/ProgramPaths.h"
-#include "tests/windows/support/StandinSession.h"
+#include "tools/harness/win32/MoxtrelSettings.h"
+#include "tools/harness/win32/ProcessWindows.h"
+#include "tools/harness/win32/ProgramPaths.h"
+#include "tools/harness/win32/StandinSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tests/windows/support/StandinSession.h"
+#include "tools/harness/win32/StandinSession.h"
 
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 namespace moxtrel::testing {
 

@@ -1,7 +1,7 @@
-#include "tests/windows/support/MoxtrelSession.h"
+#include "tools/harness/win32/MoxtrelSession.h"
 
-#include "tests/windows/support/HostPaths.h"
-#include "tests/windows/support/ProcessWindows.h"
+#include "tools/harness/win32/HostPaths.h"
+#include "tools/harness/win32/ProcessWindows.h"
 
 namespace moxtrel::testing {
 

@@ -3,8 +3,8 @@
 // StandinConsole.exe run as the game would be: its own process, a timed script of console
 // actions, a transcript of what the console printed and executed.
 
-#include "tests/windows/support/ChildProcess.h"
-#include "tests/windows/support/ConsoleTranscript.h"
+#include "tools/harness/win32/ChildProcess.h"
+#include "tools/harness/win32/ConsoleTranscript.h"
 
 #include <string>
 #include <vector>

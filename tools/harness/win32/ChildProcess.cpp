@@ -1,6 +1,6 @@
-#include "tests/windows/support/ChildProcess.h"
+#include "tools/harness/win32/ChildProcess.h"
 
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 namespace moxtrel::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/windows/support/ProcessWindows.h"
+#include "tools/harness/win32/ProcessWindows.h"
 
 namespace moxtrel::testing {
 

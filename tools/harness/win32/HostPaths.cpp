@@ -1,4 +1,4 @@
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "tests/windows/support/ProgramPaths.h"
+#include "tools/harness/win32/ProgramPaths.h"
 
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 namespace moxtrel::testing {
 

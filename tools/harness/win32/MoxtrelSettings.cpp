@@ -1,4 +1,4 @@
-#include "tests/windows/support/MoxtrelSettings.h"
+#include "tools/harness/win32/MoxtrelSettings.h"
 
 #include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/ScopedWin.h"

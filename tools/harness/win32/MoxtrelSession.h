@@ -4,7 +4,7 @@
 // (the program loads the library from its own folder when the class is not registered),
 // started, and waited for until its window is shown.
 
-#include "tests/windows/support/ChildProcess.h"
+#include "tools/harness/win32/ChildProcess.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "tests/windows/support/ConsoleTranscript.h"
+#include "tools/harness/win32/ConsoleTranscript.h"
 
-#include "tests/windows/support/HostPaths.h"
+#include "tools/harness/win32/HostPaths.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "tests/windows/support/MessagePump.h"
+#include "tools/harness/win32/MessagePump.h"
 
 namespace moxtrel::testing {
 
