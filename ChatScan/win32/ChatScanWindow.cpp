@@ -10,12 +10,12 @@ namespace {
 
 bool RegisterWindowClass(WNDPROC proc)
 {
-    WNDCLASSA windowClass{};
+    WNDCLASSEXA windowClass{};
     windowClass.lpfnWndProc = proc;
     windowClass.hInstance = win32::com::ThisModule();
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ChatScanWindow::kClassName;
-    return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return win32::RegisterWindowClassOnce(windowClass);
 }
 
 } // namespace
@@ -52,7 +52,6 @@ LRESULT CALLBACK ChatScanWindow::WindowProc(HWND window, UINT message, WPARAM wP
             self->OnPrintClient(window, reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_NCDESTROY:
-            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
             self->OnNcDestroy();
             break;
         default:

@@ -11,11 +11,11 @@ constexpr UINT_PTR kTimerId = 1;
 
 bool RegisterWindowClass(WNDPROC proc)
 {
-    WNDCLASSA windowClass{};
+    WNDCLASSEXA windowClass{};
     windowClass.lpfnWndProc = proc;
     windowClass.hInstance = win32::com::ThisModule();
     windowClass.lpszClassName = PollTimerWindow::kClassName;
-    return RegisterClassA(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return win32::RegisterWindowClassOnce(windowClass);
 }
 
 } // namespace
@@ -51,9 +51,6 @@ LRESULT CALLBACK PollTimerWindow::WindowProc(HWND window, UINT message, WPARAM w
         case WM_DESTROY:
             self->OnDestroy(window);
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-            break;
         default:
             break;
         }

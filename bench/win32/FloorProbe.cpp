@@ -9,6 +9,8 @@
 //
 // It ends by itself after SECONDS and then prints its own memory counters.
 
+#include "platform/win32/WindowBinding.h"
+
 #include <windows.h>
 #include <psapi.h>
 
@@ -84,11 +86,10 @@ int Run(Mode mode, UINT seconds)
 {
     probe.mode = mode;
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "MoxtrelFloorProbe";
-    if (!RegisterClassExA(&windowClass))
+    if (!win32::RegisterWindowClassOnce(windowClass))
         return 1;
     HWND window = CreateWindowExA(0, windowClass.lpszClassName, "floor probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
         nullptr, nullptr, windowClass.hInstance, nullptr);

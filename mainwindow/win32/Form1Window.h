@@ -70,6 +70,10 @@ public:
     void EndProgram() override;
 
 private:
+    static constexpr UINT_PTR kTimer1 = 1;
+    static constexpr UINT_PTR kTimer2 = 2;
+    static constexpr UINT kTimerMilliseconds = 100;
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -87,6 +91,7 @@ private:
     void OnTimer(UINT_PTR id);
     void OnClose();
     void OnDestroy();
+    void OnNcDestroy();
     void OnEndSession(bool ending);
     // The messages registered by name at run time; false for any other message.
     bool OnRegisteredMessage(UINT message);

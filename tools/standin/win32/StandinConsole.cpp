@@ -57,18 +57,14 @@ HWND CreateChild(HWND parent, const ChildLayout& layout, const char* text)
 
 void RegisterConsoleClass(WNDPROC windowProc)
 {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExA(instance, ConsoleClassName, &windowClass))
-        return;
     windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = ConsoleClassName;
     // A failure shows as the window that cannot be created.
-    RegisterClassExA(&windowClass);
+    win32::RegisterWindowClassOnce(windowClass);
 }
 
 // The lines of a shown print, without their breaks; a trailing piece without a break counts.
@@ -303,7 +299,6 @@ void StandinConsole::OnClose()
 
 void StandinConsole::OnNcDestroy()
 {
-    SetWindowLongPtrA(window_.get(), GWLP_USERDATA, 0);
     window_.release();
     inputLine_ = outputPane_ = errorBox_ = nullptr;
 }
