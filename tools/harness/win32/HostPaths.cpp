@@ -26,29 +26,15 @@ std::string ScratchPath(const std::string& name)
     return std::string(folder) + "moxtrel-" + std::to_string(GetCurrentProcessId()) + "-" + name;
 }
 
-namespace {
-
-std::wstring Widen(UINT codePage, const std::string& text)
+std::wstring WideFromUtf8(const std::string& text)
 {
     if (text.empty())
         return {};
     std::wstring wide(text.size(), L'\0'); // never more UTF-16 units than bytes
-    const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
         static_cast<int>(wide.size()));
     wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return wide;
-}
-
-} // namespace
-
-std::wstring WideFromAnsi(const std::string& text)
-{
-    return Widen(CP_ACP, text);
-}
-
-std::wstring WideFromUtf8(const std::string& text)
-{
-    return Widen(CP_UTF8, text);
 }
 
 std::string AnsiFromWide(const std::wstring& text)

@@ -2,6 +2,8 @@
 
 // Paths the build knows as host paths, seen from inside Wine, and scratch files.
 
+#include "platform/win32/AnsiText.h"
+
 #include <string>
 
 namespace moxtrel::testing {
@@ -15,7 +17,7 @@ std::string ScratchPath(const std::string& name);
 
 // Text as the wide calls take it: from the ANSI code page (the narrow calls' paths), and
 // from UTF-8 (this source's own literals, names outside the code page among them).
-std::wstring WideFromAnsi(const std::string& text);
+using win32::WideFromAnsi;
 std::wstring WideFromUtf8(const std::string& text);
 // Back to the ANSI code page, with "?" for what it cannot hold, as the narrow calls see it.
 std::string AnsiFromWide(const std::wstring& text);
