@@ -7,21 +7,31 @@
 namespace moxtrel::standin {
 namespace {
 
+// What follows an action's name.
+enum class Argument { None, Text, Milliseconds, MillisecondsOrOff };
+
 struct VerbName {
     const char* name;
     ScriptVerb verb;
-    bool takesText;
+    Argument argument;
+    const char* argumentError; // for the millisecond forms
 };
 
 constexpr VerbName Verbs[] = {
-    {"print", ScriptVerb::Print, true},
-    {"type", ScriptVerb::Type, true},
-    {"clear", ScriptVerb::Clear, false},
-    {"error", ScriptVerb::Error, true},
-    {"close", ScriptVerb::Close, false},
-    {"open", ScriptVerb::Open, false},
-    {"hang", ScriptVerb::Hang, true},
-    {"quit", ScriptVerb::Quit, false},
+    {"print", ScriptVerb::Print, Argument::Text, nullptr},
+    {"type", ScriptVerb::Type, Argument::Text, nullptr},
+    {"chat", ScriptVerb::Chat, Argument::Text, nullptr},
+    {"teamchat", ScriptVerb::TeamChat, Argument::Text, nullptr},
+    {"clear", ScriptVerb::Clear, Argument::None, nullptr},
+    {"error", ScriptVerb::Error, Argument::Text, nullptr},
+    {"close", ScriptVerb::Close, Argument::None, nullptr},
+    {"open", ScriptVerb::Open, Argument::None, nullptr},
+    {"hang", ScriptVerb::Hang, Argument::Milliseconds, "action 'hang' takes the milliseconds to stop for"},
+    {"floodguard", ScriptVerb::FloodGuard, Argument::MillisecondsOrOff,
+        "action 'floodguard' takes 'off' or the milliseconds between two commands"},
+    {"roundtrip", ScriptVerb::RoundTrip, Argument::Milliseconds,
+        "action 'roundtrip' takes the milliseconds a server's answer takes"},
+    {"quit", ScriptVerb::Quit, Argument::None, nullptr},
 };
 
 struct Escape {
@@ -49,6 +59,12 @@ bool IsBlankLine(const std::string& line)
     return true;
 }
 
+bool IsMilliseconds(const std::string& text)
+{
+    return !text.empty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // One action line, or an error message.
 std::string ParseLine(std::string line, ScriptAction& action)
 {
@@ -68,14 +84,23 @@ std::string ParseLine(std::string line, ScriptAction& action)
         return "unknown action '" + line.substr(nameStart, nameEnd - nameStart) + "'";
     action.verb = verb->verb;
     const std::string text = nameEnd < line.size() ? line.substr(nameEnd + 1) : std::string();
-    if (!verb->takesText && !text.empty())
-        return std::string("action '") + verb->name + "' takes no text";
-    action.text = Unescape(text);
-    if (action.verb == ScriptVerb::Hang) {
-        if (text.empty() || text.size() > 9 ||
-            !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-            return "action 'hang' takes the milliseconds to stop for";
-        action.hangMilliseconds = std::stoll(text);
+    switch (verb->argument) {
+    case Argument::None:
+        if (!text.empty())
+            return std::string("action '") + verb->name + "' takes no text";
+        break;
+    case Argument::Text:
+        action.text = Unescape(text);
+        break;
+    case Argument::MillisecondsOrOff:
+        if (text == "off")
+            break;
+        [[fallthrough]];
+    case Argument::Milliseconds:
+        if (!IsMilliseconds(text))
+            return verb->argumentError;
+        action.argumentMilliseconds = std::stoll(text);
+        break;
     }
     return {};
 }

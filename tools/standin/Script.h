@@ -9,13 +9,15 @@
 
 namespace moxtrel::standin {
 
-enum class ScriptVerb { Print, Type, Clear, Error, Close, Open, Hang, Quit };
+enum class ScriptVerb { Print, Type, Chat, TeamChat, Clear, Error, Close, Open, Hang, FloodGuard, RoundTrip, Quit };
 
 struct ScriptAction {
     long long milliseconds; // from the program's start
     ScriptVerb verb;
     std::string text;       // escapes already resolved
-    long long hangMilliseconds = 0; // how long a hang stops the window thread
+    // How long a hang stops the window thread, the flood guard's spacing (0 for off), or
+    // the round trip.
+    long long argumentMilliseconds = 0;
 };
 
 struct Script {

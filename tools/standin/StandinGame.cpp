@@ -6,37 +6,35 @@
 
 namespace moxtrel::standin {
 
-std::vector<std::string> StandinGame::Execute(const std::string& command)
+ClientCommand StandinGame::Execute(const std::string& command)
 {
     const std::vector<std::string> arguments = Arguments(command);
     if (arguments.empty())
         return {};
     if (arguments[0] == "name")
         return Name(arguments);
-    if (arguments[0] == "say")
-        return Say(command);
-    return {};
+    ClientCommand forwarded;
+    forwarded.toServer = command;
+    return forwarded;
 }
 
-std::vector<std::string> StandinGame::Name(const std::vector<std::string>& arguments)
+ClientCommand StandinGame::Name(const std::vector<std::string>& arguments)
 {
+    ClientCommand result;
     // The game ends each value with a colour reset; the print removes it again.
-    if (arguments.size() == 1)
-        return {"\"name\" is:\"" + playerName_ + "^7\" default:\"" + DefaultPlayerName + "^7\"\n"};
-    // Only the first argument is the new name; the server says nothing when it is unchanged.
+    if (arguments.size() == 1) {
+        result.prints.push_back("\"name\" is:\"" + playerName_ + "^7\" default:\"" + DefaultPlayerName + "^7\"\n");
+        return result;
+    }
+    // Only the first argument is the new name; an unchanged name changes no variable, so
+    // nothing is said and nothing is sent.
     if (arguments[1] == playerName_)
-        return {};
+        return result;
     std::string old = std::exchange(playerName_, arguments[1]);
-    return {old + "^7 renamed to " + playerName_ + "\n"};
-}
-
-std::vector<std::string> StandinGame::Say(const std::string& command) const
-{
-    const std::string text = RawArguments(command);
-    // The server ignores a say with nothing to say.
-    if (text.empty())
-        return {};
-    return {playerName_ + "^7: " + text + "\n"};
+    result.prints.push_back(old + "^7 renamed to " + playerName_ + "\n");
+    result.toServer = "userinfo \\name\\" + playerName_;
+    result.engineCommand = true;
+    return result;
 }
 
 } // namespace moxtrel::standin

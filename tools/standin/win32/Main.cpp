@@ -62,6 +62,11 @@ private:
                 console_->RunFrame();
             }
             break;
+        case ScriptVerb::Chat:
+        case ScriptVerb::TeamChat:
+            if (console_)
+                console_->Chat(action.text, action.verb == ScriptVerb::TeamChat ? ChatChannel::Team : ChatChannel::Everyone);
+            break;
         case ScriptVerb::Clear:
             if (console_)
                 console_->Clear();
@@ -80,7 +85,15 @@ private:
             // A game busy loading a map or stuck: its window thread handles no message at
             // all, sent or posted, until the time is over.
             if (console_)
-                Sleep(static_cast<DWORD>(action.hangMilliseconds));
+                Sleep(static_cast<DWORD>(action.argumentMilliseconds));
+            break;
+        case ScriptVerb::FloodGuard:
+            serverRules_.floodSpacing = action.argumentMilliseconds;
+            ApplyServerRules();
+            break;
+        case ScriptVerb::RoundTrip:
+            serverRules_.roundTrip = action.argumentMilliseconds;
+            ApplyServerRules();
             break;
         case ScriptVerb::Quit:
             return false;
@@ -93,8 +106,17 @@ private:
         console_.reset();
         console_ = std::make_unique<StandinConsole>(options_.name, options_.hidden);
         console_->SetTimeOrigin(start_);
+        ApplyServerRules();
         if (!options_.transcript.empty())
             console_->SetTranscript(options_.transcript);
+    }
+
+    // The server's rules hold for every console the script opens: a restarted game
+    // connects to the same server.
+    void ApplyServerRules()
+    {
+        if (console_)
+            console_->SetServerRules(serverRules_);
     }
 
     // As a player at the console would: the text into the input line, then Enter.
@@ -130,6 +152,7 @@ private:
     Script script_;
     std::size_t next_ = 0;
     const Clock::time_point start_ = Clock::now();
+    ServerRules serverRules_;
     std::unique_ptr<StandinConsole> console_;
 };
 

@@ -174,12 +174,31 @@ void StandinConsole::RunFrame()
     // A game stopped by a fatal error runs no more frames.
     if (!window_ || errorBox_)
         return;
+    PrintArrived();
     const std::string pending = std::exchange(pendingCommands_, std::string());
     for (const std::string& command : SplitCommands(pending)) {
         Record("command", command);
-        for (const std::string& print : game_.Execute(command))
+        const ClientCommand executed = game_.Execute(command);
+        for (const std::string& print : executed.prints)
             Print(print);
+        SendToServer(executed);
     }
+}
+
+void StandinConsole::Chat(const std::string& text, ChatChannel channel)
+{
+    // The chat box sends nothing empty, and a stopped game sends nothing at all.
+    if (!window_ || errorBox_ || text.empty())
+        return;
+    const char* command = channel == ChatChannel::Team ? "say_team" : "say";
+    RecordServerOutcome(server_.Chat(text, channel, game_.PlayerName(), Now()),
+        std::string(command) + " \"" + text + "\"");
+    PrintArrived();
+}
+
+void StandinConsole::SetServerRules(const ServerRules& rules)
+{
+    server_.SetRules(rules);
 }
 
 std::string StandinConsole::PaneText() const
@@ -328,11 +347,41 @@ void StandinConsole::CopyOutput()
     SendMessageA(outputPane_, EM_SETSEL, end, end);
 }
 
+void StandinConsole::SendToServer(const ClientCommand& command)
+{
+    if (command.toServer.empty())
+        return;
+    if (command.engineCommand) {
+        server_.Userinfo(Now());
+        RecordServerOutcome(true, command.toServer);
+        return;
+    }
+    RecordServerOutcome(server_.Command(command.toServer, game_.PlayerName(), Now()), command.toServer);
+    // Without a round trip the chat line comes back before the next command is executed.
+    PrintArrived();
+}
+
 void StandinConsole::Record(const char* kind, const std::string& text)
 {
-    const auto elapsed = std::chrono::steady_clock::now() - origin_;
-    events_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), kind, text});
+    events_.push_back({Now(), kind, text});
     transcript_.Append(events_.back());
+}
+
+void StandinConsole::RecordServerOutcome(bool taken, const std::string& sent)
+{
+    Record(taken ? "took" : "ignored", sent);
+}
+
+void StandinConsole::PrintArrived()
+{
+    for (const std::string& print : server_.TakeArrived(Now()))
+        Print(print);
+}
+
+long long StandinConsole::Now() const
+{
+    const auto elapsed = std::chrono::steady_clock::now() - origin_;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
 } // namespace moxtrel::standin

@@ -2,13 +2,14 @@
 
 // A stand-in for the game's console window: the real top-level window of class
 // "JAMP WinConsole" with its five children, printing and executing commands by the game's
-// rules, for tests and the demo. Everything runs on the thread that creates it, whose
-// message loop runs its frames.
+// rules, and the server behind it, for tests and the demo. Everything runs on the thread
+// that creates it, whose message loop runs its frames.
 
 #include "platform/win32/ScopedWin.h"
 #include "tools/standin/ConsoleEvent.h"
 #include "tools/standin/PrintCount.h"
 #include "tools/standin/StandinGame.h"
+#include "tools/standin/StandinServer.h"
 #include "tools/standin/Transcript.h"
 
 #include <windows.h>
@@ -47,12 +48,19 @@ public:
     void EnterErrorState(const std::string& error);
     // Destroys the window: the game has quit.
     void Close();
-    // Executes the pending command text now; a timer of about 10 ms does it too.
+    // One frame of the game, which a timer of about 10 ms also runs: prints what has come
+    // back from the server, then executes the pending command text. Everything a frame
+    // prints reaches the pane before any message from outside is handled.
     void RunFrame();
+    // The player says `text` from the game's chat box: no echo, straight to the server.
+    void Chat(const std::string& text, ChatChannel channel = ChatChannel::Everyone);
+    // The server's flood guard and round trip; a dedicated server's by default.
+    void SetServerRules(const ServerRules& rules);
 
     std::string PaneText() const;
     const std::string& PlayerName() const;
-    // Every command executed and every line printed, in order.
+    // Every command executed, every command the server took or ignored, and every line
+    // printed, in order.
     const std::vector<ConsoleEvent>& Events() const;
     // From now on every event is also appended to this file, flushed at once. A file that
     // cannot be opened gets nothing; the events are still kept.
@@ -73,7 +81,11 @@ private:
 
     void SubclassInputLine();
     void CopyOutput();
+    void SendToServer(const ClientCommand& command);
     void Record(const char* kind, const std::string& text);
+    void RecordServerOutcome(bool taken, const std::string& sent);
+    void PrintArrived();
+    long long Now() const;
 
     win32::ScopedWindow window_;
     HWND inputLine_ = nullptr;
@@ -82,6 +94,7 @@ private:
     WNDPROC editProc_ = nullptr;
 
     StandinGame game_;
+    StandinServer server_;
     std::string pendingCommands_;
     PrintCount printCount_;
     std::vector<ConsoleEvent> events_;

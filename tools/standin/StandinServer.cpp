@@ -1,0 +1,61 @@
+#include "tools/standin/StandinServer.h"
+
+#include "tools/standin/CommandText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace moxtrel::standin {
+
+void StandinServer::SetRules(const ServerRules& rules)
+{
+    rules_ = rules;
+    guard_.SetSpacing(rules.floodSpacing);
+}
+
+bool StandinServer::Command(const std::string& command, const std::string& speaker, long long now)
+{
+    if (!guard_.Admit(now))
+        return false;
+    const std::vector<std::string> arguments = Arguments(command);
+    const bool say = !arguments.empty() && arguments[0] == "say";
+    const bool teamSay = !arguments.empty() && arguments[0] == "say_team";
+    const std::string text = RawArguments(command);
+    // The server ignores a say with nothing to say.
+    if ((say || teamSay) && !text.empty())
+        Send(ChatPrint(speaker, text, teamSay ? ChatChannel::Team : ChatChannel::Everyone), now);
+    return true;
+}
+
+bool StandinServer::Chat(const std::string& text, ChatChannel channel, const std::string& speaker, long long now)
+{
+    if (!guard_.Admit(now))
+        return false;
+    if (!text.empty())
+        Send(ChatPrint(speaker, text, channel), now);
+    return true;
+}
+
+void StandinServer::Userinfo(long long now)
+{
+    guard_.Restart(now);
+}
+
+std::vector<std::string> StandinServer::TakeArrived(long long now)
+{
+    std::vector<std::string> arrived;
+    while (!replies_.empty() && replies_.front().due <= now) {
+        arrived.push_back(std::move(replies_.front().print));
+        replies_.pop_front();
+    }
+    return arrived;
+}
+
+void StandinServer::Send(std::string print, long long now)
+{
+    // A later rule with a shorter round trip must not overtake what is on its way.
+    const long long due = replies_.empty() ? now + rules_.roundTrip : std::max(replies_.back().due, now + rules_.roundTrip);
+    replies_.push_back({due, std::move(print)});
+}
+
+} // namespace moxtrel::standin
