@@ -50,6 +50,7 @@ TEST(StandinCommands, TypedLinesAreSplitAndExecutedAsTheGameDoes)
     for (const ExecutionCase& execution : ExecutionCases) {
         SCOPED_TRACE(execution.typed);
         StandinConsole console("Padawan", true);
+        console.SetServerRules(ListenServer);
         TypeLine(console, execution.typed);
         console.RunFrame();
         EXPECT_EQ(Commands(console), execution.commands);
@@ -64,6 +65,7 @@ TEST(StandinCommands, TypedLinesAreSplitAndExecutedAsTheGameDoes)
 TEST(StandinCommands, TheNameCarriesOverToLaterRepliesAndChat)
 {
     StandinConsole console("Kyle", true);
+    console.SetServerRules(ListenServer);
     EXPECT_EQ(console.PlayerName(), "Kyle");
     TypeLine(console, "name");
     console.RunFrame();
@@ -87,12 +89,14 @@ TEST(StandinCommands, TheNameCarriesOverToLaterRepliesAndChat)
 TEST(StandinCommands, EventsKeepTheOrderOfWhatHappenedOnAMonotonicClock)
 {
     StandinConsole console("Padawan", true);
+    console.SetServerRules(ListenServer);
     console.PrintLine("Bob connected");
     TypeLine(console, "say hi;bow");
     console.RunFrame();
     const std::vector<ConsoleEvent>& events = console.Events();
     const std::vector<std::pair<std::string, std::string>> expected = {{"print", "Bob connected"},
-        {"print", "]say hi;bow"}, {"command", "say hi"}, {"print", "Padawan: hi"}, {"command", "bow"}};
+        {"print", "]say hi;bow"}, {"command", "say hi"}, {"took", "say hi"}, {"print", "Padawan: hi"}, {"command", "bow"},
+        {"took", "bow"}};
     ASSERT_EQ(events.size(), expected.size());
     long long previous = 0;
     for (std::size_t i = 0; i < events.size(); ++i) {

@@ -12,6 +12,8 @@ using namespace support;
 
 class StandinInput : public ::testing::Test {
 protected:
+    // About the input line: a listen server takes every command and answers at once.
+    StandinInput() { console.SetServerRules(ListenServer); }
     StandinConsole console{"Padawan", true};
 };
 

@@ -168,11 +168,12 @@ TEST_F(StandinPrint, TheTranscriptHasEveryEventAsSoonAsItHappens)
     // Read while the console still holds the file open.
     EXPECT_EQ(WithoutTimes(ReadFile(path)), (std::vector<std::string>{"print\tearlier", "print\tBob connected"}));
 
+    console.SetServerRules(ListenServer);
     TypeLine(console, "say hi");
     console.RunFrame();
     EXPECT_EQ(WithoutTimes(ReadFile(path)),
         (std::vector<std::string>{"print\tearlier", "print\tBob connected", "print\t]say hi", "command\tsay hi",
-            "print\tPadawan: hi"}));
+            "took\tsay hi", "print\tPadawan: hi"}));
     console.Close();
     DeleteFileA(path.c_str());
 }

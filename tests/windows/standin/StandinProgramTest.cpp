@@ -1,5 +1,6 @@
 // StandinConsole.exe as a separate process: it plays a script and writes the transcript,
-// and it ends when its console is closed from outside.
+// and it ends when its console is closed from outside. Its server guards against flooding
+// unless the script says otherwise.
 
 #include "StandinTestSupport.h"
 
@@ -132,9 +133,11 @@ TEST(StandinProgram, PlaysItsScriptAndWritesTheTranscript)
         {"print", "Bob connected"},
         {"print", "]\\bow"},
         {"command", "bow"},
+        {"took", "bow"},
         {"print", "]name Bob"},
         {"command", "name Bob"},
         {"print", "Kyle renamed to Bob"},
+        {"took", "userinfo \\name\\Bob"},
         {"print", "two"},
         {"print", "lines"},
         {"print", "]name"},
@@ -195,16 +198,50 @@ TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
     DeleteFileA(transcript.c_str());
 }
 
-TEST(StandinProgram, RefusesAHangWithoutItsTime)
+TEST(StandinProgram, RefusesATimedActionWithoutItsMilliseconds)
 {
     const std::string script = TempPath("bad-hang.txt");
-    for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n"}) {
+    for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n", "0 floodguard\n",
+             "0 floodguard on\n", "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n"}) {
         WriteFile(script, text);
         const Process process = Start("--hidden --script \"" + script + "\"");
         ASSERT_TRUE(process.started);
         EXPECT_EQ(WaitForExit(process), 2u) << text;
     }
     DeleteFileA(script.c_str());
+}
+
+// A dedicated server's guard from the start: of what comes within a second, the server
+// takes the first command only, the chat box's say included; the script can switch it off.
+TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
+{
+    const std::string script = TempPath("guard-script.txt");
+    const std::string transcript = TempPath("guard-transcript.txt");
+    WriteFile(script,
+        "0 type \\bow;say Good luck, Bob.\n"
+        "0 chat hi all\n"
+        "1500 teamchat go\n"
+        "1500 floodguard off\n"
+        "1500 type say x;say y\n"
+        "3000 quit\n");
+    const Process process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ASSERT_TRUE(process.started);
+    EXPECT_EQ(WaitForExit(process), 0u);
+
+    std::vector<std::pair<std::string, std::string>> server;
+    std::vector<std::string> chat;
+    for (const TranscriptLine& line : ParseTranscript(ReadFile(transcript))) {
+        if (line.kind == "took" || line.kind == "ignored")
+            server.emplace_back(line.kind, line.text);
+        else if (line.kind == "print" && line.text.find(": ") != std::string::npos)
+            chat.push_back(line.text);
+    }
+    EXPECT_EQ(server, (std::vector<std::pair<std::string, std::string>>{{"took", "bow"},
+                          {"ignored", "say Good luck, Bob."}, {"ignored", "say \"hi all\""},
+                          {"took", "say_team \"go\""}, {"took", "say x"}, {"took", "say y"}}));
+    EXPECT_EQ(chat, (std::vector<std::string>{"(Padawan): go", "Padawan: x", "Padawan: y"}));
+    DeleteFileA(script.c_str());
+    DeleteFileA(transcript.c_str());
 }
 
 TEST(StandinProgram, EndsWhenItsConsoleIsClosedFromOutside)

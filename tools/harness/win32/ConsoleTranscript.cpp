@@ -50,6 +50,16 @@ std::vector<std::string> TextsOfKind(const std::vector<TranscriptEntry>& entries
     return texts;
 }
 
+std::vector<std::string> ServerTook(const std::vector<TranscriptEntry>& entries)
+{
+    return TextsOfKind(entries, "took");
+}
+
+std::vector<std::string> ServerIgnored(const std::vector<TranscriptEntry>& entries)
+{
+    return TextsOfKind(entries, "ignored");
+}
+
 std::vector<std::string> TypedLines(const std::vector<TranscriptEntry>& entries)
 {
     std::vector<std::string> typed;

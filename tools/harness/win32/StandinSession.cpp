@@ -43,6 +43,16 @@ ConsoleScript& ConsoleScript::Type(long long milliseconds, const std::string& te
     return Add(milliseconds, "type", text);
 }
 
+ConsoleScript& ConsoleScript::Chat(long long milliseconds, const std::string& text)
+{
+    return Add(milliseconds, "chat", text);
+}
+
+ConsoleScript& ConsoleScript::TeamChat(long long milliseconds, const std::string& text)
+{
+    return Add(milliseconds, "teamchat", text);
+}
+
 ConsoleScript& ConsoleScript::Error(long long milliseconds, const std::string& text)
 {
     return Add(milliseconds, "error", text);
@@ -56,6 +66,16 @@ ConsoleScript& ConsoleScript::Quit(long long milliseconds) { return Add(millisec
 ConsoleScript& ConsoleScript::Hang(long long milliseconds, long long forMilliseconds)
 {
     return Add(milliseconds, "hang", std::to_string(forMilliseconds));
+}
+
+ConsoleScript& ConsoleScript::FloodGuard(long long milliseconds, long long spacing)
+{
+    return Add(milliseconds, "floodguard", spacing > 0 ? std::to_string(spacing) : std::string("off"));
+}
+
+ConsoleScript& ConsoleScript::RoundTrip(long long milliseconds, long long roundTrip)
+{
+    return Add(milliseconds, "roundtrip", std::to_string(roundTrip));
 }
 
 StandinSession::StandinSession(const std::string& programPath, const std::string& tag, const ConsoleScript& script,

@@ -17,6 +17,9 @@ public:
     // TEXT is given as raw bytes; the characters the script format escapes are escaped.
     ConsoleScript& Print(long long milliseconds, const std::string& text);
     ConsoleScript& Type(long long milliseconds, const std::string& text);
+    // The player's say from the game's chat box, to everyone or to the team.
+    ConsoleScript& Chat(long long milliseconds, const std::string& text);
+    ConsoleScript& TeamChat(long long milliseconds, const std::string& text);
     ConsoleScript& Error(long long milliseconds, const std::string& text);
     ConsoleScript& Clear(long long milliseconds);
     ConsoleScript& Close(long long milliseconds);
@@ -24,6 +27,11 @@ public:
     ConsoleScript& Quit(long long milliseconds);
     // The game's window thread stops for that long: it answers no message at all.
     ConsoleScript& Hang(long long milliseconds, long long forMilliseconds);
+    // The server's flood guard: a command within `spacing` of the previous one is ignored;
+    // 0 switches it off. It is on at 1,000 ms unless the script says otherwise.
+    ConsoleScript& FloodGuard(long long milliseconds, long long spacing);
+    // How long a taken say's chat line takes to come back; 0: within the frame.
+    ConsoleScript& RoundTrip(long long milliseconds, long long roundTrip);
 
     const std::string& Text() const { return text_; }
 
