@@ -50,6 +50,7 @@ TEST_F(ConsoleBridge, FindsTheConsoleAndItsFifthChildAsThePane)
 
 TEST_F(ConsoleBridge, TheWalkTypesIntoTheInputLineAndStopsAtCopy)
 {
+    console->SetServerRules(standin::ListenServer);
     JAConsole::SendConsoleCommand(desktop, "say Hi");
     // The game echoes the line before the Enter returns.
     EXPECT_EQ(console->PaneText(), "]say Hi\r\n");

@@ -19,7 +19,7 @@ TEST(ProcessHarness, ScriptBytesReachTheConsoleAndTheTranscriptComesBack)
     // Backslashes, control characters and bytes above 127 must survive the script format.
     const std::string raw = "a\\b\x01\x7f\xe9\xff";
     ConsoleScript script;
-    script.Print(0, raw).Type(20, "say x;name Kyle").Print(40, "two\nlines").Quit(100);
+    script.RoundTrip(0, 0).Print(0, raw).Type(20, "say x;name Kyle").Print(40, "two\nlines").Quit(100);
     StandinSession session(StandinConsoleProgram(), "harness-bytes", script);
     ASSERT_TRUE(session.Process().Started()) << StandinConsoleProgram();
     ASSERT_TRUE(session.Process().WaitForExit(20000));

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
 {
-    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript()));
+    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript().FloodGuard(0, 0)));
     Form1Driver form1 = StartMoxtrel("view-sight");
     ASSERT_TRUE(form1.Window());
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
