@@ -54,7 +54,9 @@ std::vector<std::string> StandinServer::TakeArrived(long long now)
 void StandinServer::Send(std::string print, long long now)
 {
     // A later rule with a shorter round trip must not overtake what is on its way.
-    const long long due = replies_.empty() ? now + rules_.roundTrip : std::max(replies_.back().due, now + rules_.roundTrip);
+    long long due = now + rules_.roundTrip;
+    if (!replies_.empty())
+        due = std::max(due, replies_.back().due);
     replies_.push_back({due, std::move(print)});
 }
 

@@ -95,8 +95,8 @@ TEST(StandinCommands, EventsKeepTheOrderOfWhatHappenedOnAMonotonicClock)
     console.RunFrame();
     const std::vector<ConsoleEvent>& events = console.Events();
     const std::vector<std::pair<std::string, std::string>> expected = {{"print", "Bob connected"},
-        {"print", "]say hi;bow"}, {"command", "say hi"}, {"took", "say hi"}, {"print", "Padawan: hi"}, {"command", "bow"},
-        {"took", "bow"}};
+        {"print", "]say hi;bow"}, {"command", "say hi"}, {"took", "say hi"}, {"print", "Padawan: hi"},
+        {"command", "bow"}, {"took", "bow"}};
     ASSERT_EQ(events.size(), expected.size());
     long long previous = 0;
     for (std::size_t i = 0; i < events.size(); ++i) {

@@ -29,8 +29,8 @@ struct GuardCase {
 
 const GuardCase GuardCases[] = {
     {"one a second is taken", 1000, {{0, Sent::Command, "say a"}, {1000, Sent::Command, "say b"}}, {true, true}},
-    {"the wish right after the bow is lost", 1000, {{0, Sent::Command, "bow"}, {15, Sent::Command, "say Good luck, Bob."}},
-        {true, false}},
+    {"the wish right after the bow is lost", 1000,
+        {{0, Sent::Command, "bow"}, {15, Sent::Command, "say Good luck, Bob."}}, {true, false}},
     {"an ignored command starts the second again", 1000,
         {{0, Sent::Command, "say a"}, {600, Sent::Command, "say b"}, {1200, Sent::Command, "say c"},
             {2200, Sent::Command, "say d"}},
@@ -46,7 +46,8 @@ const GuardCase GuardCases[] = {
         {true, false}},
     {"the first command is taken whenever it comes", 1000, {{5, Sent::Command, "say a"}}, {true}},
     {"another spacing", 200,
-        {{0, Sent::Command, "say a"}, {150, Sent::Command, "say b"}, {350, Sent::Command, "say c"}}, {true, false, true}},
+        {{0, Sent::Command, "say a"}, {150, Sent::Command, "say b"}, {350, Sent::Command, "say c"}},
+        {true, false, true}},
     {"no guard takes everything", 0,
         {{0, Sent::Command, "bow"}, {0, Sent::Command, "say a"}, {1, Sent::Chat, "b"}}, {true, true, true}},
 };

@@ -64,8 +64,10 @@ private:
             break;
         case ScriptVerb::Chat:
         case ScriptVerb::TeamChat:
-            if (console_)
-                console_->Chat(action.text, action.verb == ScriptVerb::TeamChat ? ChatChannel::Team : ChatChannel::Everyone);
+            if (console_) {
+                console_->Chat(
+                    action.text, action.verb == ScriptVerb::TeamChat ? ChatChannel::Team : ChatChannel::Everyone);
+            }
             break;
         case ScriptVerb::Clear:
             if (console_)
