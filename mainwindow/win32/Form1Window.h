@@ -10,7 +10,7 @@
 #include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Desktop.h"
-#include "platform/win32/Win32EventPump.h"
+#include "platform/win32/Win32Clock.h"
 
 #include <windows.h>
 
@@ -120,7 +120,7 @@ private:
     TwipsScale scale_;
     Win32Desktop desktop_;
     RegistrySettingsStore settings_;
-    Win32EventPump pump_;
+    Win32Clock clock_;
     Form1Controller controller_;
 
     Form1Look look_;
