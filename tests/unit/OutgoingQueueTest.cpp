@@ -66,12 +66,14 @@ public:
 
     void Play(std::vector<Step> steps, double until)
     {
+        // Whole ticks of 10 ms, so that the times compared are exact.
+        const auto tickOf = [](double seconds) { return static_cast<long>(std::ceil(seconds * 100.0 - 1e-6)); };
         std::size_t next = 0;
-        std::optional<double> wake;
-        for (int tick = 0; tick * 0.01 <= until + 1e-9; ++tick) {
-            clock.now = tick * 0.01;
-            bool run = wake && clock.now + 1e-9 >= *wake;
-            while (next < steps.size() && steps[next].at <= clock.now + 1e-9) {
+        std::optional<long> wake;
+        for (long tick = 0; tick <= tickOf(until); ++tick) {
+            clock.now = tick / 100.0;
+            bool run = wake && tick >= *wake;
+            while (next < steps.size() && tickOf(steps[next].at) <= tick) {
                 steps[next++].action(*this);
                 run = true;
             }
@@ -79,7 +81,7 @@ public:
                 continue;
             queue.Run();
             const std::optional<double> in = queue.NextRunIn();
-            wake = in ? std::optional<double>(clock.now + *in) : std::nullopt;
+            wake = in ? std::optional<long>(tickOf(clock.now + *in)) : std::nullopt;
         }
     }
 };
