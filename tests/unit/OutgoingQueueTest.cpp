@@ -67,7 +67,7 @@ public:
     void Play(std::vector<Step> steps, double until)
     {
         // Whole ticks of 10 ms, so that the times compared are exact.
-        const auto tickOf = [](double seconds) { return static_cast<long>(std::ceil(seconds * 100.0 - 1e-6)); };
+        const auto tickOf = [](double seconds) { return static_cast<long>(std::ceil(seconds * 100.0 - 1e-3)); };
         std::size_t next = 0;
         std::optional<long> wake;
         for (long tick = 0; tick <= tickOf(until); ++tick) {
