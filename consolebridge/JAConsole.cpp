@@ -117,33 +117,61 @@ unsigned CommandsSent()
     return CommandCount();
 }
 
-void SendConsoleCommand(Desktop& desktop, const std::string& command)
-{
-    const WindowHandle console = FindConsoleWindow(desktop);
-    if (console == 0)
-        return;
-    ++CommandCount();
-    PendingCommand() = command;
-    desktop.EnumChildWindows(console, [&desktop](WindowHandle child) { return EnumConsoleChild(desktop, child) != 0; });
-}
+namespace {
 
-int EnumConsoleChild(Desktop& desktop, WindowHandle child)
+enum class ChildStep { Typed, HoldsText, Refused, NotTaken };
+
+ChildStep TypeIntoChild(Desktop& desktop, WindowHandle child)
 {
     std::string buffer(kWindowTextBuffer, ' ');
     desktop.ReadWindowText(child, buffer);
     if (!StripAtNull(buffer).empty())
-        return 0;
+        return ChildStep::HoldsText;
     const auto bytes = ToAnsiBytes(PendingCommand());
     if (!bytes)
-        return 0; // refused: nothing is typed
+        return ChildStep::Refused; // nothing is typed
     // A console that does not take the text in time gets no Enter and nothing more: the
     // command is dropped.
-    if (!desktop.SendSetText(child, bytes->data()))
-        return 0;
-    if (!desktop.SendChar(child, kCarriageReturn, kKeyDataOnce))
-        return 0;
+    if (!desktop.SendSetText(child, bytes->data()) || !desktop.SendChar(child, kCarriageReturn, kKeyDataOnce))
+        return ChildStep::NotTaken;
     PendingCommand().clear();
-    return 1;
+    return ChildStep::Typed;
+}
+
+} // namespace
+
+SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command)
+{
+    const WindowHandle console = FindConsoleWindow(desktop);
+    if (console == 0)
+        return SendOutcome::NoConsole;
+    ++CommandCount();
+    PendingCommand() = command;
+    bool typed = false;
+    SendOutcome outcome = SendOutcome::NoConsole;
+    desktop.EnumChildWindows(console, [&](WindowHandle child) {
+        switch (TypeIntoChild(desktop, child)) {
+        case ChildStep::Typed:
+            typed = true;
+            return true;
+        case ChildStep::HoldsText: outcome = typed ? SendOutcome::Typed : SendOutcome::NoConsole; break;
+        case ChildStep::Refused: outcome = typed ? SendOutcome::Typed : SendOutcome::Refused; break;
+        case ChildStep::NotTaken: outcome = SendOutcome::NotTaken; break;
+        }
+        return false;
+    });
+    return outcome == SendOutcome::NoConsole && typed ? SendOutcome::Typed : outcome;
+}
+
+bool ConsoleAnswers(Desktop& desktop)
+{
+    const WindowHandle console = FindConsoleWindow(desktop);
+    return console == 0 || desktop.SendNull(console);
+}
+
+int EnumConsoleChild(Desktop& desktop, WindowHandle child)
+{
+    return TypeIntoChild(desktop, child) == ChildStep::Typed ? 1 : 0;
 }
 
 std::string StripAtNull(const std::string& text)

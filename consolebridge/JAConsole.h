@@ -46,9 +46,18 @@ PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeTe
 // between CR LF pairs. Empty for a text without any line break.
 std::string GetLastLine(const std::string& text);
 
+enum class SendOutcome {
+    Typed,     // typed into the input line and entered
+    NoConsole, // there is no console to type into
+    Refused,   // too long to type: nothing was typed
+    NotTaken,  // the console did not answer in time, before or while it was typed
+};
 // Types the command into the console's input line and presses Enter. A command the
 // console does not take in time is dropped, as when there is no console.
-void SendConsoleCommand(Desktop& desktop, const std::string& command);
+SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command);
+// Whether the console's window answers a harmless message now; a missing console has
+// nothing to wait for and counts as answering.
+bool ConsoleAnswers(Desktop& desktop);
 // One step of the walk over the console's children: 1 to go on, 0 to end the walk.
 int EnumConsoleChild(Desktop& desktop, WindowHandle child);
 

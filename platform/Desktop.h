@@ -37,6 +37,9 @@ public:
     virtual bool SendGetText(WindowHandle window, std::string& buffer) = 0;              // WM_GETTEXT
     virtual bool SendSetText(WindowHandle window, const char* bytes) = 0;                // WM_SETTEXT
     virtual bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) = 0; // WM_CHAR
+    // WM_NULL, which changes nothing: whether the window's thread answers now, within a
+    // shorter time than the other messages wait.
+    virtual bool SendNull(WindowHandle window) = 0;
 };
 
 } // namespace moxtrel

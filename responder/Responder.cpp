@@ -17,6 +17,9 @@ constexpr char kConnected[] = " connected";
 constexpr char kEngaged[] = " has become engaged in a duel with ";
 constexpr char kDefeated[] = " has defeated ";
 
+// Everyone else's arrival lines come with the player's own; the greeting waits for them.
+constexpr double kSelfEnteredDelay = 3.0;
+
 enum Rule { kStartOfDuel = 1, kDuelWon, kDuelLost, kGreeting, kSelfEntered, kGameOver, kSelfDeath };
 
 } // namespace
@@ -38,10 +41,10 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
     return text::ReplaceAll(withOther, kOwnName, CommandSafeName(ownName));
 }
 
-Responder::Responder(Form1Data& data, CommandSink send, PauseFunction pause)
+Responder::Responder(Form1Data& data, Clock& clock, Outbox& outbox)
     : data_(data)
-    , send_(std::move(send))
-    , pause_(std::move(pause))
+    , clock_(clock)
+    , outbox_(outbox)
 {
 }
 
@@ -52,19 +55,23 @@ bool Responder::IsOn(int rule) const
 
 void Responder::Say(const std::string& message)
 {
-    send_(kSayPrefix + message);
+    outbox_.Answer(kSayPrefix + message);
 }
 
 void Responder::SendNameQuery()
 {
-    send_(kNameQuery);
+    outbox_.AskName();
 }
 
 void Responder::OnChatScan1(const std::string& line)
 {
     TrackPlayerName(data_, line);
-    if (IsReloadLine(line))
-        SendNameQuery();
+    if (!IsReloadLine(line))
+        return;
+    // The client loads a map: the server keeps nothing it sends until it arrives.
+    outbox_.MapLoadStarted();
+    arrivals_.OwnMapLoad(clock_.Seconds());
+    SendNameQuery();
 }
 
 void Responder::OnChatScan3(const std::string& line)
@@ -110,8 +117,17 @@ bool Responder::Greeting(const std::string& line, const std::string& trigger)
     data_.PersonName = text::RemoveAll(line, trigger);
     if (data_.PersonName == data_.UserName)
         return false; // the user's own arrival is never greeted
-    Say(FillTemplate(data_.TemplateOf(kGreeting), data_.PersonName, data_.UserName));
+    if (IsArrivalGreeted(data_.PersonName, trigger))
+        Say(FillTemplate(data_.TemplateOf(kGreeting), data_.PersonName, data_.UserName));
     return true;
+}
+
+// One arrival shows "connected" and then "entered the game", and every map change
+// announces everyone again: only the first line of an arrival is greeted.
+bool Responder::IsArrivalGreeted(const std::string& name, const std::string& trigger)
+{
+    const double now = clock_.Seconds();
+    return trigger == kConnected ? arrivals_.GreetConnected(name, now) : arrivals_.GreetEntered(name, now);
 }
 
 void Responder::DuelStartUserFirst(const std::string& line)
@@ -139,17 +155,23 @@ void Responder::DuelStartUserLast(const std::string& line)
 void Responder::BowAndWishLuck()
 {
     const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), data_.PersonName, data_.UserName);
-    send_(kBow);
+    // Two commands, each its own entry: the server takes one a second.
+    outbox_.Answer(kBow);
     Say(message);
 }
 
 void Responder::GreetOthersAfterOwnArrival(const std::string& line)
 {
-    if (!IsOn(kSelfEntered) || line != data_.UserName + kEntered)
+    if (line != data_.UserName + kEntered)
         return;
-    pause_(3);
-    // Read only now: the user or other handlers may have changed them during the wait.
-    Say(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName)));
+    // The client is in the game: the server listens again.
+    outbox_.MapLoadEnded();
+    if (!IsOn(kSelfEntered))
+        return;
+    outbox_.AnswerAfter(kSelfEnteredDelay, [this]() -> std::optional<std::string> {
+        // Read only when due: the user or other lines may have changed them meanwhile.
+        return kSayPrefix + text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName));
+    });
 }
 
 void Responder::DuelWon(const std::string& line)

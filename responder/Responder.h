@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Clock.h"
+#include "responder/ArrivalLog.h"
 #include "responder/Form1Data.h"
+#include "responder/Outbox.h"
 
-#include <functional>
 #include <string>
 
 namespace moxtrel {
@@ -16,13 +18,11 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
 std::string CommandSafeName(const std::string& name);
 
 // What the main window does with each scanner's ChatScan event: name tracking on
-// scanners 1, 3 and 4, the response rules on scanners 2, 5 and 6.
+// scanners 1, 3 and 4, the response rules on scanners 2, 5 and 6. What they answer goes
+// to the outbox, which types it when the server listens.
 class Responder {
 public:
-    using CommandSink = std::function<void(const std::string& command)>;
-    using PauseFunction = std::function<void(int seconds)>;
-
-    Responder(Form1Data& data, CommandSink send, PauseFunction pause);
+    Responder(Form1Data& data, Clock& clock, Outbox& outbox);
 
     void OnChatScan1(const std::string& line); // name tracking, then the reload query
     void OnChatScan2(const std::string& line); // rules 7, 4 and 1
@@ -42,13 +42,15 @@ private:
     void DuelStartUserFirst(const std::string& line);
     void DuelStartUserLast(const std::string& line);
     void GreetOthersAfterOwnArrival(const std::string& line);
+    bool IsArrivalGreeted(const std::string& name, const std::string& trigger);
     void DuelWon(const std::string& line);
     void DuelLost(const std::string& line);
     void BowAndWishLuck();
 
     Form1Data& data_;
-    CommandSink send_;
-    PauseFunction pause_;
+    Clock& clock_;
+    Outbox& outbox_;
+    ArrivalLog arrivals_;
 };
 
 } // namespace moxtrel

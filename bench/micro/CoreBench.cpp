@@ -2,7 +2,9 @@
 // cost on every change of a full console.
 #include "consolebridge/JAConsole.h"
 #include "responder/Form1Data.h"
+#include "responder/Outbox.h"
 #include "responder/Responder.h"
+#include "platform/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,21 @@ void BM_FillTemplate(benchmark::State& state)
 }
 BENCHMARK(BM_FillTemplate);
 
+class CountingOutbox final : public Outbox {
+public:
+    void Answer(const std::string& command) override { sent += command.size(); }
+    void AnswerAfter(double, LateCommand) override {}
+    void AskName() override {}
+    void MapLoadStarted() override {}
+    void MapLoadEnded() override {}
+    std::size_t sent = 0;
+};
+
+class SteadyClock final : public Clock {
+public:
+    double Seconds() override { return 0.0; }
+};
+
 // The three rule handlers on one line, all rules on, nothing sent for a chat line and
 // one answer for a matching one.
 void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
@@ -45,15 +62,16 @@ void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
         data.EnabledOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
-    std::size_t sent = 0;
-    Responder responder(data, [&sent](const std::string& command) { sent += command.size(); }, [](int) {});
+    CountingOutbox outbox;
+    SteadyClock clock;
+    Responder responder(data, clock, outbox);
     const std::string text(line);
     for (auto _ : state) {
         responder.OnChatScan2(text);
         responder.OnChatScan6(text);
         responder.OnChatScan1(text);
     }
-    benchmark::DoNotOptimize(sent);
+    benchmark::DoNotOptimize(outbox.sent);
 }
 BENCHMARK_CAPTURE(BM_RuleHandlersOnOneLine, chat, "Bob: anyone up for a duel on the bridge?");
 BENCHMARK_CAPTURE(BM_RuleHandlersOnOneLine, duelLost, "Bob has defeated Padawan!");

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace moxtrel {
@@ -35,11 +36,14 @@ bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
     return message == kTrayLeftButtonUp || message == kTrayRightButtonUp;
 }
 
-Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, PauseFunction pause)
+Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock)
     : desktop_(desktop)
     , settings_(settings)
     , view_(view)
-    , responder_(data_, [this](const std::string& command) { SendCommand(command); }, std::move(pause))
+    , typist_(desktop, [](const std::string&) {})
+    , queue_(clock, typist_,
+          [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
+    , responder_(data_, clock, queue_)
 {
 }
 
@@ -53,7 +57,9 @@ void Form1Controller::Load()
     selection_ = 0;
     view_.SelectListIndex(selection_);
     SelectionStep();
+    lastConsole_ = JAConsole::FindConsoleWindow(desktop_);
     responder_.SendNameQuery();
+    FollowQueue();
 }
 
 void Form1Controller::Unload()
@@ -71,6 +77,9 @@ void Form1Controller::CloseOrder()
     // The program has already ended: the settings are written once.
     if (ended_)
         return;
+    // What waits is not typed: nothing reaches the game after the settings are saved.
+    queue_.DropAll();
+    view_.SetSendTimer(std::nullopt);
     SaveRuleTable(settings_, data_);
     // Deleting an icon that is not shown (never sent, or already restored) is harmless.
     view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
@@ -353,23 +362,65 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
 
 void Form1Controller::SendCommandLine()
 {
+    // One of the player's commands waits already; the line shows it until it is typed.
+    if (queue_.PlayerCommandWaiting())
+        return;
     // A command the game would get with a character replaced is not sent, and the line
     // keeps it.
     if (!view_.TextFitsCodePage(Form1TextBox::Text4)) {
         view_.ShowMessage(kUnshowableCommand, kUnshowableTitle, kUnshowableStyle);
         return;
     }
-    // Sent exactly as typed, an empty line included; the line is cleared either way.
-    SendCommand(view_.Text(Form1TextBox::Text4));
-    view_.SetText(Form1TextBox::Text4, "");
+    // Sent exactly as typed, an empty line included; the line empties once it is typed.
+    queue_.PlayerCommand(view_.Text(Form1TextBox::Text4));
+    view_.SetCommandLineWaiting(true);
+    FollowQueue();
 }
 
-void Form1Controller::SendCommand(const std::string& command)
+void Form1Controller::SendTick()
 {
-    // A rule resumed after the program ended (its pause let the close run) sends nothing.
     if (ended_)
         return;
-    JAConsole::SendConsoleCommand(desktop_, command);
+    queue_.Run();
+    FollowQueue();
+    if (std::exchange(commandNotTakenNotice_, false))
+        view_.ShowMessage(kCommandNotTaken, kUnshowableTitle, kUnshowableStyle);
+}
+
+void Form1Controller::FollowQueue()
+{
+    const std::optional<double> in = queue_.NextRunIn();
+    view_.SetSendTimer(in ? std::optional<int>(static_cast<int>(std::ceil(*in * 1000.0))) : std::nullopt);
+}
+
+void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
+{
+    switch (kind) {
+    case OutgoingKind::NameQuery:
+        nameQueryOwed_ = outcome != TypeOutcome::Typed;
+        break;
+    case OutgoingKind::PlayerCommand:
+        view_.SetCommandLineWaiting(false);
+        // A command the game did not take stays, so the player can send it again.
+        if (outcome == TypeOutcome::Typed)
+            view_.SetText(Form1TextBox::Text4, "");
+        else
+            commandNotTakenNotice_ = true;
+        break;
+    case OutgoingKind::Answer:
+        break;
+    }
+}
+
+void Form1Controller::FollowConsole()
+{
+    const WindowHandle console = JAConsole::FindConsoleWindow(desktop_);
+    const bool appeared = console != 0 && console != lastConsole_;
+    lastConsole_ = console;
+    if (appeared || (console != 0 && nameQueryOwed_)) {
+        nameQueryOwed_ = false;
+        responder_.SendNameQuery();
+    }
 }
 
 std::optional<std::string> Form1Controller::PaneText()
@@ -456,9 +507,12 @@ void Form1Controller::ForwardChatScan(ChatScanHandler handler, const std::string
 {
     if (ended_)
         return;
+    FollowConsole();
     (responder_.*handler)(chatLine);
-    if (!ended_)
-        ShowUserName();
+    if (ended_)
+        return;
+    ShowUserName();
+    FollowQueue();
 }
 
 void Form1Controller::ShowUserName()

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "mainwindow/core/DesktopTypist.h"
 #include "mainwindow/core/Form1Controls.h"
 #include "mainwindow/core/Form1View.h"
 #include "mainwindow/core/TrayIcon.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
 #include "responder/Form1Data.h"
+#include "responder/OutgoingQueue.h"
 #include "responder/Responder.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,13 +21,12 @@ namespace moxtrel {
 // line, the console view and the notification-area icon. The window calls one handler
 // per event of one control; positions are in twips relative to the reporting control.
 //
-// Once the program has ended (ExitClick or Unload) every handler does nothing, and no
-// console command is sent any more, also from a rule that was waiting in its pause.
+// Everything typed into the game leaves through one outgoing queue, which the window's send
+// timer runs; nothing is typed inside a handler. Once the program has ended (ExitClick or
+// Unload) every handler does nothing, and nothing that waited is typed.
 class Form1Controller {
 public:
-    using PauseFunction = std::function<void(int seconds)>;
-
-    Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, PauseFunction pause);
+    Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock);
 
     Form1Controller(const Form1Controller&) = delete;
     Form1Controller& operator=(const Form1Controller&) = delete;
@@ -86,6 +87,8 @@ public:
     void Timer1Tick();
     void Timer2Tick();
     bool Timer2Enabled() const { return timer2Enabled_; }
+    // The send timer: types what the outgoing queue has due, and sets the timer again.
+    void SendTick();
 
     // The ChatScan events of the six scanners.
     void ChatScan1Event(const std::string& chatLine);
@@ -116,8 +119,13 @@ private:
     void ShowInConsoleView(const std::string& text, bool caretToEnd);
     // After a change of the panel or the tray: Timer1 follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);
-    void SendCommand(const std::string& command);
     void SendCommandLine();
+    // The send timer follows the queue: set for its next entry, stopped when it is empty.
+    void FollowQueue();
+    void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
+    // A console the program has not seen yet (the game started again) is asked for the
+    // name, and so is one that answers again while a query is owed.
+    void FollowConsole();
     // True when the box holds a character the game cannot show; the box then gets the
     // kept text back (a copy: putting it back raises the box's change again).
     bool RefusedUnshowable(Form1TextBox box, std::string kept);
@@ -137,7 +145,13 @@ private:
     Form1View& view_;
 
     Form1Data data_;
+    DesktopTypist typist_;
+    OutgoingQueue queue_;
     Responder responder_;
+    WindowHandle lastConsole_ = 0;
+    bool nameQueryOwed_ = false;
+    // Shown once the queue has run: a message box runs a loop of its own.
+    bool commandNotTakenNotice_ = false;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
     std::string viewTxt_; // what Text3 holds, as the view was given it

@@ -24,6 +24,8 @@ constexpr int kDragTwipsPerPixel = 15;
 
 constexpr Colour kNormalColour = 0x00FF8080;    // text of every control, every line
 constexpr Colour kHighlightColour = 0x00FFC0C0; // a clickable label under the pointer
+// The command line's text while its command waits to be typed.
+constexpr Colour kWaitingCommandColour = 0x00808080;
 constexpr Colour kBlack = 0x00000000;           // window and box backgrounds
 
 constexpr char kFontName[] = "Tahoma";
@@ -47,6 +49,9 @@ constexpr char kUnshowableTitle[] = "Moxtrel";
 constexpr char kUnshowableCommand[] =
     "The game shows only the characters of this computer's code page, and this command holds others. "
     "It was not sent; the command line keeps it for you to change.";
+constexpr char kCommandNotTaken[] =
+    "The game did not take this command: it is not running, or it did not answer in time. "
+    "It was not sent; the command line keeps it for you to send again.";
 constexpr char kUnshowableEdit[] =
     "The game shows only the characters of this computer's code page. That character was not taken.";
 constexpr unsigned kUnshowableStyle = 48; // exclamation icon, OK button alone

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -59,6 +60,12 @@ public:
     virtual void AppendToConsoleView(std::size_t end, const std::string& text) = 0;
     // Starts or stops Timer1; it is stopped until first started.
     virtual void SetTimer1Enabled(bool enabled) = 0;
+    // The send timer, once after the milliseconds (replacing one set before); nothing
+    // stops it. It calls the controller's SendTick.
+    virtual void SetSendTimer(std::optional<int> milliseconds) = 0;
+    // The command line holds a command that waits to be typed: it keeps it, unchanged,
+    // and shows that it waits.
+    virtual void SetCommandLineWaiting(bool waiting) = 0;
 
     virtual bool IsChecked() = 0; // Check1
     virtual void SetChecked(bool checked) = 0;

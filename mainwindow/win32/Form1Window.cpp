@@ -1,7 +1,6 @@
 #include "mainwindow/win32/Form1Window.h"
 #include "platform/win32/WindowBinding.h"
 
-#include "consolebridge/Pause.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
 #include "mainwindow/win32/SingleCopy.h"
@@ -90,7 +89,7 @@ HICON LoadProgramIcon(HINSTANCE instance, int size)
 Form1Window::Form1Window(HINSTANCE instance)
     : instance_(instance)
     , scale_(ScreenTwipsScale())
-    , controller_(desktop_, settings_, *this, [this](int seconds) { Pause(pump_, seconds); })
+    , controller_(desktop_, settings_, *this, clock_)
     , font_(CreateForm1Font(kFontSize))
     , largeFont_(CreateForm1Font(9.75f))
     , blackBrush_(CreateSolidBrush(kBlack))
@@ -461,7 +460,9 @@ void Form1Window::OnCommand(int id, int code)
 LRESULT Form1Window::OnControlColour(HDC dc, HWND control)
 {
     const bool isCheck1 = control && control == Child(Form1Control::Check1);
-    SetTextColor(dc, isCheck1 ? look_.textColour[IndexOf(Form1Control::Check1)] : kNormalColour);
+    const bool isWaitingCommand = commandLineWaiting_ && control && control == Child(Form1Control::Text4);
+    SetTextColor(dc, isCheck1 ? look_.textColour[IndexOf(Form1Control::Check1)]
+                     : isWaitingCommand ? kWaitingCommandColour : kNormalColour);
     SetBkColor(dc, kBlack);
     return reinterpret_cast<LRESULT>(blackBrush_.get());
 }
@@ -474,6 +475,10 @@ void Form1Window::OnTimer(UINT_PTR id)
         controller_.Timer2Tick();
         if (!controller_.Timer2Enabled())
             KillTimer(window_.get(), kTimer2);
+    } else if (id == kSendTimer) {
+        // Once: the controller sets it again for the queue's next entry.
+        KillTimer(window_.get(), kSendTimer);
+        controller_.SendTick();
     }
 }
 

@@ -10,7 +10,7 @@
 #include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Desktop.h"
-#include "platform/win32/Win32EventPump.h"
+#include "platform/win32/Win32Clock.h"
 
 #include <windows.h>
 
@@ -57,6 +57,8 @@ public:
     void SetConsoleViewCaret(std::size_t position) override;
     void AppendToConsoleView(std::size_t end, const std::string& text) override;
     void SetTimer1Enabled(bool enabled) override;
+    void SetSendTimer(std::optional<int> milliseconds) override;
+    void SetCommandLineWaiting(bool waiting) override;
     bool IsChecked() override;
     void SetChecked(bool checked) override;
     void SelectListIndex(int index) override;
@@ -72,6 +74,7 @@ public:
 private:
     static constexpr UINT_PTR kTimer1 = 1;
     static constexpr UINT_PTR kTimer2 = 2;
+    static constexpr UINT_PTR kSendTimer = 3;
     static constexpr UINT kTimerMilliseconds = 100;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -117,7 +120,7 @@ private:
     TwipsScale scale_;
     Win32Desktop desktop_;
     RegistrySettingsStore settings_;
-    Win32EventPump pump_;
+    Win32Clock clock_;
     Form1Controller controller_;
 
     Form1Look look_;
@@ -139,6 +142,7 @@ private:
     ScopewellClassSource scopewell_; // outlives the controls it made
     std::array<HostedChatScan, 6> chatScans_;
     bool chatScansFailed_ = false;
+    bool commandLineWaiting_ = false; // its text is dimmed meanwhile
 
     UINT taskbarCreatedMessage_ = 0; // the shell's, after Explorer (re)starts
     UINT showFirstCopyMessage_ = 0;  // a second start's

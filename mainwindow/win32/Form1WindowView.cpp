@@ -4,6 +4,7 @@
 #include "mainwindow/win32/TrayNotify.h"
 #include "platform/win32/AnsiText.h"
 
+#include <algorithm>
 #include <string>
 
 namespace moxtrel::win32 {
@@ -135,6 +136,22 @@ void Form1Window::SetTimer1Enabled(bool enabled)
         SetTimer(window_.get(), kTimer1, kTimerMilliseconds, nullptr);
     else
         KillTimer(window_.get(), kTimer1);
+}
+
+void Form1Window::SetSendTimer(std::optional<int> milliseconds)
+{
+    if (milliseconds)
+        SetTimer(window_.get(), kSendTimer, static_cast<UINT>(std::max(*milliseconds, 0)), nullptr);
+    else
+        KillTimer(window_.get(), kSendTimer);
+}
+
+void Form1Window::SetCommandLineWaiting(bool waiting)
+{
+    HWND commandLine = Child(Form1Control::Text4);
+    commandLineWaiting_ = waiting;
+    SendMessageW(commandLine, EM_SETREADONLY, waiting ? TRUE : FALSE, 0);
+    InvalidateRect(commandLine, nullptr, TRUE); // its text takes the waiting colour
 }
 
 bool Form1Window::IsChecked()

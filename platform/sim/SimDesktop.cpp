@@ -219,4 +219,9 @@ bool SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyD
     return true;
 }
 
+bool SimDesktop::SendNull(WindowHandle window)
+{
+    return Deliver({window, msg::kNull, 0, 0, {}}) && Find(window) != nullptr;
+}
+
 } // namespace moxtrel

@@ -60,6 +60,7 @@ public:
     bool SendGetText(WindowHandle window, std::string& buffer) override;
     bool SendSetText(WindowHandle window, const char* bytes) override;
     bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
+    bool SendNull(WindowHandle window) override;
 
 private:
     struct Window {

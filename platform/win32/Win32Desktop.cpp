@@ -52,12 +52,13 @@ enum class Answer { Given, Gone, None };
 // One message, waited for at most kAnswerTimeoutMs. A window destroyed meanwhile (or the
 // handle 0) is gone, as if it had never been found; any other failure is a window that
 // did not answer.
-Answer SendWithTimeout(WindowHandle window, bool wide, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result)
+Answer SendWithTimeout(WindowHandle window, bool wide, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result,
+    UINT timeoutMs = Win32Desktop::kAnswerTimeoutMs)
 {
     const HWND target = ToHwnd(window);
     const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
-    const LRESULT sent = wide ? SendMessageTimeoutW(target, message, wParam, lParam, flags, Win32Desktop::kAnswerTimeoutMs, result)
-                              : SendMessageTimeoutA(target, message, wParam, lParam, flags, Win32Desktop::kAnswerTimeoutMs, result);
+    const LRESULT sent = wide ? SendMessageTimeoutW(target, message, wParam, lParam, flags, timeoutMs, result)
+                              : SendMessageTimeoutA(target, message, wParam, lParam, flags, timeoutMs, result);
     if (sent != 0)
         return Answer::Given;
     return IsWindow(target) ? Answer::None : Answer::Gone;
@@ -112,6 +113,12 @@ bool Win32Desktop::SendChar(WindowHandle window, unsigned code, std::intptr_t ke
 {
     DWORD_PTR result = 0;
     return SendWithTimeout(window, false, WM_CHAR, code, keyData, &result) == Answer::Given;
+}
+
+bool Win32Desktop::SendNull(WindowHandle window)
+{
+    DWORD_PTR result = 0;
+    return SendWithTimeout(window, true, WM_NULL, 0, 0, &result, kPingTimeoutMs) == Answer::Given;
 }
 
 } // namespace moxtrel::win32

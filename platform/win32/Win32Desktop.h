@@ -32,6 +32,9 @@ public:
     // acts within about half a second throughout. Once the system counts the game as hung
     // (5 s without a message) the calls fail at once.
     static constexpr unsigned kAnswerTimeoutMs = 500;
+    // Asked before typing: a console busy for longer is left alone until the next look,
+    // and Moxtrel's own window is held no longer.
+    static constexpr unsigned kPingTimeoutMs = 100;
 
     WindowHandle FindTopLevelWindow(const std::string& className) override;
     WindowHandle FirstChild(WindowHandle window) override;
@@ -42,6 +45,7 @@ public:
     bool SendGetText(WindowHandle window, std::string& buffer) override;
     bool SendSetText(WindowHandle window, const char* bytes) override;
     bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
+    bool SendNull(WindowHandle window) override;
 };
 
 } // namespace moxtrel::win32

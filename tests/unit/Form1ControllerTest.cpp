@@ -1,8 +1,10 @@
 #include "mainwindow/core/Form1Controller.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
 #include "responder/RuleTableStore.h"
+#include "FakeClock.h"
 #include "SimConsole.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 namespace moxtrel {
 namespace {
 
+using testing::FakeClock;
 using testing::SimConsole;
 
 const char* NameOf(Form1Control control)
@@ -70,6 +73,8 @@ public:
     int appends = 0;
     int text3Reads = 0;
     bool timer1Enabled = false;
+    std::optional<int> sendTimer;
+    bool commandLineWaiting = false;
     bool checked = false;
     int listIndex = -1;
     std::optional<Form1Control> focus;
@@ -168,6 +173,12 @@ public:
     {
         timer1Enabled = enabled;
         Note(std::string("Timer1 ") + (enabled ? "on" : "off"));
+    }
+    void SetSendTimer(std::optional<int> milliseconds) override { sendTimer = milliseconds; }
+    void SetCommandLineWaiting(bool waiting) override
+    {
+        commandLineWaiting = waiting;
+        Note(std::string("CommandLine ") + (waiting ? "waiting" : "ready"));
     }
     bool IsChecked() override { return checked; }
     void SetChecked(bool state) override
@@ -312,6 +323,11 @@ public:
         ++calls;
         return sim_.SendChar(w, code, keyData);
     }
+    bool SendNull(WindowHandle w) override
+    {
+        ++calls;
+        return sim_.SendNull(w);
+    }
 
 private:
     SimDesktop& sim_;
@@ -331,8 +347,20 @@ protected:
     void Start()
     {
         controller.Load();
+        Deliver();
         console.typed.clear();
         journal.clear();
+    }
+
+    // Lets the send timer run, the clock moving on to each of its times, until the queue
+    // has nothing left or the time is up.
+    void Deliver(double forSeconds = 60)
+    {
+        const double until = clock.now + forSeconds;
+        while (view.sendTimer && clock.now + *view.sendTimer / 1000.0 <= until) {
+            clock.now += *std::exchange(view.sendTimer, std::nullopt) / 1000.0;
+            controller.SendTick();
+        }
     }
 
     std::vector<std::string> EntriesStartingWith(const std::string& prefix) const
@@ -359,12 +387,8 @@ protected:
     JournalledDesktop desktop{sim, journal};
     JournalledStore settings{journal};
     FakeView view{journal};
-    std::vector<int> pauses;
-    std::function<void()> duringPause = [] {};
-    Form1Controller controller{desktop, settings, view, [this](int seconds) {
-                                   pauses.push_back(seconds);
-                                   duringPause();
-                               }};
+    FakeClock clock;
+    Form1Controller controller{desktop, settings, view, clock};
 };
 
 // ---- start-up
@@ -373,6 +397,8 @@ TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksFor
 {
     console.PrintLine("hello");
     controller.Load();
+    EXPECT_TRUE(EntriesStartingWith("console type").empty()) << "typed by the send timer, not inside the load";
+    Deliver();
 
     const std::size_t lastRead = IndexOf("read txt7");
     const std::size_t firstConsoleRead = IndexOf("console read");
@@ -414,7 +440,7 @@ TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
         JournalledStore store{j};
         store.store.WriteSetting("moxtrel", "save", "enabled1", odd);
         FakeView v{j};
-        Form1Controller c{desktop, store, v, [](int) {}};
+        Form1Controller c{desktop, store, v, clock};
         v.controller = &c;
         c.Load();
         EXPECT_FALSE(v.checked);
@@ -524,6 +550,7 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
     // The rules see the typed name at once.
     view.Type(Form1TextBox::UserName, "Rosh");
     controller.ChatScan6Event("Bob has defeated Rosh!");
+    Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
 }
 
@@ -534,10 +561,12 @@ TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
     Start();
     view.Type(Form1TextBox::Text4, "bind x \"say hi\"");
     EXPECT_EQ(controller.Text4KeyPress(13), 0);
+    Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"bind x \"say hi\""});
     EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
 
     EXPECT_EQ(controller.Text4KeyPress(13), 0);
+    Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"bind x \"say hi\"", ""}));
     EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
 
@@ -626,6 +655,7 @@ TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
     EXPECT_TRUE(console.typed.empty());
     EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kTabKey), 0);
     EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kEnterCharacter), 0);
+    Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"status"});
 }
 
@@ -646,6 +676,7 @@ TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained
     view.unshowable.clear();
     view.Type(Form1TextBox::Text4, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
     controller.Text4KeyPress(kEnterCharacter);
+    Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
 }
 
@@ -670,20 +701,87 @@ TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
     Start();
     view.Type(Form1TextBox::Text4, "  /kill ");
     controller.SendClick();
+    Deliver();
     view.Type(Form1TextBox::Text4, "  /kill ");
     controller.Text4KeyPress(13);
+    Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"  /kill ", "  /kill "}));
     EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
 }
 
-TEST_F(Form1Test, CommandLineIsClearedWhenTheGameIsAbsent)
+// The line empties only once its command is typed into the game; while it waits (the
+// server's second after an answer) it shows so and Enter adds nothing; a command the game
+// did not take stays for the player to send again.
+TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 {
     Start();
-    console.Close();
-    view.Type(Form1TextBox::Text4, "status");
+    controller.ChatScan6Event("Bob has defeated Padawan!");
+    view.Type(Form1TextBox::Text4, "kill");
     controller.SendClick();
+    Deliver(0.5);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
+    EXPECT_TRUE(view.commandLineWaiting);
+    EXPECT_EQ(controller.Text4KeyPress(kEnterCharacter), 0);
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"say Nice job, Bob!", "kill"}));
+    EXPECT_FALSE(view.commandLineWaiting);
     EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
-    EXPECT_TRUE(EntriesStartingWith("console type").empty());
+
+    struct Case {
+        const char* name;
+        std::function<void()> game;
+    };
+    const Case cases[] = {
+        {"absent", [this] { console.Close(); }},
+        {"stopped while typing", [this] { sim.BeforeEachMessage([this](unsigned message) {
+             if (message == msg::kSetText)
+                 sim.SetAnswering(sim.FindTopLevelWindow(JAConsole::kConsoleClass), false);
+         }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.game();
+        journal.clear();
+        view.Type(Form1TextBox::Text4, "status");
+        controller.SendClick();
+        Deliver();
+        EXPECT_EQ(view.texts[Form1TextBox::Text4], "status");
+        EXPECT_FALSE(view.commandLineWaiting);
+        EXPECT_EQ(EntriesStartingWith("Message "), std::vector<std::string>{std::string("Message Moxtrel|") + kCommandNotTaken + "|48"});
+        console.Open();
+        sim.BeforeEachMessage({});
+    }
+}
+
+// Nothing is typed inside a handler: the send timer types it, at once when nothing waits.
+TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
+{
+    Start();
+    controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(view.sendTimer, 0);
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"\\bow", "say Good luck, Bob."}));
+    EXPECT_DOUBLE_EQ(clock.now, kServerCommandSpacing);
+    EXPECT_FALSE(view.sendTimer) << "an empty queue keeps no timer";
+}
+
+// A game started again (a console not seen before) is asked for the name, and so is one
+// that answers again after a query it could not take.
+TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)
+{
+    console.Close();
+    controller.Load();
+    Deliver();
+    EXPECT_TRUE(console.typed.empty());
+    console.Open();
+    console.PrintLine("Jedi Academy starts");
+    controller.ChatScan1Event("Jedi Academy starts");
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
+    controller.ChatScan2Event("more");
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "asked once";
 }
 
 // ---- close
@@ -738,14 +836,16 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
     EXPECT_TRUE(journal.empty()) << journal.front();
 }
 
-TEST_F(Form1Test, ExitDuringTheArrivalPauseMeansTheGreetingIsNeverSent)
+TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
     Start();
     controller.Data().EnabledOf(5) = "true";
-    duringPause = [this] { controller.ExitClick(); };
     controller.ChatScan5Event("Padawan entered the game");
-    EXPECT_EQ(pauses, std::vector<int>{3});
+    Deliver(2.5);
+    controller.ExitClick();
+    Deliver();
     EXPECT_TRUE(console.typed.empty());
+    EXPECT_FALSE(view.sendTimer);
     EXPECT_EQ(EntriesStartingWith("write").size(), 14u);
 }
 
@@ -1045,7 +1145,7 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
         Journal localJournal;
         FakeView localView(localJournal);
         MemorySettingsStore localStore;
-        Form1Controller local(desktop, localStore, localView, [](int) {});
+        Form1Controller local(desktop, localStore, localView, clock);
         localView.controller = &local;
         local.Load();
         c.before(local);
@@ -1078,6 +1178,7 @@ TEST_F(Form1Test, RulesGoOnWhileInTheTray)
     controller.TrayClick();
     console.PrintLine("Padawan has defeated Bob!");
     controller.ChatScan6Event("Padawan has defeated Bob!");
+    Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Good fight, Bob!"});
     EXPECT_FALSE(view.visible);
 }
@@ -1372,6 +1473,7 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
     controller.ChatScan6Event("Bob has defeated Kyle!");
     controller.Data().EnabledOf(5) = "true";
     controller.ChatScan5Event("Kyle entered the game");
+    Deliver();
     EXPECT_EQ(console.typed,
         (std::vector<std::string>{"name", "\\bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Hey Everyone!"}));
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");

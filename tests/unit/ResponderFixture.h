@@ -2,6 +2,8 @@
 
 #include "responder/Form1Data.h"
 #include "responder/Responder.h"
+#include "FakeClock.h"
+#include "RecordingOutbox.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,8 @@
 
 namespace moxtrel::testing {
 
-// A responder whose commands are recorded and whose pause runs a callback.
+// A responder whose commands are recorded; a delayed answer falls due at the end of the
+// line, after a callback that stands for what happens meanwhile.
 class ResponderTest : public ::testing::Test {
 protected:
     ResponderTest()
@@ -26,20 +29,21 @@ protected:
 
     std::vector<std::string> Run(Handler handler, const std::string& line)
     {
-        sent.clear();
+        outbox.answers.clear();
         (responder.*handler)(line);
-        return sent;
+        outbox.FallDue([this](double seconds) {
+            pauses.push_back(seconds);
+            duringPause();
+        });
+        return outbox.answers;
     }
 
     Form1Data data;
-    std::vector<std::string> sent;
-    std::vector<int> pauses;
+    FakeClock clock;
+    RecordingOutbox outbox;
+    std::vector<double> pauses;
     std::function<void()> duringPause = [] {};
-    Responder responder{data, [this](const std::string& command) { sent.push_back(command); },
-        [this](int seconds) {
-            pauses.push_back(seconds);
-            duringPause();
-        }};
+    Responder responder{data, clock, outbox};
 };
 
 } // namespace moxtrel::testing

@@ -141,10 +141,19 @@ TEST_F(ResponderTest, UnsettledLinesSendNothing)
     EXPECT_TRUE(Run(&Responder::OnChatScan6, "Padawan has defeated Bob").empty());
 }
 
-TEST_F(ResponderTest, ArrivalThenConnectionIsGreetedTwice)
+// One arrival, two lines, one greeting; the map change's announcements greet nobody.
+TEST_F(ResponderTest, AnArrivalIsGreetedOnceAndAMapChangeGreetsNobody)
 {
     EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob connected"), Commands{"say Hi, Bob!"});
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob entered the game"), Commands{"say Hi, Bob!"});
+    clock.now = 5;
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob entered the game").empty());
+    clock.now = 300;
+    EXPECT_EQ(Run(&Responder::OnChatScan1, "Loading dll file cgame."), Commands{"name"});
+    EXPECT_EQ(outbox.mapLoads, std::vector<std::string>{"started"});
+    clock.now = 310;
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Ann entered the game").empty());
+    EXPECT_TRUE(Run(&Responder::OnChatScan5, "Padawan entered the game").size() == 1);
+    EXPECT_EQ(outbox.mapLoads, (std::vector<std::string>{"started", "ended"}));
 }
 
 TEST_F(ResponderTest, SwitchesAreTestedRuleByRule)
@@ -164,13 +173,14 @@ TEST_F(ResponderTest, SelfEnteredWaitsThreeSecondsThenReadsTemplateAndName)
         data.UserName = "Renamed";
     };
     EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Back as Renamed"});
-    EXPECT_EQ(pauses, std::vector<int>{3});
+    EXPECT_EQ(pauses, std::vector<double>{3.0});
 }
 
 TEST_F(ResponderTest, SelfEnteredNeedsTheWholeLine)
 {
     EXPECT_TRUE(Run(&Responder::OnChatScan5, "Joe: Padawan entered the game").empty());
     EXPECT_TRUE(pauses.empty());
+    EXPECT_TRUE(outbox.mapLoads.empty()) << "chat ends no map load";
 }
 
 // Lines other players can shape, each aimed at making the game run a second command.

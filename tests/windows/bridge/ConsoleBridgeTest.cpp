@@ -151,6 +151,25 @@ struct AnswerCase {
 
 class ResponderThroughTheConsole : public ConsoleBridge, public ::testing::WithParamInterface<AnswerCase> {};
 
+// Types each answer at once: the pacing of the outgoing queue is not what this checks.
+class TypingOutbox final : public Outbox {
+public:
+    explicit TypingOutbox(Desktop& desktop) : desktop_(desktop) {}
+    void Answer(const std::string& command) override { JAConsole::SendConsoleCommand(desktop_, command); }
+    void AnswerAfter(double, LateCommand command) override { Answer(command().value_or(std::string())); }
+    void AskName() override { Answer("name"); }
+    void MapLoadStarted() override {}
+    void MapLoadEnded() override {}
+
+private:
+    Desktop& desktop_;
+};
+
+class StoppedClock final : public Clock {
+public:
+    double Seconds() override { return 0.0; }
+};
+
 TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
 {
     Form1Data data;
@@ -158,8 +177,9 @@ TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
         data.EnabledOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
-    Responder responder(data, [this](const std::string& command) { JAConsole::SendConsoleCommand(desktop, command); },
-        [](int) {});
+    StoppedClock clock;
+    TypingOutbox outbox(desktop);
+    Responder responder(data, clock, outbox);
     (responder.*GetParam().handler)(GetParam().line);
     // The stand-in executes typed commands on its next frame.
     testing::PumpMessagesFor(100);

@@ -29,19 +29,22 @@ const std::vector<ConsoleEventCase> kConsoleEvents = {
             return at + 3000 + kLongLineSettle;
         },
         {}},
+    // A console not seen before is a game started again: Moxtrel asks it for the name.
     {"closed and reopened",
         [](ConsoleScript& s, long long at) {
             s.Close(at).Open(at + kLineGap);
             return at + 2 * kLineGap;
         },
-        {}},
-    // The game asks for the name again when its client module loads after a restart.
+        {"name"}},
+    // The game loads its client module after a restart, asked for the name once, and the
+    // player arrives: everyone is greeted three seconds later.
     {"closed, reopened and loading",
         [](ConsoleScript& s, long long at) {
             s.Close(at).Open(at + kLineGap).Print(at + 2 * kLineGap, "Loading dll file cgame.");
-            return at + 3 * kLineGap;
+            s.Print(at + 3 * kLineGap, "Padawan entered the game");
+            return at + 3 * kLineGap + 4500;
         },
-        {"name"}},
+        {"name", "say Hey Everyone!"}},
     // In its error state the console has no input line and runs no more frames: a trigger
     // then is typed nowhere, and the next console is found afresh.
     {"error state",
@@ -49,14 +52,14 @@ const std::vector<ConsoleEventCase> kConsoleEvents = {
             s.Error(at, "Couldn't load default.cfg").Print(at + kLineGap, "Yan connected").Open(at + 2 * kLineGap);
             return at + 3 * kLineGap;
         },
-        {}},
+        {"name"}},
 };
 
 TEST_F(HostileConsoleTest, ConsoleClearedOverflowingReopenedAndBrokenWhileMoxtrelRuns)
 {
     StartMoxtrel("console-states");
     ConsoleScript script;
-    std::vector<std::string> expected;
+    std::vector<std::string> expected{"name"}; // the first console Moxtrel sees
     long long at = kScriptStart;
     int number = 0;
     for (const ConsoleEventCase& event : kConsoleEvents) {
@@ -83,17 +86,18 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
         StandinSession console(StandinConsoleProgram(), "console-killed-1", script);
         ASSERT_TRUE(console.Process().Started());
         // Kill it once the answer is in, the way a crashing game goes.
-        for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).empty(); ++wait)
+        const std::vector<std::string> answered{"name", "say Hi, Bob!"};
+        for (int wait = 0; wait < 100 && TypedLines(console.Transcript()) != answered; ++wait)
             Sleep(100);
         console.Process().Kill();
-        EXPECT_EQ(TypedLines(console.Transcript()), std::vector<std::string>{"say Hi, Bob!"});
+        EXPECT_EQ(TypedLines(console.Transcript()), answered);
     }
     Sleep(1000); // polls against no console at all
     ExpectMoxtrelRunning();
 
     ConsoleScript script;
     script.Print(kScriptStart, "Cid connected").Quit(kScriptStart + 1500);
-    EXPECT_EQ(TypedLines(PlayConsole("console-killed-2", script)), std::vector<std::string>{"say Hi, Cid!"});
+    EXPECT_EQ(TypedLines(PlayConsole("console-killed-2", script)), (std::vector<std::string>{"name", "say Hi, Cid!"}));
     ExpectMoxtrelRunning();
 }
 

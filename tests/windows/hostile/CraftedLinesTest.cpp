@@ -105,8 +105,9 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
 }
 
 // A line every 10 ms for a minute: the console overflows and replaces its text again and
-// again. Moxtrel answers the newest line it sees, never an old one twice, types nothing
-// else, keeps answering to the end and afterwards, and its window keeps handling messages.
+// again. Moxtrel answers one line in 1.2 s, as the server takes them, never an old one
+// after a newer one or twice, types nothing else, keeps answering to the end and
+// afterwards, once its backlog has gone, and its window keeps handling messages.
 TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
 {
     StartMoxtrel("flood");
@@ -115,7 +116,8 @@ TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
     int count = 0;
     for (long long at = kScriptStart; at < kFloodEnd; at += 10)
         script.Print(at, "Bob" + std::to_string(count++) + " connected");
-    script.Print(kFloodEnd + 1000, "Zed connected").Quit(kFloodEnd + 2500);
+    // After the flood the queue holds at most ten seconds of answers, then nothing.
+    script.Print(kFloodEnd + 11000, "Zed connected").Quit(kFloodEnd + 12500);
 
     StandinSession console(StandinConsoleProgram(), "flood", script);
     ASSERT_TRUE(console.Process().Started());
@@ -129,6 +131,8 @@ TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
     int previous = -1;
     std::vector<std::string> typed = TypedLines(transcript);
     ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed.front(), "name"); // the console Moxtrel had not seen
+    typed.erase(typed.begin());
     EXPECT_EQ(typed.back(), "say Hi, Zed!");
     typed.pop_back();
     for (const std::string& line : typed) {

@@ -49,11 +49,12 @@ TEST_F(HostileConsoleTest, KilledMidRunTheStoreKeepsTheLastOrderlyExitsValues)
     script.Print(kScriptStart, "Bob connected").Quit(600000);
     StandinSession console(StandinConsoleProgram(), "killed-mid-run", script);
     ASSERT_TRUE(console.Process().Started());
-    for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).empty(); ++wait)
+    const std::vector<std::string> answered{"name", "say Welcome, Bob."};
+    for (int wait = 0; wait < 100 && TypedLines(console.Transcript()) != answered; ++wait)
         Sleep(100);
     moxtrel_->Process().Kill();
     console.Process().Kill();
-    EXPECT_EQ(TypedLines(console.Transcript()), std::vector<std::string>{"say Welcome, Bob."});
+    EXPECT_EQ(TypedLines(console.Transcript()), answered);
     EXPECT_EQ(StoredValues(), orderly);
 }
 

@@ -106,6 +106,8 @@ public:
     void SetLineVisible(PanelLine, bool) override {}
     std::string Text(Form1TextBox) override { return {}; }
     bool TextFitsCodePage(Form1TextBox) override { return true; }
+    void SetSendTimer(std::optional<int>) override {}
+    void SetCommandLineWaiting(bool) override {}
     void SetFocus(Form1Control) override {}
     void SetTimer1Enabled(bool) override {}
     bool IsChecked() override { return false; }
@@ -125,6 +127,11 @@ private:
     std::string wholeText_;
 };
 
+class StoppedClock final : public Clock {
+public:
+    double Seconds() override { return 0.0; }
+};
+
 class ConsoleViewAppendTest : public ::testing::Test {
 protected:
     ConsoleViewAppendTest()
@@ -136,7 +143,7 @@ protected:
         appended_ = MakeBox(300);
         console_.echo = false;
         view_.emplace(whole_, appended_);
-        controller_.emplace(sim_, settings_, *view_, [](int) {});
+        controller_.emplace(sim_, settings_, *view_, clock_);
     }
     ~ConsoleViewAppendTest() override { DestroyWindow(parent_); }
 
@@ -171,6 +178,7 @@ protected:
     SimDesktop sim_;
     SimConsole console_{sim_};
     MemorySettingsStore settings_;
+    StoppedClock clock_;
     std::optional<TwinBoxView> view_;
     std::optional<Form1Controller> controller_;
 };

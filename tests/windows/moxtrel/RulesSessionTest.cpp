@@ -18,7 +18,7 @@ TEST_F(EndToEndTest, ScriptedSessionIsAnsweredWithExactlyTheRuleTablesCommands)
     }
 
     // The script leaves the companion time to start and answer the name query first, and
-    // spaces the own arrival (answered after its pause) from the death that follows.
+    // spaces the own arrival (answered three seconds later) from the death that follows.
     ConsoleScript script;
     script.Print(6000, "Padawan has become engaged in a duel with Bob!")
         .Print(6700, "Bob has become engaged in a duel with Padawan!")
@@ -28,7 +28,7 @@ TEST_F(EndToEndTest, ScriptedSessionIsAnsweredWithExactlyTheRuleTablesCommands)
         .Print(9500, "Bob connected")
         .Print(10200, "Padawan entered the game")
         .Print(15500, "Padawan died.")
-        .Quit(19000);
+        .Quit(24000); // the answers leave 1.2 s apart
     ASSERT_TRUE(StartConsole("rules-session", script));
     Form1Driver form1 = StartMoxtrel("rules-session");
     ASSERT_TRUE(form1.Window());
@@ -47,8 +47,7 @@ TEST_F(EndToEndTest, ScriptedSessionIsAnsweredWithExactlyTheRuleTablesCommands)
         "bow", "say Good luck, Bob.",
         "say Good fight, Bob!",
         "say Nice job, Bob!",
-        "say Hi, Bob!",
-        "say Hi, Bob!",
+        "say Hi, Bob!", // one arrival, two lines: one greeting
         "say Hey Everyone!",
         "say Oops!",
     };

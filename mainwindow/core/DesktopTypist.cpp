@@ -1,0 +1,37 @@
+#include "mainwindow/core/DesktopTypist.h"
+
+#include "consolebridge/JAConsole.h"
+
+#include <utility>
+
+namespace moxtrel {
+
+DesktopTypist::DesktopTypist(Desktop& desktop, TypedHandler typed)
+    : desktop_(desktop)
+    , typed_(std::move(typed))
+{
+}
+
+bool DesktopTypist::ConsoleAnswers()
+{
+    return JAConsole::ConsoleAnswers(desktop_);
+}
+
+TypeOutcome DesktopTypist::Type(const std::string& command)
+{
+    switch (JAConsole::SendConsoleCommand(desktop_, command)) {
+    case JAConsole::SendOutcome::Typed:
+        typed_(command);
+        return TypeOutcome::Typed;
+    case JAConsole::SendOutcome::NotTaken:
+        // The stopped console may still take it, and echo it, once it wakes.
+        typed_(command);
+        return TypeOutcome::NotTaken;
+    case JAConsole::SendOutcome::NoConsole:
+    case JAConsole::SendOutcome::Refused:
+        break;
+    }
+    return TypeOutcome::NoConsole;
+}
+
+} // namespace moxtrel

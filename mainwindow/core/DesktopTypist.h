@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "responder/OutgoingQueue.h"
+
+#include <functional>
+#include <string>
+
+namespace moxtrel {
+
+// The outgoing queue's console: the game's, reached through the console bridge.
+class DesktopTypist final : public ConsoleTypist {
+public:
+    // Told of every command that reached the console's input line, or may have.
+    using TypedHandler = std::function<void(const std::string& command)>;
+
+    DesktopTypist(Desktop& desktop, TypedHandler typed);
+
+    bool ConsoleAnswers() override;
+    TypeOutcome Type(const std::string& command) override;
+
+private:
+    Desktop& desktop_;
+    TypedHandler typed_;
+};
+
+} // namespace moxtrel

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "responder/Outbox.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace moxtrel {
+
+// A dedicated server ignores, silently, a client command that reaches it within a second
+// of that client's previous one. The margin covers frame and network jitter between the
+// moment a command is typed and the moment the server sees it.
+constexpr double kServerCommandSpacing = 1.2;
+// An answer that cannot leave this soon after the line that called for it is dropped: a
+// "Good luck" half a minute into a duel is worse than none.
+constexpr double kAnswerLifetime = 10.0;
+// From the client's own "Loading dll file cgame." until its own arrival, at most this
+// long, the server keeps nothing the client sends.
+constexpr double kMapLoadLimit = 30.0;
+// How soon a queue whose console did not answer looks again.
+constexpr double kConsoleRetryDelay = 0.25;
+// The answers that may wait at once; a full queue drops its oldest.
+constexpr std::size_t kQueuedAnswerLimit = 8;
+
+constexpr char kBareNameQuery[] = "name";
+
+enum class TypeOutcome {
+    Typed,     // typed and entered
+    NoConsole, // no console to type into (or the command was refused): nothing was typed
+    NotTaken,  // the console stopped answering while it was being typed
+};
+
+// The game's console, as the queue types into it.
+class ConsoleTypist {
+public:
+    // Whether the console's window answers a harmless message now.
+    virtual bool ConsoleAnswers() = 0;
+    virtual TypeOutcome Type(const std::string& command) = 0;
+
+protected:
+    ~ConsoleTypist() = default;
+};
+
+enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
+
+// Everything Moxtrel types leaves through here, in order: rule answers, the name query
+// and the player's own commands. A command bound for the server leaves no sooner than
+// kServerCommandSpacing after the previous one, the player's own included; the bare
+// name query never leaves the client and passes at once. Nothing is typed into a console
+// that does not answer; what waits meanwhile keeps its place, answers within their
+// lifetime. The queue types only when Run is called: the host calls it at NextRunIn.
+class OutgoingQueue final : public Outbox {
+public:
+    // What became of an entry that left the queue: the name query and the player's
+    // command, whose senders care.
+    using LeftHandler = std::function<void(OutgoingKind kind, const std::string& command, TypeOutcome outcome)>;
+
+    OutgoingQueue(Clock& clock, ConsoleTypist& console, LeftHandler left = {});
+
+    OutgoingQueue(const OutgoingQueue&) = delete;
+    OutgoingQueue& operator=(const OutgoingQueue&) = delete;
+
+    // Outbox
+    void Answer(const std::string& command) override;
+    void AnswerAfter(double seconds, LateCommand command) override;
+    void AskName() override;
+    void MapLoadStarted() override;
+    void MapLoadEnded() override;
+
+    // The player's command line; false when one of its commands still waits.
+    bool PlayerCommand(const std::string& command);
+    bool PlayerCommandWaiting() const;
+    // The player sent a server command of their own (their chat, a console echo): the
+    // server's second starts again from now.
+    void ServerCommandSeen();
+    // The program ends: nothing that waits is typed.
+    void DropAll();
+
+    // Types every entry that may leave now.
+    void Run();
+    // Seconds from now until Run has something to do; nothing when the queue is empty.
+    std::optional<double> NextRunIn();
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    struct Entry {
+        OutgoingKind kind;
+        std::string command;
+        LateCommand late; // read when due, instead of command
+        double calledAt;  // the line that called for it, or the player's click
+        double dueAt;
+    };
+
+    static bool GoesToServer(const Entry& entry);
+    void Add(Entry entry);
+    void DropExpired(double now);
+    // The entry that may leave at `now`, or end(): the name query passes at once, the
+    // others leave one at a time, the earliest due first.
+    std::deque<Entry>::iterator NextToLeave(double now);
+    double EarliestLeave(const Entry& entry, double now) const;
+    bool MapLoading(double now) const;
+
+    Clock& clock_;
+    ConsoleTypist& console_;
+    LeftHandler left_;
+    std::deque<Entry> entries_; // in the order they came
+    std::optional<double> lastServerCommandAt_;
+    std::optional<double> mapLoadSince_;
+    std::optional<double> consoleSilentAt_; // the last Run found the console not answering
+};
+
+} // namespace moxtrel
