@@ -33,11 +33,12 @@ struct PaneReading {
     // False when the console did not answer in time (the game is loading or stuck):
     // nothing else holds then, and the read tells nothing about the console.
     bool answered = true;
+    WindowHandle pane = 0;           // 0 when there is no pane
     std::size_t length = 0;          // in characters; 0 when there is no pane
     std::optional<std::string> text; // the whole text, when the read asked for it
 };
-// Whether a read wants the whole text, now that it knows the pane's length.
-using WantsWholeText = std::function<bool(std::size_t length)>;
+// Whether a read wants the whole text, now that it knows the pane and its length.
+using WantsWholeText = std::function<bool(WindowHandle pane, std::size_t length)>;
 // The one read of the output pane: the pane looked up afresh, its length asked, and its
 // whole text read when wantsWholeText says so (always, without one). The length decides
 // first, so an unchanged console costs one message instead of a copy of its text.
@@ -46,9 +47,10 @@ PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeTe
 // between CR LF pairs. Empty for a text without any line break.
 std::string GetLastLine(const std::string& text);
 
-// Types the command into the console's input line and presses Enter. A command the
-// console does not take in time is dropped, as when there is no console.
-void SendConsoleCommand(Desktop& desktop, const std::string& command);
+// Types the command into the console's input line and presses Enter; whether the console
+// took it. A command the console does not take in time is dropped, as when there is no
+// console.
+bool SendConsoleCommand(Desktop& desktop, const std::string& command);
 // One step of the walk over the console's children: 1 to go on, 0 to end the walk.
 int EnumConsoleChild(Desktop& desktop, WindowHandle child);
 
@@ -60,8 +62,5 @@ std::optional<std::vector<char>> ToAnsiBytes(const std::string& text);
 
 // The command waiting to be typed during one walk; one per thread.
 std::string& PendingCommand();
-// How many commands this thread has typed or tried to; a reading of the console taken
-// before the latest one may miss what the game printed in answer.
-unsigned CommandsSent();
 
 } // namespace moxtrel::JAConsole

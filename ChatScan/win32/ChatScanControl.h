@@ -117,8 +117,7 @@ private:
     ~ChatScanControl() override;
 
     // PollMember
-    bool WantsWholeText(std::size_t length) const override;
-    void Poll(ConsoleReading& reading) override;
+    void OnLine(const std::string& line) override;
     void RaiseChatScan(const std::string& chatLine);
 
     HRESULT ActivateInPlace(IOleClientSite* activeSite);
@@ -143,7 +142,7 @@ private:
     ChatScanWindow window_;
     bool keepingSize_ = false;
 
-    PollTickMembership tick_; // last: it is polled once everything else is in place
+    PollTickMembership tick_; // last: it is handed lines once everything else is in place
 };
 
 } // namespace moxtrel::scopewell
