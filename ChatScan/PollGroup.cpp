@@ -11,8 +11,14 @@ PollGroup::PollGroup(Desktop& desktop)
 
 void PollGroup::Join(PollMember& member)
 {
+    // Members that join while an earlier one still waits for the console's first answer
+    // (a host creating its controls while the game hangs) wait with it, rather than each
+    // waiting for the console in turn.
+    const bool consoleAwaited =
+        std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.awaitingStart; });
     entries_.push_back({&member, firstLine_ + lines_.size(), false, true});
-    Read();
+    if (!consoleAwaited)
+        Read();
 }
 
 void PollGroup::Leave(PollMember& member)

@@ -232,5 +232,19 @@ TEST_F(SharedTick, OneJoiningWhileTheConsoleDoesNotAnswerStartsWhereItAnswers)
     EXPECT_EQ(reports, (std::vector<Report>{{0, "during the hang"}, {0, "after"}, {1, "after"}}));
 }
 
+TEST_F(SharedTick, InstancesJoiningWhileTheConsoleDoesNotAnswerWaitForItOnce)
+{
+    desktop.SetAnswering(console.window, false);
+    desktop.ClearLog();
+    AddAll();
+    EXPECT_EQ(desktop.Log().size(), 1u);
+    console.PrintLine("before the first answer");
+    desktop.SetAnswering(console.window, true);
+    group.Tick();
+    console.PrintLine("after");
+    group.Tick();
+    EXPECT_EQ(reports, EachToAll({"after"}));
+}
+
 } // namespace
 } // namespace moxtrel
