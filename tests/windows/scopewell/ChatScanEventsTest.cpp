@@ -310,6 +310,7 @@ TEST_F(ChatScanEventsTest, AHandlerThatRunsAMessageLoopHearsEachLineOnceInOrder)
         EXPECT_EQ(expected, lines);
     }
     second.reset();
+    EXPECT_EQ(S_OK, Point()->Unadvise(cookies[0]));
 }
 
 TEST_F(ChatScanEventsTest, SinkWithoutTheEventInterfaceIsRefused)
