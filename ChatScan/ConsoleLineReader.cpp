@@ -52,6 +52,9 @@ std::vector<std::string> ConsoleLineReader::Take(const JAConsole::PaneReading& r
     // Without its text the reading found the pane and its length as they were: nothing new.
     if (!reading.answered || !reading.text)
         return {};
+    // A console absent at the first look has not been read yet, like one that did not answer.
+    if (!started_ && reading.pane == 0)
+        return {};
     const std::string& text = *reading.text;
     std::vector<std::string> lines;
     std::size_t from = 0;

@@ -14,8 +14,8 @@ namespace moxtrel {
 // the text yields what came after; one that does not (the game replaced its whole text
 // past 32,767 characters, or it was cleared and printed to again) yields the lines of the
 // whole new text, and a cleared pane nothing. A piece without its line break waits for
-// the reading that completes it. The stream starts at the first reading that answered:
-// nothing printed before it is ever yielded.
+// the reading that completes it. The stream starts at the first reading that found the
+// console and answered: nothing printed before it is ever yielded.
 class ConsoleLineReader {
 public:
     // How much of the text at the end of the last reading is remembered to recognise it.

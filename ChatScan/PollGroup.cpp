@@ -42,9 +42,10 @@ void PollGroup::Read()
         desktop_, [this](WindowHandle pane, std::size_t length) { return reader_.WantsText(pane, length); });
     for (std::string& line : reader_.Take(reading))
         lines_.push_back(std::move(line));
-    if (!reading.answered)
+    if (!reading.answered || reading.pane == 0)
         return;
-    // A member's stream starts at the first reading that answered after it joined.
+    // A member's stream starts at the first reading after it joined that found the console
+    // and answered.
     const std::size_t end = firstLine_ + lines_.size();
     for (Entry& entry : entries_) {
         if (entry.awaitingStart) {

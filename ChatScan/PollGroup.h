@@ -37,7 +37,8 @@ public:
     PollGroup& operator=(const PollGroup&) = delete;
 
     // The member's lines are those that come after the console's text as it stands now;
-    // when the console does not answer, after its text at the first reading that does.
+    // when the console is absent or does not answer, after its text at the first reading
+    // that finds it and is answered.
     void Join(PollMember& member);
     // A member that leaves (also from inside a handler) is handed nothing more.
     void Leave(PollMember& member);
@@ -52,7 +53,7 @@ private:
         PollMember* member;  // null once it left during a tick
         std::size_t next;    // the number of the next line it is to be handed
         bool handling;       // its handler is running
-        bool awaitingStart;  // the console has not answered since it joined
+        bool awaitingStart;  // the console has not been read since it joined
     };
 
     void Read();

@@ -115,25 +115,47 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChatScannerLinesTest,
         LinesCase{"AnEmptyLineIsALine", "", {{Act::Print, "A\r\n\r\nB\r\n"}}, {"A", "", "B"}}),
     [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ChatScannerTest, AConsoleAppearingAndDisappearingRaisesOneEventEach)
+// A console absent at the first look has not been read yet: what it holds when it first
+// appears is no news. One that disappears and appears again does so with one event each.
+TEST_F(ChatScannerTest, AConsoleDisappearingAndAppearingAgainRaisesOneEventEach)
 {
     console->Close();
     ChatScanner scanner(desktop);
     Watch(scanner);
     group.Tick();
-    EXPECT_TRUE(events.empty());
-
     console->Open();
     console->PrintLine("first");
     console->PrintLine("second");
     group.Tick();
     group.Tick();
+    EXPECT_TRUE(events.empty());
+
     console->PrintLine("third");
     group.Tick();
     console->Close();
     group.Tick();
     group.Tick();
-    EXPECT_EQ(events, (Lines{"second", "third", ""}));
+    console->Open();
+    console->PrintLine("loading");
+    console->PrintLine("back");
+    group.Tick();
+    group.Tick();
+    console->PrintLine("after");
+    group.Tick();
+    EXPECT_EQ(events, (Lines{"third", "", "back", "after"}));
+}
+
+TEST_F(ChatScannerTest, AConsoleThatAppearsEmptyRaisesNothingUntilItPrints)
+{
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    console->Close();
+    group.Tick();
+    console->Open();
+    group.Tick();
+    console->PrintLine("Loading dll file cgame.");
+    group.Tick();
+    EXPECT_EQ(events, (Lines{"", "Loading dll file cgame."}));
 }
 
 TEST_F(ChatScannerTest, ANewConsoleInPlaceOfTheOldOneIsOneThatAppeared)
