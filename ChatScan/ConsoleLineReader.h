@@ -25,12 +25,11 @@ public:
     // may hold something new.
     bool WantsText(WindowHandle pane, std::size_t length) const;
 
-    // The lines new in this reading. A console that appears (or a new one in place of the
-    // old) yields its last complete line alone; one that disappears yields one empty line.
-    // A reading that did not answer yields nothing and changes nothing.
+    // The lines new in this reading. Once the stream has started, a console that appears
+    // (or a new one in place of the old) yields its last complete line alone, and one that
+    // disappears one empty line. A reading that did not answer yields nothing and changes
+    // nothing.
     std::vector<std::string> Take(const JAConsole::PaneReading& reading);
-
-    bool Started() const { return started_; }
 
 private:
     bool Continues(const std::string& text) const;
