@@ -11,47 +11,97 @@ PollGroup::PollGroup(Desktop& desktop)
 
 void PollGroup::Join(PollMember& member)
 {
-    members_.push_back(&member);
+    // Members that join while an earlier one still waits for the console's first answer
+    // (a host creating its controls while the game hangs) wait with it, rather than each
+    // waiting for the console in turn.
+    const bool consoleAwaited =
+        std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.awaitingStart; });
+    entries_.push_back({&member, firstLine_ + lines_.size(), false, true});
+    if (!consoleAwaited)
+        Read();
 }
 
 void PollGroup::Leave(PollMember& member)
 {
-    std::replace(members_.begin(), members_.end(), &member, static_cast<PollMember*>(nullptr));
+    for (Entry& entry : entries_) {
+        if (entry.member == &member)
+            entry.member = nullptr;
+    }
     if (!Ticking())
-        members_.erase(std::remove(members_.begin(), members_.end(), nullptr), members_.end());
+        DropLeftAndDelivered();
 }
 
 bool PollGroup::Empty() const
 {
-    return std::all_of(members_.begin(), members_.end(), [](const PollMember* member) { return member == nullptr; });
+    return std::none_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.member != nullptr; });
 }
 
-bool PollGroup::AnyWantsWholeText(std::size_t from, std::size_t end, std::size_t length) const
+void PollGroup::Read()
 {
-    for (std::size_t i = from; i < end; ++i) {
-        if (members_[i] && members_[i]->WantsWholeText(length))
-            return true;
+    const JAConsole::PaneReading reading = JAConsole::ReadConsolePane(
+        desktop_, [this](WindowHandle pane, std::size_t length) { return reader_.WantsText(pane, length); });
+    for (std::string& line : reader_.Take(reading))
+        lines_.push_back(std::move(line));
+    if (!reading.answered || reading.pane == 0)
+        return;
+    // A member's stream starts at the first reading after it joined that found the console
+    // and answered.
+    const std::size_t end = firstLine_ + lines_.size();
+    for (Entry& entry : entries_) {
+        if (entry.awaitingStart) {
+            entry.next = end;
+            entry.awaitingStart = false;
+        }
     }
-    return false;
+}
+
+void PollGroup::Dispatch()
+{
+    const auto ready = [this](const Entry& entry) {
+        return entry.member && !entry.handling && !entry.awaitingStart && entry.next < firstLine_ + lines_.size();
+    };
+    for (;;) {
+        // The first member in order among those furthest behind: line k reaches every
+        // member before line k + 1 reaches any.
+        std::size_t chosen = entries_.size();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (ready(entries_[i]) && (chosen == entries_.size() || entries_[i].next < entries_[chosen].next))
+                chosen = i;
+        }
+        if (chosen == entries_.size())
+            return;
+        // The handler may join members, let them leave and tick again: only the index of
+        // the entry stays valid, and the line is copied before it runs.
+        PollMember* member = entries_[chosen].member;
+        const std::string line = lines_[entries_[chosen].next - firstLine_];
+        ++entries_[chosen].next;
+        entries_[chosen].handling = true;
+        member->OnLine(line);
+        entries_[chosen].handling = false;
+    }
+}
+
+void PollGroup::DropLeftAndDelivered()
+{
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.member; }),
+                   entries_.end());
+    std::size_t delivered = firstLine_ + lines_.size();
+    for (const Entry& entry : entries_) {
+        delivered = std::min(delivered, entry.next);
+    }
+    while (firstLine_ < delivered) {
+        lines_.pop_front();
+        ++firstLine_;
+    }
 }
 
 void PollGroup::Tick()
 {
     ++depth_;
-    // Members that join during the tick wait for the next one, as a new timer would.
-    const std::size_t end = members_.size();
-    std::size_t next = 0;
-    // A reading is taken for the member about to poll and serves the ones after it; only
-    // those can still want its text.
-    ConsoleReading reading(desktop_, [this, &next, end](std::size_t length) {
-        return AnyWantsWholeText(next, end, length);
-    });
-    for (; next < end; ++next) {
-        if (PollMember* member = members_[next])
-            member->Poll(reading);
-    }
+    Read();
+    Dispatch();
     if (--depth_ == 0)
-        members_.erase(std::remove(members_.begin(), members_.end(), nullptr), members_.end());
+        DropLeftAndDelivered();
 }
 
 } // namespace moxtrel

@@ -1,29 +1,34 @@
 #pragma once
 
-#include "ChatScan/ConsoleReading.h"
+#include "ChatScan/ConsoleLineReader.h"
 #include "platform/Desktop.h"
 
 #include <cstddef>
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace moxtrel {
 
-// What a shared tick polls.
+// What a shared tick hands its lines to.
 class PollMember {
 public:
-    // Whether this member's next poll needs the console's whole text, given its length.
-    virtual bool WantsWholeText(std::size_t length) const = 0;
-    virtual void Poll(ConsoleReading& reading) = 0;
+    // One new console line, without its line break.
+    virtual void OnLine(const std::string& line) = 0;
 
 protected:
     ~PollMember() = default;
 };
 
-// The members polled from one shared tick, in the order they joined: the ChatScan
-// instances of one thread. A tick shares one console reading among them, so six idle
-// instances cost one length query instead of six, and a change one whole-text read
-// instead of six. Each member still reports exactly what a timer of its own, started in
-// the same order, would have it report.
+// The members fed from one shared tick, in the order they joined: the ChatScan instances
+// of one thread. A tick reads the console once for all of them (its length asked once,
+// its whole text read only when the length or the pane says it changed) and hands each
+// new line to every member before the next line goes to any, so that what one member
+// learns from a line (a rename, a name reply) is known before a later line is judged.
+//
+// A member's handler may run a message loop, and with it a tick inside the tick: that
+// tick reads and hands on lines too, but never to a member whose handler is still
+// running; that one gets them, in order, once it returns. No line reaches a member twice.
 class PollGroup {
 public:
     explicit PollGroup(Desktop& desktop);
@@ -31,9 +36,11 @@ public:
     PollGroup(const PollGroup&) = delete;
     PollGroup& operator=(const PollGroup&) = delete;
 
-    // A member joining during a tick is polled from the next one on; one leaving during a
-    // tick (a handler may end it) is not polled again.
+    // The member's lines are those that come after the console's text as it stands now;
+    // when the console is absent or does not answer, after its text at the first reading
+    // that finds it and is answered.
     void Join(PollMember& member);
+    // A member that leaves (also from inside a handler) is handed nothing more.
     void Leave(PollMember& member);
     bool Empty() const;
     // Also inside a tick that a handler's message loop started within another tick.
@@ -42,10 +49,22 @@ public:
     void Tick();
 
 private:
-    bool AnyWantsWholeText(std::size_t from, std::size_t end, std::size_t length) const;
+    struct Entry {
+        PollMember* member;  // null once it left during a tick
+        std::size_t next;    // the number of the next line it is to be handed
+        bool handling;       // its handler is running
+        bool awaitingStart;  // the console has not been read since it joined
+    };
+
+    void Read();
+    void Dispatch();
+    void DropLeftAndDelivered();
 
     Desktop& desktop_;
-    std::vector<PollMember*> members_; // null where a member left during a tick
+    ConsoleLineReader reader_;
+    std::deque<std::string> lines_; // lines not yet handed to every member
+    std::size_t firstLine_ = 0;     // the number of lines_.front()
+    std::vector<Entry> entries_;
     int depth_ = 0;
 };
 

@@ -72,15 +72,15 @@ std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText)
 
 PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeText)
 {
-    const WindowHandle pane = FindConsoleOutputPane(desktop);
     PaneReading reading;
-    const std::optional<std::size_t> length = TextLength(desktop, pane);
+    reading.pane = FindConsoleOutputPane(desktop);
+    const std::optional<std::size_t> length = TextLength(desktop, reading.pane);
     reading.answered = length.has_value();
     if (!reading.answered)
         return reading;
     reading.length = *length;
-    if (!wantsWholeText || wantsWholeText(reading.length)) {
-        reading.text = ReadTextOfLength(desktop, pane, reading.length);
+    if (!wantsWholeText || wantsWholeText(reading.pane, reading.length)) {
+        reading.text = ReadTextOfLength(desktop, reading.pane, reading.length);
         reading.answered = reading.text.has_value();
     }
     return reading;
@@ -100,21 +100,6 @@ std::string& PendingCommand()
 {
     thread_local std::string pending;
     return pending;
-}
-
-namespace {
-
-unsigned& CommandCount()
-{
-    thread_local unsigned count = 0;
-    return count;
-}
-
-} // namespace
-
-unsigned CommandsSent()
-{
-    return CommandCount();
 }
 
 namespace {
@@ -145,7 +130,6 @@ SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command)
     const WindowHandle console = FindConsoleWindow(desktop);
     if (console == 0)
         return SendOutcome::NoConsole;
-    ++CommandCount();
     PendingCommand() = command;
     bool typed = false;
     SendOutcome outcome = SendOutcome::NoConsole;

@@ -33,11 +33,12 @@ struct PaneReading {
     // False when the console did not answer in time (the game is loading or stuck):
     // nothing else holds then, and the read tells nothing about the console.
     bool answered = true;
+    WindowHandle pane = 0;           // 0 when there is no pane
     std::size_t length = 0;          // in characters; 0 when there is no pane
     std::optional<std::string> text; // the whole text, when the read asked for it
 };
-// Whether a read wants the whole text, now that it knows the pane's length.
-using WantsWholeText = std::function<bool(std::size_t length)>;
+// Whether a read wants the whole text, now that it knows the pane and its length.
+using WantsWholeText = std::function<bool(WindowHandle pane, std::size_t length)>;
 // The one read of the output pane: the pane looked up afresh, its length asked, and its
 // whole text read when wantsWholeText says so (always, without one). The length decides
 // first, so an unchanged console costs one message instead of a copy of its text.
@@ -69,8 +70,5 @@ std::optional<std::vector<char>> ToAnsiBytes(const std::string& text);
 
 // The command waiting to be typed during one walk; one per thread.
 std::string& PendingCommand();
-// How many commands this thread has typed or tried to; a reading of the console taken
-// before the latest one may miss what the game printed in answer.
-unsigned CommandsSent();
 
 } // namespace moxtrel::JAConsole

@@ -106,16 +106,11 @@ HRESULT ChatScanControl::QueryInterface(REFIID iid, void** out)
 
 // ---- the poll and the event
 
-bool ChatScanControl::WantsWholeText(std::size_t length) const
+void ChatScanControl::OnLine(const std::string& line)
 {
-    return scanner_.WantsWholeText(length);
-}
-
-void ChatScanControl::Poll(ConsoleReading& reading)
-{
-    // A sink may let go of the control during the event; it ends after the poll instead.
+    // A sink may let go of the control during the event; it ends after the event instead.
     const ComPtr<IChatScan> keepAlive(this);
-    scanner_.Poll(reading);
+    scanner_.OnLine(line);
 }
 
 void ChatScanControl::RaiseChatScan(const std::string& chatLine)

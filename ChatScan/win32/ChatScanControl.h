@@ -17,9 +17,9 @@
 
 namespace moxtrel::scopewell {
 
-// The ChatScan control: a ChatScanner on the real desktop, polled from creation on by
-// the one tick its thread's controls share, shown at a fixed 615 x 750 twips, raising
-// __ChatScan::ChatScan to every advised sink. One object with one reference count behind
+// The ChatScan control: a ChatScanner on the real desktop, handed each new console line
+// from creation on by the one tick its thread's controls share, shown at a fixed 615 x 750
+// twips, raising __ChatScan::ChatScan to every advised sink. One object with one reference count behind
 // all of its interfaces.
 class ChatScanControl final : public win32::com::RefCounted<IChatScan, IConnectionPointContainer,
                                   IProvideClassInfo2, IOleObject, IOleInPlaceObject, IOleControl, IViewObject2,
@@ -117,8 +117,7 @@ private:
     ~ChatScanControl() override;
 
     // PollMember
-    bool WantsWholeText(std::size_t length) const override;
-    void Poll(ConsoleReading& reading) override;
+    void OnLine(const std::string& line) override;
     void RaiseChatScan(const std::string& chatLine);
 
     HRESULT ActivateInPlace(IOleClientSite* activeSite);
@@ -143,7 +142,7 @@ private:
     ChatScanWindow window_;
     bool keepingSize_ = false;
 
-    PollTickMembership tick_; // last: it is polled once everything else is in place
+    PollTickMembership tick_; // last: it is handed lines once everything else is in place
 };
 
 } // namespace moxtrel::scopewell

@@ -1,5 +1,6 @@
 // The per-poll work of the core, natively: what six scanners and three rule handlers
 // cost on every change of a full console.
+#include "ChatScan/ConsoleLineReader.h"
 #include "consolebridge/JAConsole.h"
 #include "responder/Form1Data.h"
 #include "responder/Outbox.h"
@@ -30,6 +31,25 @@ void BM_GetLastLineFullConsole(benchmark::State& state)
         benchmark::DoNotOptimize(JAConsole::GetLastLine(console));
 }
 BENCHMARK(BM_GetLastLineFullConsole);
+
+// A change of a full console as the reader takes it: its reading before the change, then
+// the one with a chat line more, which yields that line.
+void BM_NewLineOfAFullConsole(benchmark::State& state)
+{
+    JAConsole::PaneReading before;
+    before.pane = 1;
+    before.text = FullConsole();
+    before.length = before.text->size();
+    JAConsole::PaneReading after = before;
+    *after.text += "Bob: one more chat line\r\n";
+    after.length = after.text->size();
+    for (auto _ : state) {
+        ConsoleLineReader reader;
+        reader.Take(before);
+        benchmark::DoNotOptimize(reader.Take(after));
+    }
+}
+BENCHMARK(BM_NewLineOfAFullConsole);
 
 void BM_FillTemplate(benchmark::State& state)
 {

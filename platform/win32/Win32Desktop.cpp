@@ -1,5 +1,10 @@
 #include "platform/win32/Win32Desktop.h"
 
+#include "platform/win32/AnsiText.h"
+
+#include <algorithm>
+#include <cwchar>
+
 namespace moxtrel::win32 {
 
 namespace {
@@ -89,13 +94,42 @@ std::optional<std::intptr_t> Win32Desktop::SendGetTextLength(WindowHandle window
     return std::nullopt;
 }
 
+namespace {
+
+// The text in the code page's bytes. On a single-byte code page through the wide message,
+// which under Wine 8 costs less than half of the ANSI one, converted once; its length is
+// then in the unit of the wide length asked before. A text with a character that is not
+// one byte in the code page is read again through the ANSI message.
+Answer GetText(WindowHandle window, std::string& buffer)
+{
+    static const bool wide = WideLengthIsAnsiLength();
+    if (window == 0)
+        return Answer::Gone;
+    DWORD_PTR copied = 0;
+    if (wide) {
+        std::wstring wideText(buffer.size(), L'\0');
+        const Answer answer = SendWithTimeout(window, true, WM_GETTEXT, wideText.size(),
+                                              reinterpret_cast<LPARAM>(wideText.data()), &copied);
+        if (answer != Answer::Given)
+            return answer;
+        const std::size_t length = wcsnlen(wideText.data(), wideText.size() - 1);
+        const AnsiText text = AnsiFromWide(wideText.data(), length);
+        if (text.bytes.size() == length) {
+            std::copy(text.bytes.begin(), text.bytes.end(), buffer.begin());
+            buffer[length] = '\0';
+            return Answer::Given;
+        }
+    }
+    return SendWithTimeout(window, false, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), &copied);
+}
+
+} // namespace
+
 bool Win32Desktop::SendGetText(WindowHandle window, std::string& buffer)
 {
     if (buffer.empty())
         return true;
-    DWORD_PTR copied = 0;
-    switch (window == 0 ? Answer::Gone
-                        : SendWithTimeout(window, false, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), &copied)) {
+    switch (GetText(window, buffer)) {
     case Answer::Given: return true;
     case Answer::Gone: buffer[0] = '\0'; return true; // nothing was copied: an empty text
     case Answer::None: break;

@@ -18,7 +18,8 @@ inline WindowHandle FromHwnd(HWND window)
     return static_cast<WindowHandle>(reinterpret_cast<UINT_PTR>(window));
 }
 
-// The console bridge's desktop on Windows: user32's ANSI functions, messages sent
+// The console bridge's desktop on Windows: user32's ANSI functions (the wide messages for
+// a text and its length where they count as the code page does), messages sent
 // synchronously with a time-out (SendMessageTimeout, SMTO_ABORTIFHUNG), so that a game
 // that stops answering does not stop the caller's window with it.
 class Win32Desktop final : public Desktop {

@@ -1,5 +1,6 @@
 #include "ChatScan/ChatScanLayout.h"
 #include "ChatScan/ChatScanner.h"
+#include "ChatScan/PollGroup.h"
 #include "platform/WindowMessages.h"
 #include "SimConsole.h"
 
@@ -11,17 +12,23 @@ namespace moxtrel {
 namespace {
 
 using testing::SimConsole;
+using Lines = std::vector<std::string>;
 
+// One scanner fed by its thread's tick, on a desktop with the game's console.
 class ChatScannerTest : public ::testing::Test {
 protected:
     void Watch(ChatScanner& scanner)
     {
         scanner.SetChatScanHandler([this](const std::string& line) { events.push_back(line); });
+        group.Join(scanner);
     }
+    void Stop() { desktop.SetAnswering(console->window, false); }
+    void Resume() { desktop.SetAnswering(console->window, true); }
 
     SimDesktop desktop;
     std::optional<SimConsole> console{std::in_place, desktop};
-    std::vector<std::string> events;
+    PollGroup group{desktop};
+    Lines events;
 };
 
 TEST(ChatScanSize, IsFixedAt615By750Twips)
@@ -31,125 +38,200 @@ TEST(ChatScanSize, IsFixedAt615By750Twips)
     EXPECT_EQ(size.height, 750.0f);
 }
 
-TEST_F(ChatScannerTest, ReportsTheNewLineOnce)
+// What happens to the console between two ticks, and what a tick then reports.
+enum class Act { Print, Replace, Clear, Stop, Resume, Tick };
+
+struct Change {
+    Act act;
+    std::string text;
+};
+
+struct LinesCase {
+    const char* name;
+    std::string before; // printed before the scanner first read the console
+    std::vector<Change> changes;
+    Lines expected;
+};
+
+class ChatScannerLinesTest : public ChatScannerTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(ChatScannerLinesTest, ReportsEveryNewCompleteLineOnceInOrder)
 {
+    console->Print(GetParam().before);
     ChatScanner scanner(desktop);
     Watch(scanner);
-    console->PrintLine("Bob has defeated Padawan!");
-    scanner.Poll();
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"Bob has defeated Padawan!"});
+    for (const Change& change : GetParam().changes) {
+        switch (change.act) {
+        case Act::Print: console->Print(change.text); break;
+        case Act::Replace: desktop.SetText(console->pane, change.text); break;
+        case Act::Clear: desktop.SetText(console->pane, ""); break;
+        case Act::Stop: Stop(); break;
+        case Act::Resume: Resume(); break;
+        case Act::Tick: group.Tick(); break;
+        }
+    }
+    group.Tick();
+    group.Tick();
+    EXPECT_EQ(events, GetParam().expected);
 }
 
-TEST_F(ChatScannerTest, LinesBeforeCreationAreNeverReported)
-{
-    console->PrintLine("old");
-    ChatScanner scanner(desktop);
-    Watch(scanner);
-    scanner.Poll();
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(scanner.NewTxt(), "old\r\n");
-}
+const std::string kNearlyFull = std::string(32700, 'x') + "\r\n";
 
-TEST_F(ChatScannerTest, TwoLinesInOneIntervalReportTheLast)
-{
-    ChatScanner scanner(desktop);
-    Watch(scanner);
-    console->PrintLine("A");
-    console->PrintLine("B");
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"B"});
-}
+INSTANTIATE_TEST_SUITE_P(Changes, ChatScannerLinesTest,
+    ::testing::Values(
+        LinesCase{"OneLine", "", {{Act::Print, "Bob has defeated Padawan!\r\n"}}, {"Bob has defeated Padawan!"}},
+        LinesCase{"LinesBeforeTheFirstReadingNeverCount", "old\r\nolder\r\n", {{Act::Tick, ""}}, {}},
+        LinesCase{"TwoLinesInOneChange", "old\r\n", {{Act::Print, "A\r\nB\r\n"}}, {"A", "B"}},
+        LinesCase{"ATriggerAndAChatLineInOneChange", "",
+            {{Act::Print, "Bob has become engaged in a duel with Padawan!\r\nBob: hi all\r\n"}},
+            {"Bob has become engaged in a duel with Padawan!", "Bob: hi all"}},
+        LinesCase{"NLinesAfterAHang", "old\r\n",
+            {{Act::Stop, ""}, {Act::Print, "Bob connected\r\n"}, {Act::Tick, ""}, {Act::Print, "Carol connected\r\n"},
+                {Act::Print, "Bob: hi\r\nBob has defeated Padawan!\r\n"}, {Act::Tick, ""}, {Act::Resume, ""}},
+            {"Bob connected", "Carol connected", "Bob: hi", "Bob has defeated Padawan!"}},
+        // The game's replace past 32,767 characters: what it threw away was never read;
+        // the whole new text counts, and what follows it in the same burst.
+        LinesCase{"TheReplaceInTheMiddleOfABurst", kNearlyFull,
+            {{Act::Print, "A\r\n"}, {Act::Tick, ""}, {Act::Print, "lost\r\n"}, {Act::Replace, "B\r\nC\r\n"},
+                {Act::Print, "D\r\n"}},
+            {"A", "B", "C", "D"}},
+        // Longer than before, so only the remembered tail tells it from an append.
+        LinesCase{"AReplaceByALongerText", "short\r\n",
+            {{Act::Replace, std::string(100, 'y') + "\r\nnew\r\n"}}, {std::string(100, 'y'), "new"}},
+        LinesCase{"AClearThenNewLines", "old\r\n",
+            {{Act::Print, "a\r\n"}, {Act::Tick, ""}, {Act::Clear, ""}, {Act::Tick, ""}, {Act::Print, "b\r\nc\r\n"},
+                {Act::Tick, ""}, {Act::Clear, ""}, {Act::Print, "d\r\n"}},
+            {"a", "b", "c", "d"}},
+        LinesCase{"ALineCompletedByALaterChange", "",
+            {{Act::Print, "Bob con"}, {Act::Tick, ""}, {Act::Print, "nected\r\nCar"}, {Act::Tick, ""},
+                {Act::Print, "ol connected\r\n"}},
+            {"Bob connected", "Carol connected"}},
+        LinesCase{"ALineBreakSplitBetweenTwoChanges", "",
+            {{Act::Print, "A\r"}, {Act::Tick, ""}, {Act::Print, "\nB\r\n"}}, {"A", "B"}},
+        LinesCase{"CrLfAtTheEndOrNot", "",
+            {{Act::Print, "A\r\nB"}, {Act::Tick, ""}, {Act::Print, "\r\n"}}, {"A", "B"}},
+        LinesCase{"APieceBeforeTheFirstReadingCountsOnceComplete", "old\r\nhalf a li",
+            {{Act::Tick, ""}, {Act::Print, "ne\r\n"}}, {"half a line"}},
+        LinesCase{"AnEmptyLineIsALine", "", {{Act::Print, "A\r\n\r\nB\r\n"}}, {"A", "", "B"}}),
+    [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ChatScannerTest, SameLengthChangeRaisesNothingButShorterTextDoes)
-{
-    console->PrintLine("abc");
-    ChatScanner scanner(desktop);
-    Watch(scanner);
-    desktop.SetText(console->pane, "xyz\r\n");
-    scanner.Poll();
-    EXPECT_TRUE(events.empty());
-    desktop.SetText(console->pane, "");
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{""});
-}
-
-TEST_F(ChatScannerTest, EchoOfACommandSentByTheHandlerIsNeverReported)
-{
-    ChatScanner scanner(desktop);
-    scanner.SetChatScanHandler([&](const std::string& line) {
-        events.push_back(line);
-        scanner.Say("Hi");
-    });
-    console->PrintLine("Bob connected");
-    scanner.Poll();
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"Bob connected"});
-    EXPECT_EQ(console->typed, std::vector<std::string>{"say Hi"});
-}
-
-TEST_F(ChatScannerTest, ConsoleAppearingAndDisappearingRaiseOneEventEach)
+// A console absent at the first look has not been read yet: what it holds when it first
+// appears is no news. One that disappears and appears again does so with one event each.
+TEST_F(ChatScannerTest, AConsoleDisappearingAndAppearingAgainRaisesOneEventEach)
 {
     console->Close();
     ChatScanner scanner(desktop);
     Watch(scanner);
-    scanner.Poll();
-    EXPECT_TRUE(events.empty());
-
+    group.Tick();
     console->Open();
     console->PrintLine("first");
     console->PrintLine("second");
-    scanner.Poll();
-    scanner.Poll();
+    group.Tick();
+    group.Tick();
+    EXPECT_TRUE(events.empty());
+
+    console->PrintLine("third");
+    group.Tick();
     console->Close();
-    scanner.Poll();
-    scanner.Poll();
-    EXPECT_EQ(events, (std::vector<std::string>{"second", ""}));
+    group.Tick();
+    group.Tick();
+    console->Open();
+    console->PrintLine("loading");
+    console->PrintLine("back");
+    group.Tick();
+    group.Tick();
+    console->PrintLine("after");
+    group.Tick();
+    EXPECT_EQ(events, (Lines{"third", "", "back", "after"}));
 }
 
-TEST_F(ChatScannerTest, APollInsideItsOwnEventReturnsAtOnce)
+TEST_F(ChatScannerTest, AConsoleThatAppearsEmptyRaisesNothingUntilItPrints)
+{
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    console->Close();
+    group.Tick();
+    console->Open();
+    group.Tick();
+    console->PrintLine("Loading dll file cgame.");
+    group.Tick();
+    EXPECT_EQ(events, (Lines{"", "Loading dll file cgame."}));
+}
+
+TEST_F(ChatScannerTest, ANewConsoleInPlaceOfTheOldOneIsOneThatAppeared)
+{
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    console->Close();
+    console->Open();
+    console->PrintLine("loading");
+    console->PrintLine("ready");
+    group.Tick();
+    EXPECT_EQ(events, Lines{"ready"});
+}
+
+TEST_F(ChatScannerTest, AConsoleThatDidNotAnswerAtTheFirstLookStartsWhereItFirstAnswers)
+{
+    console->PrintLine("old");
+    Stop();
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    group.Tick();
+    console->PrintLine("printed during the hang");
+    Resume();
+    group.Tick();
+    group.Tick();
+    EXPECT_TRUE(events.empty());
+    console->PrintLine("new");
+    group.Tick();
+    EXPECT_EQ(events, Lines{"new"});
+}
+
+TEST_F(ChatScannerTest, TheEchoOfItsOwnCommandsIsNeverReported)
 {
     ChatScanner scanner(desktop);
     scanner.SetChatScanHandler([&](const std::string& line) {
         events.push_back(line);
-        // What a pause that lets the timers run would do: the same change is still there.
-        scanner.Poll();
-        scanner.Poll();
+        if (line == "Bob connected")
+            scanner.Say("Hi Bob");
     });
-    console->PrintLine("Padawan entered the game");
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"Padawan entered the game"});
-    EXPECT_FALSE(scanner.IsRaisingEvent());
+    group.Join(scanner);
+    console->PrintLine("Bob connected");
+    group.Tick();
+    scanner.Send("\\bow");
+    console->PrintLine("Carol connected");
+    group.Tick();
+    group.Tick();
+    EXPECT_EQ(events, (Lines{"Bob connected", "Carol connected"}));
+    EXPECT_EQ(console->typed, (Lines{"say Hi Bob", "\\bow"}));
 }
 
-TEST_F(ChatScannerTest, OtherInstancesStillReportWhileOneHandlerWaits)
+// The game prints the echo without the colour codes '^0' to '^7', as every print.
+TEST_F(ChatScannerTest, TheEchoOfItsOwnCommandIsKnownWithoutItsColourCodes)
 {
-    ChatScanner waiting(desktop);
-    ChatScanner other(desktop);
-    Watch(other);
-    waiting.SetChatScanHandler([&](const std::string&) {
-        console->PrintLine("during the wait");
-        other.Poll();
-    });
-    console->PrintLine("trigger");
-    waiting.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"during the wait"});
-}
-
-TEST_F(ChatScannerTest, AnUnchangedConsoleIsNotReadWhole)
-{
-    console->PrintLine("a line already there");
     ChatScanner scanner(desktop);
     Watch(scanner);
-    desktop.ClearLog();
-    scanner.Poll();
-    for (const auto& sent : desktop.Log())
-        EXPECT_EQ(sent.message, msg::kGetTextLength);
+    console->echo = false;
+    scanner.Say("^1Hi ^9Bob^7");
+    console->PrintLine("]say Hi ^9Bob");
+    console->PrintLine("Bob connected");
+    group.Tick();
+    EXPECT_EQ(events, Lines{"Bob connected"});
+}
 
-    console->PrintLine("news");
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"news"});
-    EXPECT_EQ(scanner.ConsoleTxt(), "a line already there\r\nnews\r\n");
+TEST_F(ChatScannerTest, OthersCommandsAndAnUntypedOnesLaterTwinAreReported)
+{
+    ChatScanner scanner(desktop);
+    Watch(scanner);
+    JAConsole::SendConsoleCommand(desktop, "say from the host");
+    group.Tick();
+    Stop();
+    scanner.Say("again");
+    Resume();
+    JAConsole::SendConsoleCommand(desktop, "say again");
+    group.Tick();
+    EXPECT_EQ(events, (Lines{"]say from the host", "]say again"}));
+    EXPECT_EQ(console->typed, (Lines{"say from the host", "say again"}));
 }
 
 TEST_F(ChatScannerTest, SendAndSayTypeTheirCommands)
@@ -157,93 +239,54 @@ TEST_F(ChatScannerTest, SendAndSayTypeTheirCommands)
     ChatScanner scanner(desktop);
     scanner.Say("Hi");
     scanner.Send("\\bow");
-    EXPECT_EQ(console->typed, (std::vector<std::string>{"say Hi", "\\bow"}));
+    EXPECT_EQ(console->typed, (Lines{"say Hi", "\\bow"}));
 }
 
-TEST_F(ChatScannerTest, SnapshotsTakeAFreshReadAfterTheEvent)
-{
-    ChatScanner scanner(desktop);
-    scanner.SetChatScanHandler([&](const std::string&) { console->PrintLine("printed meanwhile"); });
-    console->PrintLine("x");
-    scanner.Poll();
-    EXPECT_EQ(scanner.ConsoleTxt(), "x\r\n");
-    EXPECT_EQ(scanner.NewTxt(), "x\r\nprinted meanwhile\r\n");
-}
-
-// Where in a poll the game stops answering.
+// Where the game stops answering: at the length query, at the whole-text read, or inside
+// the handler that answers the line.
 enum class StopAt { LengthQuery, WholeTextRead, Handler };
 
-class ChatScannerHangTest : public ::testing::TestWithParam<StopAt> {
-protected:
-    void Stop() { sim.SetAnswering(console.window, false); }
-    void Resume() { sim.SetAnswering(console.window, true); }
+class ChatScannerHangTest : public ChatScannerTest, public ::testing::WithParamInterface<StopAt> {};
 
-    SimDesktop sim;
-    SimConsole console{sim};
-    std::vector<std::string> events;
-};
-
-// A poll whose read does not come back is skipped; a stop is never a console that closed
-// and opened again, and after it the line is answered once, and nothing twice.
-TEST_P(ChatScannerHangTest, APollTheConsoleDoesNotAnswerIsSkipped)
+// A tick whose reading does not come back is skipped; a stop is never a console that
+// closed and opened again, and after it every line is answered once.
+TEST_P(ChatScannerHangTest, ATickTheConsoleDoesNotAnswerIsSkipped)
 {
-    console.PrintLine("old");
-    ChatScanner scanner(sim);
+    console->PrintLine("old");
+    ChatScanner scanner(desktop);
+    Watch(scanner);
     scanner.SetChatScanHandler([&](const std::string& line) {
         events.push_back(line);
-        scanner.Say("Welcome");
-        if (GetParam() == StopAt::Handler)
-            Stop();
+        if (line == "Bob connected") {
+            scanner.Say("Welcome");
+            if (GetParam() == StopAt::Handler)
+                Stop();
+        }
     });
     if (GetParam() == StopAt::LengthQuery)
         Stop();
     if (GetParam() == StopAt::WholeTextRead)
-        sim.BeforeEachMessage([this](unsigned message) {
+        desktop.BeforeEachMessage([this](unsigned message) {
             if (message == msg::kGetText)
                 Stop();
         });
-    console.PrintLine("Bob connected");
-    scanner.Poll();
-    sim.BeforeEachMessage(nullptr);
-    const std::string consoleTxt = scanner.ConsoleTxt();
-    const std::string newTxt = scanner.NewTxt();
-    for (int poll = 0; poll < 3; ++poll)
-        scanner.Poll();
-    EXPECT_EQ(scanner.ConsoleTxt(), consoleTxt);
-    EXPECT_EQ(scanner.NewTxt(), newTxt);
+    console->PrintLine("Bob connected");
+    group.Tick();
+    desktop.BeforeEachMessage(nullptr);
+    console->PrintLine("Carol connected");
+    for (int tick = 0; tick < 3; ++tick)
+        group.Tick();
+    const Lines duringTheStop = events;
 
     Resume();
-    for (int poll = 0; poll < 3; ++poll)
-        scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"Bob connected"});
-    // What the game printed meanwhile, the echo of an answer among it, was taken in.
-    EXPECT_EQ(scanner.NewTxt(), sim.TextOf(console.pane));
-
-    console.PrintLine("Carol connected");
-    scanner.Poll();
-    scanner.Poll();
-    EXPECT_EQ(events, (std::vector<std::string>{"Bob connected", "Carol connected"}));
+    for (int tick = 0; tick < 3; ++tick)
+        group.Tick();
+    EXPECT_EQ(events, (Lines{"Bob connected", "Carol connected"}));
+    EXPECT_LE(duringTheStop.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, ChatScannerHangTest,
     ::testing::Values(StopAt::LengthQuery, StopAt::WholeTextRead, StopAt::Handler));
-
-TEST_F(ChatScannerTest, LinesBeforeACreationTheConsoleDidNotAnswerAreNeverReported)
-{
-    console->PrintLine("old");
-    desktop.SetAnswering(console->window, false);
-    ChatScanner scanner(desktop);
-    Watch(scanner);
-    scanner.Poll();
-    desktop.SetAnswering(console->window, true);
-    scanner.Poll();
-    scanner.Poll();
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(scanner.NewTxt(), "old\r\n");
-    console->PrintLine("new");
-    scanner.Poll();
-    EXPECT_EQ(events, std::vector<std::string>{"new"});
-}
 
 } // namespace
 } // namespace moxtrel

@@ -198,14 +198,14 @@ TEST(CommandInjectionHang, ACommandTheConsoleDoesNotTakeIsDroppedWithoutEnter)
     SimDesktop desktop;
     SimConsole console(desktop);
     desktop.SetAnswering(console.window, false);
-    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::NotTaken);
     ASSERT_EQ(desktop.Log().size(), 1u);
     EXPECT_EQ(desktop.Log()[0].message, msg::kSetText);
     EXPECT_EQ(desktop.TextOf(console.input), "");
     EXPECT_TRUE(console.typed.empty());
 
     desktop.SetAnswering(console.window, true);
-    JAConsole::SendConsoleCommand(desktop, "say again");
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say again"), JAConsole::SendOutcome::Typed);
     EXPECT_EQ(console.typed, std::vector<std::string>{"say again"});
 }
 
@@ -222,6 +222,7 @@ TEST(ConsoleWindowAccessHang, AConsoleThatDoesNotAnswerIsNotAnEmptyOne)
     console.Close();
     const JAConsole::PaneReading absent = JAConsole::ReadConsolePane(desktop);
     EXPECT_TRUE(absent.answered);
+    EXPECT_EQ(absent.pane, 0u);
     EXPECT_EQ(absent.text, std::string());
 }
 
@@ -229,7 +230,7 @@ TEST(CommandInjectionAbsent, NoConsoleStartsNoWalk)
 {
     SimDesktop desktop;
     JAConsole::PendingCommand() = "before";
-    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::NoConsole);
     EXPECT_TRUE(desktop.Log().empty());
     EXPECT_EQ(JAConsole::PendingCommand(), "before");
 }

@@ -1,4 +1,5 @@
 #include "ChatScan/ChatScanner.h"
+#include "ChatScan/PollGroup.h"
 #include "consolebridge/JAConsole.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
@@ -110,6 +111,18 @@ TEST_F(ConsoleBridge, ReadsLongLinesAndAFullConsoleInOnePiece)
     EXPECT_EQ(JAConsole::GetLastLine(read), last);
 }
 
+// The pane's text comes through the wide message and is converted once: each of the code
+// page's characters is its one byte, so the text's length is the length asked.
+TEST_F(ConsoleBridge, ReadsTheCodePagesCharactersAsTheirBytes)
+{
+    console->PrintLine("caf\xE9 \xF6 \x80 ~");
+    const WindowHandle pane = JAConsole::FindConsoleOutputPane(desktop);
+    const JAConsole::PaneReading reading = JAConsole::ReadConsolePane(desktop);
+    EXPECT_EQ(reading.pane, pane);
+    EXPECT_EQ(reading.text, std::string("caf\xE9 \xF6 \x80 ~\r\n"));
+    EXPECT_EQ(reading.length, reading.text->size());
+}
+
 TEST_F(ConsoleBridge, AConsoleClosedAndOpenedAgainIsFoundAfresh)
 {
     const WindowHandle firstPane = JAConsole::FindConsoleOutputPane(desktop);
@@ -129,15 +142,17 @@ TEST_F(ConsoleBridge, AConsoleClosedAndOpenedAgainIsFoundAfresh)
 
 TEST_F(ConsoleBridge, ScannerReportsThroughRealMessagesAndNeverItsOwnEcho)
 {
+    PollGroup group(desktop);
     ChatScanner scanner(desktop);
     std::vector<std::string> events;
     scanner.SetChatScanHandler([&](const std::string& line) {
         events.push_back(line);
         scanner.Say("Nice job, Bob!");
     });
+    group.Join(scanner);
     console->PrintLine("Bob has defeated Padawan!");
-    scanner.Poll();
-    scanner.Poll();
+    group.Tick();
+    group.Tick();
     EXPECT_EQ(events, std::vector<std::string>{"Bob has defeated Padawan!"});
     EXPECT_EQ(console->PaneText(), "Bob has defeated Padawan!\r\n]say Nice job, Bob!\r\n");
 }

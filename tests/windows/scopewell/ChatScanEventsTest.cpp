@@ -148,14 +148,16 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     EXPECT_EQ(1, sink.calls[0].member);
     EXPECT_EQ(L"Bob has defeated Padawan!", sink.calls[0].chatLine);
 
-    // Two lines within one interval: one event with the second.
+    // Lines printed together: one event each, in order.
     sink.calls.clear();
-    console_->PrintLine("A");
-    console_->PrintLine("B");
-    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
+    console_->Print("A\nB\n");
+    console_->PrintLine("C");
+    ASSERT_TRUE(PumpUntil([&] { return sink.calls.size() >= 3; }));
     ASSERT_TRUE(polls.PumpFor(kAFewPolls));
-    ASSERT_EQ(1u, sink.calls.size());
-    EXPECT_EQ(L"B", sink.calls[0].chatLine);
+    ASSERT_EQ(3u, sink.calls.size());
+    EXPECT_EQ(L"A", sink.calls[0].chatLine);
+    EXPECT_EQ(L"B", sink.calls[1].chatLine);
+    EXPECT_EQ(L"C", sink.calls[2].chatLine);
     EXPECT_EQ(0, sink.References() - 1) << "no reference kept from the delivery";
 
     ASSERT_EQ(S_OK, point->Unadvise(cookie));
@@ -218,9 +220,10 @@ TEST_F(ChatScanEventsTest, EverySinkHearsTheEventAndOneMayLetGoOfTheControl)
     EXPECT_EQ(S_OK, library_.CanUnloadNow());
 }
 
-// Six controls of one thread poll from one shared tick in creation order: what one sink's
-// command makes the console print is the line of the controls after it, never its own.
-TEST_F(ChatScanEventsTest, SixControlsReportInCreationOrderAndSeeAnEarlierOnesAnswer)
+// Six controls of one thread are fed from one shared tick in creation order: each line
+// reaches all of them before the next reaches any, and what one sink's command makes the
+// console print is the others' line, never its own.
+TEST_F(ChatScanEventsTest, SixControlsHearEachLineInCreationOrderAndAnEarlierOnesAnswer)
 {
     constexpr int kControls = 6;
     std::vector<ComPtr<IUnknown>> controls;
@@ -250,10 +253,15 @@ TEST_F(ChatScanEventsTest, SixControlsReportInCreationOrderAndSeeAnEarlierOnesAn
     };
 
     PaneQueries polls(console_->OutputPane());
-    console_->PrintLine("Bob connected");
-    ASSERT_TRUE(moxtrel::testing::PumpUntil([&] { return heard.size() >= 2 * kControls; }, 10000)) << heard.size();
+    console_->Print("Bob connected\nBob: hello\n");
+    constexpr std::size_t kHeard = 2 * kControls + (kControls - 1) + kControls;
+    ASSERT_TRUE(moxtrel::testing::PumpUntil([&] { return heard.size() >= kHeard; }, 10000)) << heard.size();
     ASSERT_TRUE(polls.PumpFor(kAFewPolls));
-    std::vector<std::pair<int, std::wstring>> expected{{0, L"Bob connected"}};
+    std::vector<std::pair<int, std::wstring>> expected;
+    for (const wchar_t* line : {L"Bob connected", L"Bob: hello"}) {
+        for (int i = 0; i < kControls; ++i)
+            expected.emplace_back(i, line);
+    }
     for (int i = 1; i < kControls; ++i)
         expected.emplace_back(i, L"]say Hi");
     for (int i = 0; i < kControls; ++i)
@@ -261,6 +269,48 @@ TEST_F(ChatScanEventsTest, SixControlsReportInCreationOrderAndSeeAnEarlierOnesAn
     EXPECT_EQ(expected, heard);
     first.reset();
     controls.clear();
+}
+
+// A host whose handler runs its own message loop (a modal wait, say) meets the tick inside
+// it: the other control hears what comes meanwhile, the waiting one hears it once it
+// returns, and nobody hears a line twice or out of order.
+TEST_F(ChatScanEventsTest, AHandlerThatRunsAMessageLoopHearsEachLineOnceInOrder)
+{
+    ComPtr<IUnknown> second = library_.CreateChatScan();
+    ASSERT_TRUE(second);
+    RecordingSink waiting;
+    RecordingSink other;
+    DWORD cookies[2] = {};
+    ASSERT_EQ(S_OK, Point()->Advise(&waiting, &cookies[0]));
+    {
+        ComPtr<IConnectionPointContainer> container;
+        ASSERT_EQ(S_OK, second.As(container, IID_IConnectionPointContainer));
+        ComPtr<IConnectionPoint> point;
+        ASSERT_EQ(S_OK, container->FindConnectionPoint(kDiidChatScan, point.put()));
+        ASSERT_EQ(S_OK, point->Advise(&other, &cookies[1]));
+    }
+    bool waited = false;
+    waiting.onCall = [&](const RecordingSink::Call& call) {
+        if (call.chatLine != L"trigger")
+            return;
+        console_->PrintLine("during the wait");
+        waited = PumpUntil([&] { return other.calls.size() >= 3; });
+    };
+
+    PaneQueries polls(console_->OutputPane());
+    console_->Print("trigger\nsame print\n");
+    ASSERT_TRUE(PumpUntil([&] { return waiting.calls.size() >= 3 && other.calls.size() >= 3; }));
+    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    EXPECT_TRUE(waited) << "the other control heard the lines during the wait";
+    const std::vector<std::wstring> expected{L"trigger", L"same print", L"during the wait"};
+    for (const RecordingSink* sink : {&waiting, &other}) {
+        std::vector<std::wstring> lines;
+        for (const RecordingSink::Call& call : sink->calls)
+            lines.push_back(call.chatLine);
+        EXPECT_EQ(expected, lines);
+    }
+    second.reset();
+    EXPECT_EQ(S_OK, Point()->Unadvise(cookies[0]));
 }
 
 TEST_F(ChatScanEventsTest, SinkWithoutTheEventInterfaceIsRefused)
