@@ -3,9 +3,11 @@
 #include "mainwindow/core/Form1Controls.h"
 #include "mainwindow/core/Form1View.h"
 #include "mainwindow/core/TrayIcon.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
 #include "responder/Form1Data.h"
+#include "responder/OwnOutput.h"
 #include "responder/Responder.h"
 
 #include <functional>
@@ -25,7 +27,7 @@ class Form1Controller {
 public:
     using PauseFunction = std::function<void(int seconds)>;
 
-    Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, PauseFunction pause);
+    Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock, PauseFunction pause);
 
     Form1Controller(const Form1Controller&) = delete;
     Form1Controller& operator=(const Form1Controller&) = delete;
@@ -87,7 +89,9 @@ public:
     void Timer2Tick();
     bool Timer2Enabled() const { return timer2Enabled_; }
 
-    // The ChatScan events of the six scanners.
+    // The ChatScan events of the six scanners. Each console line is classified once, when
+    // the first scanner reports it: the lines Moxtrel's own typing caused, and the
+    // player's own, reach neither the rules nor the name tracking.
     void ChatScan1Event(const std::string& chatLine);
     void ChatScan2Event(const std::string& chatLine);
     void ChatScan3Event(const std::string& chatLine);
@@ -116,6 +120,8 @@ private:
     void ShowInConsoleView(const std::string& text, bool caretToEnd);
     // After a change of the panel or the tray: Timer1 follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);
+    // Everything typed into the game goes through here, so that its echo and chat line are
+    // known as Moxtrel's own.
     void SendCommand(const std::string& command);
     void SendCommandLine();
     // True when the box holds a character the game cannot show; the box then gets the
@@ -130,14 +136,23 @@ private:
     // Shows in the UserName box what name tracking left in the field.
     void ShowUserName();
     using ChatScanHandler = void (Responder::*)(const std::string&);
-    void ForwardChatScan(ChatScanHandler handler, const std::string& chatLine);
+    void ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine);
+    // A scanner number not above the last one's, or another line, starts a line's round.
+    void ClassifyOnNewRound(int scanner, const std::string& chatLine);
+    // A command or chat line the player typed in the game, not through Moxtrel.
+    void OnPlayersOwnCommand();
 
     Desktop& desktop_;
     SettingsStore& settings_;
     Form1View& view_;
+    Clock& clock_;
 
     Form1Data data_;
     Responder responder_;
+    OwnOutput ownOutput_;
+    int lastScanner_ = 0; // none yet
+    std::string lastLine_;
+    LineOrigin lineOrigin_ = LineOrigin::Other;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
     std::string viewTxt_; // what Text3 holds, as the view was given it

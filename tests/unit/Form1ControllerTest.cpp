@@ -319,6 +319,13 @@ private:
     int reads_ = 0;
 };
 
+// A clock that moves only when a test moves it.
+class FakeClock final : public Clock {
+public:
+    double Seconds() override { return now; }
+    double now = 100.0;
+};
+
 class Form1Test : public ::testing::Test {
 protected:
     Form1Test()
@@ -359,9 +366,10 @@ protected:
     JournalledDesktop desktop{sim, journal};
     JournalledStore settings{journal};
     FakeView view{journal};
+    FakeClock clock;
     std::vector<int> pauses;
     std::function<void()> duringPause = [] {};
-    Form1Controller controller{desktop, settings, view, [this](int seconds) {
+    Form1Controller controller{desktop, settings, view, clock, [this](int seconds) {
                                    pauses.push_back(seconds);
                                    duringPause();
                                }};
@@ -414,7 +422,7 @@ TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
         JournalledStore store{j};
         store.store.WriteSetting("moxtrel", "save", "enabled1", odd);
         FakeView v{j};
-        Form1Controller c{desktop, store, v, [](int) {}};
+        Form1Controller c{desktop, store, v, clock, [](int) {}};
         v.controller = &c;
         c.Load();
         EXPECT_FALSE(v.checked);
@@ -1045,7 +1053,7 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
         Journal localJournal;
         FakeView localView(localJournal);
         MemorySettingsStore localStore;
-        Form1Controller local(desktop, localStore, localView, [](int) {});
+        Form1Controller local(desktop, localStore, localView, clock, [](int) {});
         localView.controller = &local;
         local.Load();
         c.before(local);
