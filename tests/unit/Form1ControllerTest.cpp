@@ -23,6 +23,9 @@ namespace {
 
 using testing::SimConsole;
 
+// The game's answer to the name query: the name the rules may act on.
+constexpr char kNameReply[] = "\"name\" is:\"Padawan\" default:\"Padawan\"";
+
 const char* NameOf(Form1Control control)
 {
     for (const ControlRow& row : kForm1Controls)
@@ -749,6 +752,7 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
 TEST_F(Form1Test, ExitDuringTheArrivalPauseMeansTheGreetingIsNeverSent)
 {
     Start();
+    controller.ChatScan1Event(kNameReply);
     controller.Data().EnabledOf(5) = "true";
     duringPause = [this] { controller.ExitClick(); };
     controller.ChatScan5Event("Padawan entered the game");
@@ -1083,6 +1087,7 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
 TEST_F(Form1Test, RulesGoOnWhileInTheTray)
 {
     Start();
+    controller.ChatScan1Event(kNameReply);
     controller.TrayClick();
     console.PrintLine("Padawan has defeated Bob!");
     controller.ChatScan6Event("Padawan has defeated Bob!");
@@ -1375,6 +1380,7 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
 {
     Start();
     controller.ChatScan1Event("Loading dll file cgame.");
+    controller.ChatScan3Event(kNameReply);
     controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
     controller.ChatScan4Event("Padawan renamed to Kyle");
     controller.ChatScan6Event("Bob has defeated Kyle!");
