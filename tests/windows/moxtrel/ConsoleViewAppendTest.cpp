@@ -9,6 +9,7 @@
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/win32/Win32EventPump.h"
 #include "tests/unit/SimConsole.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ protected:
         appended_ = MakeBox(300);
         console_.echo = false;
         view_.emplace(whole_, appended_);
-        controller_.emplace(sim_, settings_, *view_, [](int) {});
+        controller_.emplace(sim_, settings_, *view_, clock_, [](int) {});
     }
     ~ConsoleViewAppendTest() override { DestroyWindow(parent_); }
 
@@ -171,6 +172,7 @@ protected:
     SimDesktop sim_;
     SimConsole console_{sim_};
     MemorySettingsStore settings_;
+    Win32EventPump clock_;
     std::optional<TwinBoxView> view_;
     std::optional<Form1Controller> controller_;
 };
