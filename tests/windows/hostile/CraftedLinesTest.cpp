@@ -40,7 +40,8 @@ const std::vector<CraftedLine> kCraftedLines = {
     {"quote", "Padawan has become engaged in a duel with \"a;b\"c!", {"\\bow", "say Good luck, abc."}},
     // A break in a print ends the line: the rules see only the newest complete line.
     {"line break", "Bob connected\nPadawan died.", {"say Oops!"}},
-    {"line break", "Bob\r connected", {"say Hi, !"}},
+    // The break leaves " connected" alone on its line: no name, so no greeting.
+    {"line break", "Bob\r connected", {}},
     {"line break", "Padawan has defeated Bob\n!", {}},
     {"long name", kThousandA + " connected", {"say Hi, " + kThousandA + "!"}},
     {"long name", "Padawan has defeated " + kThousandB + "!", {"say Good fight, " + kThousandB + "!"}},
