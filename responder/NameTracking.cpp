@@ -1,7 +1,5 @@
 #include "responder/NameTracking.h"
 
-#include "responder/TextOps.h"
-
 namespace moxtrel {
 
 namespace {
@@ -10,23 +8,32 @@ constexpr char kNameReplyMarker[] = "\"name\" is:\"";
 constexpr char kDefaultMarker[] = " default:\"";
 constexpr char kRenameMarker[] = " renamed to ";
 
+bool StartsWith(const std::string& line, const std::string& start)
+{
+    return line.compare(0, start.size(), start) == 0;
+}
+
 void TakeNameReply(Form1Data& data, const std::string& line)
 {
-    if (!text::Contains(line, kNameReplyMarker))
+    if (!StartsWith(line, kNameReplyMarker))
         return;
     // The name ends one character before the default marker (its closing quote). A reply
-    // without the marker, or with it first, has no name to take.
-    const std::size_t marker = line.find(kDefaultMarker);
-    if (marker == std::string::npos || marker == 0)
+    // without the marker, or with no room for the quote, has no name to take.
+    const std::size_t nameAt = sizeof kNameReplyMarker - 1;
+    const std::size_t marker = line.find(kDefaultMarker, nameAt);
+    if (marker == std::string::npos || marker == nameAt)
         return;
-    data.UserName = text::RemoveAll(line.substr(0, marker - 1), kNameReplyMarker);
+    data.UserName = line.substr(nameAt, marker - 1 - nameAt);
+    data.UserNameGiven = true;
 }
 
 void FollowRename(Form1Data& data, const std::string& line)
 {
+    if (!IsUserNameKnown(data))
+        return;
     const std::string phrase = data.UserName + kRenameMarker;
-    if (text::Contains(line, phrase))
-        data.UserName = text::RemoveAll(line, phrase);
+    if (StartsWith(line, phrase))
+        data.UserName = line.substr(phrase.size());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "responder/Responder.h"
 
+#include "responder/ChatForm.h"
 #include "responder/NameTracking.h"
+#include "responder/ShownText.h"
 #include "responder/TextOps.h"
 
 namespace moxtrel {
@@ -22,6 +24,12 @@ constexpr double kSelfEnteredDelay = 3.0;
 
 enum Rule { kStartOfDuel = 1, kDuelWon, kDuelLost, kGreeting, kSelfEntered, kGameOver, kSelfDeath };
 
+// An answer naming the other player is not sent without a name to put in it.
+bool HasOtherName(const std::string& name)
+{
+    return !ShowsNothing(CommandSafeName(name));
+}
+
 } // namespace
 
 std::string CommandSafeName(const std::string& name)
@@ -37,8 +45,22 @@ std::string CommandSafeName(const std::string& name)
 
 std::string FillTemplate(const std::string& templ, const std::string& otherName, const std::string& ownName)
 {
-    const std::string withOther = text::ReplaceAll(templ, kOtherName, CommandSafeName(otherName));
-    return text::ReplaceAll(withOther, kOwnName, CommandSafeName(ownName));
+    const std::string other = CommandSafeName(otherName);
+    const std::string own = CommandSafeName(ownName);
+    std::string filled;
+    filled.reserve(templ.size());
+    for (std::size_t i = 0; i < templ.size(); ++i) {
+        if (templ.compare(i, 2, kOtherName) == 0) {
+            filled += other;
+            ++i;
+        } else if (templ.compare(i, 2, kOwnName) == 0) {
+            filled += own;
+            ++i;
+        } else {
+            filled += templ[i];
+        }
+    }
+    return filled;
 }
 
 Responder::Responder(Form1Data& data, Clock& clock, Outbox& outbox)
@@ -50,7 +72,8 @@ Responder::Responder(Form1Data& data, Clock& clock, Outbox& outbox)
 
 bool Responder::IsOn(int rule) const
 {
-    return IsSwitchOn(data_.Enabled.at(rule - 1));
+    // Every rule here concerns the player, so none answers before the player's name is known.
+    return IsSwitchOn(data_.Enabled.at(rule - 1)) && IsUserNameKnown(data_);
 }
 
 void Responder::Say(const std::string& message)
@@ -112,11 +135,14 @@ void Responder::SelfDeath(const std::string& line)
 
 bool Responder::Greeting(const std::string& line, const std::string& trigger)
 {
-    if (!IsOn(kGreeting) || !text::Contains(line, trigger))
+    const std::size_t at = line.find(trigger);
+    if (!IsOn(kGreeting) || at == std::string::npos || IsSpokenBefore(line, at))
         return true;
     data_.PersonName = text::RemoveAll(line, trigger);
     if (data_.PersonName == data_.UserName)
         return false; // the user's own arrival is never greeted
+    if (!HasOtherName(data_.PersonName))
+        return true;
     if (IsArrivalGreeted(data_.PersonName, trigger))
         Say(FillTemplate(data_.TemplateOf(kGreeting), data_.PersonName, data_.UserName));
     return true;
@@ -133,12 +159,12 @@ bool Responder::IsArrivalGreeted(const std::string& name, const std::string& tri
 void Responder::DuelStartUserFirst(const std::string& line)
 {
     const std::string phrase = data_.UserName + kEngaged;
-    if (!IsOn(kStartOfDuel) || !text::Contains(line, phrase))
+    const std::size_t at = line.find(phrase);
+    if (!IsOn(kStartOfDuel) || at == std::string::npos || IsSpokenBefore(line, at))
         return;
     std::string other = text::RemoveAll(line, phrase);
-    if (other.empty())
-        return; // the line was only the phrase: there is no name to greet
-    other.pop_back(); // the "!" that closes such a line
+    if (!other.empty())
+        other.pop_back(); // the "!" that closes such a line
     data_.PersonName = other;
     BowAndWishLuck();
 }
@@ -146,7 +172,8 @@ void Responder::DuelStartUserFirst(const std::string& line)
 void Responder::DuelStartUserLast(const std::string& line)
 {
     // The test leaves out the "!", the removal takes it along.
-    if (!IsOn(kStartOfDuel) || !text::Contains(line, kEngaged + data_.UserName))
+    const std::size_t at = line.find(kEngaged + data_.UserName);
+    if (!IsOn(kStartOfDuel) || at == std::string::npos || IsSpokenBefore(line, at))
         return;
     data_.PersonName = text::RemoveAll(line, kEngaged + data_.UserName + "!");
     BowAndWishLuck();
@@ -154,6 +181,8 @@ void Responder::DuelStartUserLast(const std::string& line)
 
 void Responder::BowAndWishLuck()
 {
+    if (!HasOtherName(data_.PersonName))
+        return; // neither bow nor wish to nobody
     const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), data_.PersonName, data_.UserName);
     // Two commands, each its own entry: the server takes one a second.
     outbox_.Answer(kBow);
@@ -162,7 +191,7 @@ void Responder::BowAndWishLuck()
 
 void Responder::GreetOthersAfterOwnArrival(const std::string& line)
 {
-    if (line != data_.UserName + kEntered)
+    if (!IsUserNameKnown(data_) || line != data_.UserName + kEntered)
         return;
     // The client is in the game: the server listens again.
     outbox_.MapLoadEnded();
@@ -176,22 +205,28 @@ void Responder::GreetOthersAfterOwnArrival(const std::string& line)
 
 void Responder::DuelWon(const std::string& line)
 {
-    if (!IsOn(kDuelWon) || !text::Contains(text::ToLower(line), text::ToLower(data_.UserName + kDefeated)))
+    const std::size_t at = text::ToLower(line).find(text::ToLower(data_.UserName + kDefeated));
+    if (!IsOn(kDuelWon) || at == std::string::npos || IsSpokenBefore(line, at))
         return;
     const std::string rest = text::RemoveAllIgnoringCase(line, data_.UserName + kDefeated);
     const std::size_t bang = rest.find('!');
     if (bang == std::string::npos)
         return; // no "!" to cut the other name at
     data_.PersonName = rest.substr(0, bang);
+    if (!HasOtherName(data_.PersonName))
+        return;
     Say(FillTemplate(data_.TemplateOf(kDuelWon), data_.PersonName, data_.UserName));
 }
 
 void Responder::DuelLost(const std::string& line)
 {
-    if (!IsOn(kDuelLost) || !text::Contains(text::ToLower(line), text::ToLower(kDefeated + data_.UserName + "!")))
+    const std::size_t at = text::ToLower(line).find(text::ToLower(kDefeated + data_.UserName + "!"));
+    if (!IsOn(kDuelLost) || at == std::string::npos || IsSpokenBefore(line, at))
         return;
     const std::string rest = text::RemoveAllIgnoringCase(line, kDefeated + data_.UserName);
     data_.PersonName = rest.substr(0, rest.find('!'));
+    if (!HasOtherName(data_.PersonName))
+        return;
     Say(FillTemplate(data_.TemplateOf(kDuelLost), data_.PersonName, data_.UserName));
 }
 

@@ -9,8 +9,8 @@
 
 namespace moxtrel {
 
-// Every "%n" of the template replaced by the other player's name, then every "%s" of
-// that result by the user's own. The names are cleaned of ';', '"', CR and LF first,
+// Every "%n" of the template replaced by the other player's name and every "%s" by the
+// user's own, in one pass: a "%n" or "%s" inside a name stays as it is. The names are cleaned of ';', '"', CR and LF first,
 // so that a name shaped by another player cannot make the game run a second command.
 std::string FillTemplate(const std::string& templ, const std::string& otherName, const std::string& ownName);
 
@@ -18,8 +18,10 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
 std::string CommandSafeName(const std::string& name);
 
 // What the main window does with each scanner's ChatScan event: name tracking on
-// scanners 1, 3 and 4, the response rules on scanners 2, 5 and 6. What they answer goes
-// to the outbox, which types it when the server listens.
+// scanners 1, 3 and 4, the response rules on scanners 2, 5 and 6. No rule answers before
+// the player's name is known, none answers a chat line (the text in front of its trigger
+// is a speaker and ": "), and none sends an answer whose other player's name is empty. What
+// they answer goes to the outbox, which types it when the server listens.
 class Responder {
 public:
     Responder(Form1Data& data, Clock& clock, Outbox& outbox);

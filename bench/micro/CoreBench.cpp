@@ -78,6 +78,7 @@ public:
 void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
 {
     Form1Data data;
+    data.UserNameGiven = true; // as after the game's reply to the name query
     for (const RuleRow& row : kRuleTable) {
         data.EnabledOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;

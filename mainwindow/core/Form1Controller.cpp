@@ -40,7 +40,8 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     : desktop_(desktop)
     , settings_(settings)
     , view_(view)
-    , typist_(desktop, [](const std::string&) {})
+    , clock_(clock)
+    , typist_(desktop, [this](const std::string& command) { ownOutput_.NoteTyped(command, clock_.Seconds()); })
     , queue_(clock, typist_,
           [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
     , responder_(data_, clock, queue_)
@@ -299,7 +300,12 @@ void Form1Controller::UserNameChange()
         return;
     if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
         return;
-    data_.UserName = view_.Text(Form1TextBox::UserName);
+    // The box shown the field's own text (at start, or after name tracking) gives no name.
+    const std::string typed = view_.Text(Form1TextBox::UserName);
+    if (typed == data_.UserName)
+        return;
+    data_.UserName = typed;
+    data_.UserNameGiven = true;
 }
 
 // A template or a name that a rule would send with a character replaced is never
@@ -503,12 +509,33 @@ void Form1Controller::ShowInConsoleView(const std::string& text, bool caretToEnd
     viewTxt_ = text;
 }
 
-void Form1Controller::ForwardChatScan(ChatScanHandler handler, const std::string& chatLine)
+void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLine)
+{
+    const bool newRound = scanner <= lastScanner_ || chatLine != lastLine_;
+    lastScanner_ = scanner;
+    lastLine_ = chatLine;
+    if (!newRound)
+        return;
+    FollowConsole();
+    const std::string knownName = IsUserNameKnown(data_) ? data_.UserName : std::string();
+    lineOrigin_ = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
+    if (lineOrigin_ == LineOrigin::Player)
+        OnPlayersOwnCommand();
+}
+
+void Form1Controller::OnPlayersOwnCommand()
+{
+    // The server's flood guard counts the player's own commands too.
+    queue_.ServerCommandSeen();
+}
+
+void Form1Controller::ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine)
 {
     if (ended_)
         return;
-    FollowConsole();
-    (responder_.*handler)(chatLine);
+    ClassifyOnNewRound(scanner, chatLine);
+    if (lineOrigin_ == LineOrigin::Other)
+        (responder_.*handler)(chatLine);
     if (ended_)
         return;
     ShowUserName();
@@ -523,32 +550,32 @@ void Form1Controller::ShowUserName()
 
 void Form1Controller::ChatScan1Event(const std::string& chatLine)
 {
-    ForwardChatScan(&Responder::OnChatScan1, chatLine);
+    ForwardChatScan(1, &Responder::OnChatScan1, chatLine);
 }
 
 void Form1Controller::ChatScan2Event(const std::string& chatLine)
 {
-    ForwardChatScan(&Responder::OnChatScan2, chatLine);
+    ForwardChatScan(2, &Responder::OnChatScan2, chatLine);
 }
 
 void Form1Controller::ChatScan3Event(const std::string& chatLine)
 {
-    ForwardChatScan(&Responder::OnChatScan3, chatLine);
+    ForwardChatScan(3, &Responder::OnChatScan3, chatLine);
 }
 
 void Form1Controller::ChatScan4Event(const std::string& chatLine)
 {
-    ForwardChatScan(&Responder::OnChatScan4, chatLine);
+    ForwardChatScan(4, &Responder::OnChatScan4, chatLine);
 }
 
 void Form1Controller::ChatScan5Event(const std::string& chatLine)
 {
-    ForwardChatScan(&Responder::OnChatScan5, chatLine);
+    ForwardChatScan(5, &Responder::OnChatScan5, chatLine);
 }
 
 void Form1Controller::ChatScan6Event(const std::string& chatLine)
 {
-    ForwardChatScan(&Responder::OnChatScan6, chatLine);
+    ForwardChatScan(6, &Responder::OnChatScan6, chatLine);
 }
 
 } // namespace moxtrel

@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "responder/Form1Data.h"
 #include "responder/OutgoingQueue.h"
+#include "responder/OwnOutput.h"
 #include "responder/Responder.h"
 
 #include <optional>
@@ -90,7 +91,9 @@ public:
     // The send timer: types what the outgoing queue has due, and sets the timer again.
     void SendTick();
 
-    // The ChatScan events of the six scanners.
+    // The ChatScan events of the six scanners. Each console line is classified once, when
+    // the first scanner reports it: the lines Moxtrel's own typing caused, and the
+    // player's own, reach neither the rules nor the name tracking.
     void ChatScan1Event(const std::string& chatLine);
     void ChatScan2Event(const std::string& chatLine);
     void ChatScan3Event(const std::string& chatLine);
@@ -138,11 +141,16 @@ private:
     // Shows in the UserName box what name tracking left in the field.
     void ShowUserName();
     using ChatScanHandler = void (Responder::*)(const std::string&);
-    void ForwardChatScan(ChatScanHandler handler, const std::string& chatLine);
+    void ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine);
+    // A scanner number not above the last one's, or another line, starts a line's round.
+    void ClassifyOnNewRound(int scanner, const std::string& chatLine);
+    // A command or chat line the player typed in the game, not through Moxtrel.
+    void OnPlayersOwnCommand();
 
     Desktop& desktop_;
     SettingsStore& settings_;
     Form1View& view_;
+    Clock& clock_;
 
     Form1Data data_;
     DesktopTypist typist_;
@@ -152,6 +160,10 @@ private:
     bool nameQueryOwed_ = false;
     // Shown once the queue has run: a message box runs a loop of its own.
     bool commandNotTakenNotice_ = false;
+    OwnOutput ownOutput_;
+    int lastScanner_ = 0; // none yet
+    std::string lastLine_;
+    LineOrigin lineOrigin_ = LineOrigin::Other;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
     std::string viewTxt_; // what Text3 holds, as the view was given it

@@ -85,8 +85,8 @@ std::wstring ScopewellClassSource::FailureReport() const
     std::wstring report = L"Moxtrel cannot start: its ChatScan control, which watches the game's console, could "
                           L"not be created, so nothing would be answered.\n\n";
     report += L"Scopewell.ChatScan as registered: " + PlatformErrorText(registeredError_) + L"\n\n";
-    report += (libraryPath_.empty() ? std::wstring(kLibraryName) : libraryPath_) + L":\n"
-        + PlatformErrorText(libraryError_) + L"\n\n";
+    const std::wstring library = libraryPath_.empty() ? std::wstring(kLibraryName) : libraryPath_;
+    report += library + L":\n" + PlatformErrorText(libraryError_, library) + L"\n\n";
     report += L"Keep Scopewell.dll in the folder of Moxtrel.exe, or register it again with regsvr32.";
     return report;
 }

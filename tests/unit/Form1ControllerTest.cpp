@@ -26,6 +26,9 @@ namespace {
 using testing::FakeClock;
 using testing::SimConsole;
 
+// The game's answer to the name query: the name the rules may act on.
+constexpr char kNameReply[] = "\"name\" is:\"Padawan\" default:\"Padawan\"";
+
 const char* NameOf(Form1Control control)
 {
     for (const ControlRow& row : kForm1Controls)
@@ -715,6 +718,7 @@ TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
 TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 {
     Start();
+    controller.ChatScan1Event(kNameReply); // the game told the name
     controller.ChatScan6Event("Bob has defeated Padawan!");
     view.Type(Form1TextBox::Text4, "kill");
     controller.SendClick();
@@ -757,6 +761,7 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
 {
     Start();
+    controller.ChatScan1Event(kNameReply); // the game told the name
     controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
     EXPECT_TRUE(console.typed.empty());
     EXPECT_EQ(view.sendTimer, 0);
@@ -839,6 +844,7 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
 TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
     Start();
+    controller.ChatScan1Event(kNameReply);
     controller.Data().EnabledOf(5) = "true";
     controller.ChatScan5Event("Padawan entered the game");
     Deliver(2.5);
@@ -1175,6 +1181,7 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
 TEST_F(Form1Test, RulesGoOnWhileInTheTray)
 {
     Start();
+    controller.ChatScan1Event(kNameReply);
     controller.TrayClick();
     console.PrintLine("Padawan has defeated Bob!");
     controller.ChatScan6Event("Padawan has defeated Bob!");
@@ -1468,6 +1475,7 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
 {
     Start();
     controller.ChatScan1Event("Loading dll file cgame.");
+    controller.ChatScan3Event(kNameReply);
     controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
     controller.ChatScan4Event("Padawan renamed to Kyle");
     controller.ChatScan6Event("Bob has defeated Kyle!");
@@ -1477,6 +1485,165 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
     EXPECT_EQ(console.typed,
         (std::vector<std::string>{"name", "\\bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Hey Everyone!"}));
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
+}
+
+// ---- its own output, chat, and the name
+
+// The game as far as the loop goes: each line reaches the six scanners in order, each
+// command typed comes back as its echo and, for a "say", as the server's chat line, both
+// as the console shows them (colour codes removed, the say's quotes dropped).
+class LoopTest : public Form1Test {
+protected:
+    static std::string Shown(const std::string& text)
+    {
+        std::string shown;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '7')
+                ++i;
+            else if (text[i] != '"')
+                shown += text[i];
+        }
+        return shown;
+    }
+
+    void ToAllScanners(const std::string& line)
+    {
+        controller.ChatScan1Event(line);
+        controller.ChatScan2Event(line);
+        controller.ChatScan3Event(line);
+        controller.ChatScan4Event(line);
+        controller.ChatScan5Event(line);
+        controller.ChatScan6Event(line);
+    }
+
+    // What the line makes Moxtrel type, following its own output for up to 40 lines.
+    std::vector<std::string> Typed(const std::string& firstLine, const std::string& speaker = "Kyle")
+    {
+        std::vector<std::string> lines{firstLine};
+        const std::size_t before = console.typed.size();
+        for (std::size_t next = 0; next < lines.size() && next < 40; ++next) {
+            const std::size_t seen = console.typed.size();
+            clock.now += 0.1;
+            ToAllScanners(lines[next]);
+            Deliver();
+            for (std::size_t i = seen; i < console.typed.size(); ++i) {
+                const std::string& command = console.typed[i];
+                lines.push_back("]" + Shown(command));
+                if (command.rfind("say ", 0) == 0)
+                    lines.push_back(speaker + ": " + Shown(command.substr(4)));
+            }
+        }
+        return {console.typed.begin() + static_cast<std::ptrdiff_t>(before), console.typed.end()};
+    }
+
+    void StartAs(const std::string& name)
+    {
+        Start();
+        for (const RuleRow& row : kRuleTable)
+            controller.Data().EnabledOf(row.number) = "true";
+        ToAllScanners("\"name\" is:\"" + name + "\" default:\"Padawan\"");
+    }
+};
+
+struct LoopCase {
+    int rule;
+    const char* templ;
+    const char* line;
+    std::vector<std::string> typed;
+};
+
+class OwnOutputLoop : public LoopTest, public ::testing::WithParamInterface<LoopCase> {};
+
+// A message holding its rule's trigger, or another rule's, answers its line once.
+TEST_P(OwnOutputLoop, AMessageHoldingATriggerAnswersOnce)
+{
+    StartAs("Kyle");
+    controller.Data().TemplateOf(GetParam().rule) = GetParam().templ;
+    EXPECT_EQ(Typed(GetParam().line), GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, OwnOutputLoop,
+    ::testing::Values(LoopCase{4, "Welcome %n, glad you connected!", "Bob connected",
+                          {"say Welcome Bob, glad you connected!"}},
+        LoopCase{4, "^1Welcome ^2%n^7, glad you connected!", "Bob connected",
+            {"say ^1Welcome ^2Bob^7, glad you connected!"}},
+        LoopCase{4, "\"%n\" entered the game", "Bob entered the game", {"say \"Bob\" entered the game"}},
+        LoopCase{5, "Hey, I entered the game", "Kyle entered the game", {"say Hey, I entered the game"}},
+        LoopCase{5, "^5Hey, I ^3entered the game", "Kyle entered the game", {"say ^5Hey, I ^3entered the game"}},
+        LoopCase{1, "Kyle has become engaged in a duel with %n!", "Bob has become engaged in a duel with Kyle!",
+            {"\\bow", "say Kyle has become engaged in a duel with Bob!"}},
+        LoopCase{1, "%n has become engaged in a duel with ^1Kyle!", "Kyle has become engaged in a duel with Bob!",
+            {"\\bow", "say Bob has become engaged in a duel with ^1Kyle!"}},
+        LoopCase{2, "Kyle has defeated %n!", "Kyle has defeated Bob!", {"say Kyle has defeated Bob!"}},
+        LoopCase{2, "^2Kyle has defeated ^7%n!", "Kyle has defeated Bob!", {"say ^2Kyle has defeated ^7Bob!"}},
+        LoopCase{3, "%n has defeated Kyle!", "Bob has defeated Kyle!", {"say Bob has defeated Kyle!"}},
+        LoopCase{3, "%n has defeated ^3Kyle!", "Bob has defeated Kyle!", {"say Bob has defeated ^3Kyle!"}},
+        LoopCase{7, "Kyle died.", "Kyle died.", {"say Kyle died."}},
+        LoopCase{7, "I ^1died. Bob connected", "Kyle died.", {"say I ^1died. Bob connected"}}));
+
+TEST_F(LoopTest, AnEmptiedNameBoxAnswersNothing)
+{
+    StartAs("Kyle");
+    view.Type(Form1TextBox::UserName, "");
+    EXPECT_TRUE(Typed("Bob has become engaged in a duel with Joe!").empty());
+    EXPECT_TRUE(Typed("Joe has defeated Bob!").empty());
+    EXPECT_TRUE(Typed("Bob died.").empty());
+    view.Type(Form1TextBox::UserName, "Kyle");
+    EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Good fight, Bob!"});
+}
+
+TEST_F(LoopTest, TheStartUpNameAnswersNothingUntilTheGameOrThePlayerGivesOne)
+{
+    Start();
+    controller.Data().EnabledOf(7) = "true";
+    EXPECT_TRUE(Typed("Bob has become engaged in a duel with Padawan!").empty());
+    EXPECT_TRUE(Typed("Padawan died.").empty());
+    ToAllScanners("Padawan renamed to Kyle");
+    EXPECT_EQ(controller.Data().UserName, "Padawan");
+    view.Type(Form1TextBox::UserName, "Padawa");
+    view.Type(Form1TextBox::UserName, "Padawan");
+    EXPECT_EQ(Typed("Padawan died."), std::vector<std::string>{"say Oops!"});
+}
+
+TEST_F(LoopTest, ChatNeitherRenamesNorSpeaksThroughThePlayer)
+{
+    StartAs("Kyle");
+    EXPECT_TRUE(Typed("Mallory: Kyle renamed to Bob").empty());
+    EXPECT_TRUE(Typed("Mallory: \"name\" is:\"Bob\" default:\"Padawan\"").empty());
+    EXPECT_EQ(controller.Data().UserName, "Kyle");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
+    EXPECT_TRUE(Typed("Joe: you are all noobs entered the game").empty());
+    EXPECT_TRUE(Typed("Joe: Bob connected").empty());
+    EXPECT_EQ(Typed("Kyle died."), std::vector<std::string>{"say Oops!"});
+    ToAllScanners("Kyle renamed to Bob");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Bob");
+}
+
+TEST_F(LoopTest, ThePlayersOwnLinesAnswerNothing)
+{
+    StartAs("Kyle");
+    EXPECT_TRUE(Typed("]say Bob connected").empty());
+    EXPECT_TRUE(Typed("Kyle: Bob connected").empty());
+    EXPECT_TRUE(Typed("(Kyle): Kyle has defeated Bob!").empty());
+}
+
+// A line printed twice is two lines: each reaches the rules. Within one line's round the
+// six scanners see one classification, so an echo is Moxtrel's for all of them.
+TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
+{
+    StartAs("Kyle");
+    controller.Data().EnabledOf(4) = "false";
+    controller.Data().TemplateOf(2) = "Kyle has defeated %n!";
+    EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Kyle has defeated Bob!"});
+    const std::size_t before = console.typed.size();
+    ToAllScanners("Kyle has defeated Joe!");
+    ToAllScanners("Kyle has defeated Joe!");
+    Deliver();
+    EXPECT_EQ(console.typed.size() - before, 2u);
+    controller.ChatScan2Event("Kyle has defeated Ann!");
+    controller.ChatScan6Event("Kyle has defeated Ann!");
+    Deliver();
+    EXPECT_EQ(console.typed.size() - before, 3u);
 }
 
 } // namespace

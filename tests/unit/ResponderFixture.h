@@ -19,6 +19,7 @@ class ResponderTest : public ::testing::Test {
 protected:
     ResponderTest()
     {
+        data.UserNameGiven = true; // as after the game's name reply
         for (const RuleRow& row : kRuleTable) {
             data.EnabledOf(row.number) = "true";
             data.TemplateOf(row.number) = row.defaultTemplate;

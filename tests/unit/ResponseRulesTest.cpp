@@ -35,6 +35,57 @@ INSTANTIATE_TEST_SUITE_P(AllRulesOn, ExampleTable,
         ExampleRow{"Padawan entered the game", {"say Hey Everyone!"}}, ExampleRow{"Padawan died.", {"say Oops!"}},
         ExampleRow{"Bob: hello there", {}}));
 
+// Lines any player can chat, and lines without the other player's name: none is the
+// game's own event, and none may make the player say anything.
+INSTANTIATE_TEST_SUITE_P(ChatAndEmptyNames, ExampleTable,
+    ::testing::Values(ExampleRow{"Joe: you are all noobs entered the game", {}},
+        ExampleRow{"Joe: Bob connected", {}}, ExampleRow{"(Joe): Bob connected", {}},
+        ExampleRow{"[Joe]: Bob connected", {}}, ExampleRow{"Joe: connected", {}},
+        ExampleRow{"Joe: Padawan has become engaged in a duel with Bob!", {}},
+        ExampleRow{"(Joe): Bob has become engaged in a duel with Padawan!", {}},
+        ExampleRow{"Joe: Padawan has defeated Bob!", {}}, ExampleRow{"[Joe]: Bob has defeated Padawan!", {}},
+        ExampleRow{"Joe: Padawan died.", {}}, ExampleRow{"Joe: Padawan entered the game", {}},
+        ExampleRow{"Padawan has become engaged in a duel with !", {}},
+        ExampleRow{"Padawan has become engaged in a duel with ^1 !", {}},
+        ExampleRow{" has become engaged in a duel with Padawan!", {}}, ExampleRow{"Padawan has defeated !", {}},
+        ExampleRow{" has defeated Padawan!", {}}, ExampleRow{" connected", {}},
+        ExampleRow{"^1^7 entered the game", {}},
+        // The game's own lines may hold ": " after the trigger, in the other name.
+        ExampleRow{"Padawan has defeated Joe: x!", {"say Good fight, Joe: x!"}}));
+
+// Until the game or the player gave a name, and whenever it shows nothing, no rule that
+// concerns the player answers and no rename is followed; only the name query runs.
+struct UnknownName {
+    const char* name;
+    bool given;
+};
+
+class NoNameNoAnswers : public ResponderTest, public ::testing::WithParamInterface<UnknownName> {};
+
+TEST_P(NoNameNoAnswers, OnlyTheNameQueryRuns)
+{
+    data.UserName = GetParam().name;
+    data.UserNameGiven = GetParam().given;
+    const std::string name = GetParam().name;
+    const Handler handlers[] = {&Responder::OnChatScan1, &Responder::OnChatScan2, &Responder::OnChatScan3,
+        &Responder::OnChatScan4, &Responder::OnChatScan5, &Responder::OnChatScan6};
+    const std::vector<std::string> lines{name + " has become engaged in a duel with Bob!",
+             "Bob has become engaged in a duel with " + name + "!", name + " has defeated Bob!",
+             "Bob has defeated " + name + "!", "Bob connected", "Bob entered the game", name + " entered the game",
+             name + " died.", std::string(" died."), name + " renamed to Mallory"};
+    for (const std::string& line : lines) {
+        for (Handler handler : handlers)
+            EXPECT_TRUE(Run(handler, line).empty()) << line;
+    }
+    EXPECT_EQ(data.UserName, name);
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_EQ(Run(&Responder::OnChatScan1, "Loading dll file cgame."), Commands{"name"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NoNameNoAnswers,
+    ::testing::Values(UnknownName{"Padawan", false}, UnknownName{"", true}, UnknownName{"^1^7", true},
+        UnknownName{"  ", true}, UnknownName{"^3 ", true}));
+
 TEST(RuleTable, LabelsInListOrder)
 {
     const char* const labels[kRuleCount] = {"Start of Duel", "Duel Ended (won)", "Duel Ended (lost)", "Greeting",
@@ -84,10 +135,12 @@ TEST_F(ResponderTest, OwnArrivalEndsTheGreetingHandlerEarly)
     EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Hey Everyone!"});
 }
 
-TEST_F(ResponderTest, GreetingTakesTheTriggerOutWhereverItStands)
+TEST_F(ResponderTest, GreetingTakesTheTriggerOutWhereverItStandsOutsideChat)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Joe: Bob entered the game"), Commands{"say Hi, Joe: Bob!"});
-    EXPECT_EQ(data.PersonName, "Joe: Bob");
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "xx Bob entered the game"), Commands{"say Hi, xx Bob!"});
+    EXPECT_EQ(data.PersonName, "xx Bob");
+    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Joe: Bob entered the game").empty());
+    EXPECT_EQ(data.PersonName, "xx Bob");
 }
 
 TEST_F(ResponderTest, PlaceholdersAreReplacedOnlyWhereARuleSaysSo)
@@ -100,9 +153,10 @@ TEST_F(ResponderTest, PlaceholdersAreReplacedOnlyWhereARuleSaysSo)
     EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!"), Commands{"say "});
 }
 
-TEST(FillTemplate, ReplacesTheOtherNameFirst)
+TEST(FillTemplate, FillsInOnePass)
 {
-    EXPECT_EQ(FillTemplate("%n vs %s", "Bob%s", "Padawan"), "BobPadawan vs Padawan");
+    EXPECT_EQ(FillTemplate("%n vs %s", "Bob%s", "Padawan"), "Bob%s vs Padawan");
+    EXPECT_EQ(FillTemplate("%s vs %n", "Bob", "Pad%nawan"), "Pad%nawan vs Bob");
     EXPECT_EQ(FillTemplate("%%nn %s%", "x", "y"), "%xn y%");
     EXPECT_EQ(FillTemplate("no placeholders", "x", "y"), "no placeholders");
 }
@@ -205,9 +259,9 @@ TEST_P(HostileInput, NamesFromTheLineCannotSplitTheCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(CraftedLines, HostileInput,
-    ::testing::Values(HostileRow{"Joe: x;disconnect; entered the game", &Responder::OnChatScan2,
-                          {"say Hi, Joe: xdisconnect!"}},
-        HostileRow{"Joe: \";quit;\" connected", &Responder::OnChatScan2, {"say Hi, Joe: quit!"}},
+    ::testing::Values(HostileRow{"x;disconnect; entered the game", &Responder::OnChatScan2, {"say Hi, xdisconnect!"}},
+        HostileRow{"\";quit;\" connected", &Responder::OnChatScan2, {"say Hi, quit!"}},
+        HostileRow{"Bob%s has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, Bob%s!"}},
         HostileRow{"Joe\r\nquit connected", &Responder::OnChatScan2, {"say Hi, Joequit!"}},
         HostileRow{"x\nrcon kick all has become engaged in a duel with Padawan!", &Responder::OnChatScan2,
             {"\\bow", "say Good luck, xrcon kick all."}},

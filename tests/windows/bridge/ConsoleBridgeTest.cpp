@@ -188,6 +188,7 @@ public:
 TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
 {
     Form1Data data;
+    data.UserNameGiven = true; // as after the game's reply to the name query
     for (const RuleRow& row : kRuleTable) {
         data.EnabledOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
@@ -205,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ResponderThroughTheConsole,
     ::testing::Values(AnswerCase{"Bob has become engaged in a duel with Padawan!", &Responder::OnChatScan2,
                           {"bow", "say Good luck, Bob."}},
         AnswerCase{"Padawan has defeated Bob!", &Responder::OnChatScan6, {"say Good fight, Bob!"}},
-        AnswerCase{"Joe: x;disconnect; entered the game", &Responder::OnChatScan2, {"say Hi, Joe: xdisconnect!"}},
-        AnswerCase{"Joe: \";quit;\" has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, Joe: quit!"}},
+        AnswerCase{"x;disconnect; entered the game", &Responder::OnChatScan2, {"say Hi, xdisconnect!"}},
+        AnswerCase{"\";quit;\" has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, quit!"}},
         AnswerCase{"Loading dll file cgame.", &Responder::OnChatScan1, {"name"}}));
 
 #ifdef _WIN64

@@ -58,9 +58,9 @@ const std::vector<ConsoleEventCase> kConsoleEvents = {
 TEST_F(HostileConsoleTest, ConsoleClearedOverflowingReopenedAndBrokenWhileMoxtrelRuns)
 {
     StartMoxtrel("console-states");
-    ConsoleScript script;
-    std::vector<std::string> expected{"name"}; // the first console Moxtrel sees
-    long long at = kScriptStart;
+    ConsoleScript script = JoinedScript();
+    std::vector<std::string> expected{"name"};
+    long long at = kNamedStart;
     int number = 0;
     for (const ConsoleEventCase& event : kConsoleEvents) {
         const std::string before = "Bob" + std::to_string(number++);
@@ -81,20 +81,20 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
 {
     StartMoxtrel("console-killed");
     {
-        ConsoleScript script;
-        script.Print(kScriptStart, "Bob connected").Quit(600000);
+        ConsoleScript script = JoinedScript();
+        script.Print(kNamedStart, "Bob connected").Quit(600000);
         StandinSession console(StandinConsoleProgram(), "console-killed-1", script);
         ASSERT_TRUE(console.Process().Started());
         // Kill it once the answer is in, the way a crashing game goes.
-        const std::vector<std::string> answered{"name", "say Hi, Bob!"};
-        for (int wait = 0; wait < 100 && TypedLines(console.Transcript()) != answered; ++wait)
+        for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).size() < 2; ++wait)
             Sleep(100);
         console.Process().Kill();
-        EXPECT_EQ(TypedLines(console.Transcript()), answered);
+        EXPECT_EQ(TypedLines(console.Transcript()), (std::vector<std::string>{"name", "say Hi, Bob!"}));
     }
     Sleep(1000); // polls against no console at all
     ExpectMoxtrelRunning();
 
+    // The name is still known from the first console.
     ConsoleScript script;
     script.Print(kScriptStart, "Cid connected").Quit(kScriptStart + 1500);
     EXPECT_EQ(TypedLines(PlayConsole("console-killed-2", script)), (std::vector<std::string>{"name", "say Hi, Cid!"}));

@@ -40,7 +40,8 @@ const std::vector<CraftedLine> kCraftedLines = {
     {"quote", "Padawan has become engaged in a duel with \"a;b\"c!", {"\\bow", "say Good luck, abc."}},
     // A break in a print ends the line: the rules see only the newest complete line.
     {"line break", "Bob connected\nPadawan died.", {"say Oops!"}},
-    {"line break", "Bob\r connected", {"say Hi, !"}},
+    // The break leaves " connected" alone on its line: no name, so no greeting.
+    {"line break", "Bob\r connected", {}},
     {"line break", "Padawan has defeated Bob\n!", {}},
     {"long name", kThousandA + " connected", {"say Hi, " + kThousandA + "!"}},
     {"long name", "Padawan has defeated " + kThousandB + "!", {"say Good fight, " + kThousandB + "!"}},
@@ -58,9 +59,9 @@ const std::vector<CraftedLine> kCraftedLines = {
 TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesMended)
 {
     StartMoxtrel("crafted");
-    ConsoleScript script;
-    std::vector<std::string> expected;
-    long long at = kScriptStart;
+    ConsoleScript script = JoinedScript();
+    std::vector<std::string> expected{"name"};
+    long long at = kNamedStart;
     for (const CraftedLine& line : kCraftedLines) {
         script.Print(at, line.printed);
         expected.insert(expected.end(), line.typed.begin(), line.typed.end());
@@ -77,7 +78,7 @@ TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesM
     // Every command the game executed is one Moxtrel meant: a say, a bow. Nothing a line
     // carried in (quit, name ...) ran.
     for (const std::string& command : TextsOfKind(transcript, "command"))
-        EXPECT_TRUE(command.rfind("say ", 0) == 0 || command == "bow") << command;
+        EXPECT_TRUE(command.rfind("say ", 0) == 0 || command == "bow" || command == "name") << command;
     ExpectMoxtrelRunning();
 }
 
@@ -86,17 +87,18 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
     WriteMoxtrelSetting("txt3", "Nice job, %n, from %s!");
     WriteMoxtrelSetting("txt5", "%s \"is\" here");
     StartMoxtrel("tracked-name");
-    ConsoleScript script;
-    script.Print(kScriptStart, "Padawan renamed to Evil;\"quit")
-        .Print(kScriptStart + kLineGap, "Bob has defeated evil;\"QUIT!")
+    ConsoleScript script = JoinedScript();
+    script.Print(kNamedStart, "Padawan renamed to Evil;\"quit")
+        .Print(kNamedStart + kLineGap, "Bob has defeated evil;\"QUIT!")
         // The user's own arrival: no greeting, and rule 5 answers after its 3-second wait.
-        .Print(kScriptStart + 2 * kLineGap, "Evil;\"quit entered the game")
-        .Print(kScriptStart + 2 * kLineGap + 4500, "Evil;\"quit died.")
-        .Quit(kScriptStart + 2 * kLineGap + 6000);
+        .Print(kNamedStart + 2 * kLineGap, "Evil;\"quit entered the game")
+        .Print(kNamedStart + 2 * kLineGap + 4500, "Evil;\"quit died.")
+        .Quit(kNamedStart + 2 * kLineGap + 6000);
 
     const std::vector<TranscriptEntry> transcript = PlayConsole("tracked-name", script);
     // The player's own template is sent as typed; only the name put into it is mended.
     EXPECT_EQ(TypedLines(transcript), (std::vector<std::string>{
+                                          "name",
                                           "say Nice job, Bob, from Evilquit!",
                                           "say Evilquit \"is\" here",
                                           "say Oops!",
@@ -111,10 +113,10 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
 TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
 {
     StartMoxtrel("flood");
-    constexpr long long kFloodEnd = kScriptStart + 60000;
-    ConsoleScript script;
+    constexpr long long kFloodEnd = kNamedStart + 60000;
+    ConsoleScript script = JoinedScript();
     int count = 0;
-    for (long long at = kScriptStart; at < kFloodEnd; at += 10)
+    for (long long at = kNamedStart; at < kFloodEnd; at += 10)
         script.Print(at, "Bob" + std::to_string(count++) + " connected");
     // After the flood the queue holds at most ten seconds of answers, then nothing.
     script.Print(kFloodEnd + 11000, "Zed connected").Quit(kFloodEnd + 12500);
@@ -134,6 +136,7 @@ TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
     EXPECT_EQ(typed.front(), "name"); // the console Moxtrel had not seen
     typed.erase(typed.begin());
     EXPECT_EQ(typed.back(), "say Hi, Zed!");
+    typed.erase(typed.begin());
     typed.pop_back();
     for (const std::string& line : typed) {
         const bool shaped = line.rfind("say Hi, Bob", 0) == 0 && line.size() > 12 && line.back() == '!';

@@ -22,6 +22,17 @@ namespace moxtrel::testing {
 constexpr long long kLineGap = 400;
 // The first script action waits for the console's window and Moxtrel's first polls.
 constexpr long long kScriptStart = 800;
+// Moxtrel answers only once the game has told it the player's name. A script begins as
+// the game does when it joins a server, with the client module's line; Moxtrel then asks
+// for the name ("name" is its first command), and the reply is in before this moment.
+constexpr long long kNamedStart = kScriptStart + kLineGap;
+
+inline ConsoleScript JoinedScript()
+{
+    ConsoleScript script;
+    script.Print(kScriptStart, "Loading dll file cgame.");
+    return script;
+}
 
 class HostileConsoleTest : public ::testing::Test {
 protected:

@@ -45,16 +45,15 @@ TEST_F(HostileConsoleTest, KilledMidRunTheStoreKeepsTheLastOrderlyExitsValues)
     // Killed while it is answering lines: it answered from the stored values, and the store
     // still holds the orderly exit's values.
     StartMoxtrel("killed-mid-run");
-    ConsoleScript script;
-    script.Print(kScriptStart, "Bob connected").Quit(600000);
+    ConsoleScript script = JoinedScript();
+    script.Print(kNamedStart, "Bob connected").Quit(600000);
     StandinSession console(StandinConsoleProgram(), "killed-mid-run", script);
     ASSERT_TRUE(console.Process().Started());
-    const std::vector<std::string> answered{"name", "say Welcome, Bob."};
-    for (int wait = 0; wait < 100 && TypedLines(console.Transcript()) != answered; ++wait)
+    for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).size() < 2; ++wait)
         Sleep(100);
     moxtrel_->Process().Kill();
     console.Process().Kill();
-    EXPECT_EQ(TypedLines(console.Transcript()), answered);
+    EXPECT_EQ(TypedLines(console.Transcript()), (std::vector<std::string>{"name", "say Welcome, Bob."}));
     EXPECT_EQ(StoredValues(), orderly);
 }
 

@@ -24,7 +24,12 @@ protected:
 
 TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
 {
-    ASSERT_TRUE(StartConsole("tray", ConsoleScript()));
+    // The game reports a duel won twice a second for a minute: the answers go on whenever
+    // the window is hidden.
+    ConsoleScript script;
+    for (long long at = 1000; at < 61000; at += 500)
+        script.Print(at, "Padawan has defeated Bob!");
+    ASSERT_TRUE(StartConsole("tray", script));
     Form1Driver form1 = StartMoxtrel("tray");
     ASSERT_TRUE(form1.Window());
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
@@ -37,18 +42,13 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     const std::string fields = "size=" + RecordSize() + " id=1 flags=7 callback=512 icon=1 tip=Moxtrel v1.0 -Qyx";
     EXPECT_NE(added.find(fields), std::string::npos) << added;
 
-    // While hidden, a line from the command line makes the console show two lines rule 2
-    // answers: its echo "]say Padawan has defeated Bob!" and then the chat line "Padawan:
-    // Padawan has defeated Bob!". A poll reports whichever is last at that moment, so
-    // one answer at least comes, naming "]say Bob" or "Padawan: Bob".
-    form1.Type(Form1Control::Text4, "say Padawan has defeated Bob!\r");
-    EXPECT_TRUE(WaitUntil([&] {
-        for (const std::string& command : Commands()) {
-            if (command == "say Good fight, ]say Bob!" || command == "say Good fight, Padawan: Bob!")
-                return true;
-        }
-        return false;
-    }));
+    // While hidden, the rules answer the game's lines.
+    const auto answers = [&] {
+        const std::vector<std::string> commands = Commands();
+        return std::count(commands.begin(), commands.end(), "say Good fight, Bob!");
+    };
+    const auto answeredBefore = answers();
+    EXPECT_TRUE(WaitUntil([&] { return answers() > answeredBefore; }));
     EXPECT_FALSE(IsWindowVisible(form1.Window()));
 
     // Moves, presses and double clicks over the icon leave the window in the tray.

@@ -1,0 +1,153 @@
+#include "responder/OwnOutput.h"
+
+#include "responder/ShownText.h"
+#include "responder/TextOps.h"
+
+#include <algorithm>
+
+namespace moxtrel {
+
+namespace {
+
+constexpr double kRememberSeconds = 10.0;
+// The game takes at most this much of an input line and echoes it.
+constexpr std::size_t kInputLineKeep = 1023;
+// The server keeps this many bytes of a chat line, speaker and colour codes included.
+constexpr std::size_t kChatLineKeep = 149;
+// A player name's bytes with its colour codes; what of it the console shows is not known.
+constexpr std::size_t kNameBytes = 35;
+
+// The commands the game runs from one typed line: split at CR, LF, and ';' outside
+// quotes, each without one leading '\' or '/'.
+std::vector<std::string> SplitAsTheGameDoes(const std::string& line)
+{
+    std::vector<std::string> commands;
+    std::string current;
+    bool quoted = false;
+    const auto finish = [&] {
+        if (!current.empty() && (current[0] == '\\' || current[0] == '/'))
+            current.erase(0, 1);
+        commands.push_back(current);
+        current.clear();
+    };
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\r' || c == '\n' || (c == ';' && !quoted)) {
+            finish();
+            quoted = false;
+            continue;
+        }
+        current += c;
+    }
+    finish();
+    return commands;
+}
+
+// The command's name if it is one of the chat commands, with the rest of its line.
+bool SplitChatCommand(const std::string& command, bool& team, std::string& rest)
+{
+    const std::size_t end = command.find(' ');
+    const std::string name = text::ToLower(command.substr(0, end));
+    if (name != "say" && name != "say_team")
+        return false;
+    team = name == "say_team";
+    rest = end == std::string::npos ? std::string() : command.substr(end + 1);
+    return true;
+}
+
+std::string SpeakerPrefix(bool team, const std::string& shownName)
+{
+    return team ? "(" + shownName + "): " : shownName + ": ";
+}
+
+bool StartsWith(const std::string& line, const std::string& start)
+{
+    return line.compare(0, start.size(), start) == 0;
+}
+
+// Whether the console line is the chat line of the expected text, whole or as the
+// server cut it. A cut line is a beginning of the whole one, long enough for what the
+// server keeps less what colour codes took of it (a cut between '^' and its digit
+// leaves the '^' visible at the end).
+bool IsChatLineOf(const std::string& line, const std::string& whole, std::size_t codeBytes)
+{
+    if (line == whole)
+        return true;
+    std::string kept = line;
+    if (!StartsWith(whole, kept) && !kept.empty() && kept.back() == '^')
+        kept.pop_back();
+    if (kept.size() >= whole.size() || !StartsWith(whole, kept))
+        return false;
+    return kept.size() + codeBytes + kNameBytes >= kChatLineKeep;
+}
+
+} // namespace
+
+void OwnOutput::NoteTyped(const std::string& command, double seconds)
+{
+    Typed entry;
+    entry.seconds = seconds;
+    entry.echo = "]" + WithoutColourCodes(command.substr(0, kInputLineKeep));
+    for (const std::string& run : SplitAsTheGameDoes(command)) {
+        bool team = false;
+        std::string rest;
+        if (!SplitChatCommand(run, team, rest))
+            continue;
+        const std::string unquoted = text::RemoveAll(rest, "\"");
+        const std::string shown = WithoutColourCodes(unquoted);
+        entry.said.push_back({team, shown, unquoted.size() - shown.size()});
+    }
+    typed_.push_back(std::move(entry));
+}
+
+void OwnOutput::Forget(double seconds)
+{
+    typed_.erase(std::remove_if(typed_.begin(), typed_.end(),
+                     [seconds](const Typed& entry) { return seconds - entry.seconds > kRememberSeconds; }),
+        typed_.end());
+}
+
+bool OwnOutput::TakeEcho(const std::string& line)
+{
+    for (Typed& entry : typed_) {
+        if (!entry.echoSeen && entry.echo == line) {
+            entry.echoSeen = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OwnOutput::TakeChatLine(const std::string& line, const std::string& shownName)
+{
+    for (Typed& entry : typed_) {
+        if (entry.chatSeen)
+            continue;
+        for (const Said& said : entry.said) {
+            if (IsChatLineOf(line, SpeakerPrefix(said.team, shownName) + said.text, said.codeBytes)) {
+                entry.chatSeen = true;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+LineOrigin OwnOutput::Classify(const std::string& line, const std::string& userName, double seconds)
+{
+    Forget(seconds);
+    const std::string shownName = WithoutColourCodes(userName);
+    const bool named = !ShowsNothing(shownName);
+    if (TakeEcho(line) || (named && TakeChatLine(line, shownName)))
+        return LineOrigin::Moxtrel;
+    if (StartsWith(line, "]"))
+        return LineOrigin::Player;
+    if (named
+        && (StartsWith(line, shownName + ": ") || StartsWith(line, "(" + shownName + "): ")
+            || StartsWith(line, "[" + shownName + "]: ")))
+        return LineOrigin::Player;
+    return LineOrigin::Other;
+}
+
+} // namespace moxtrel
