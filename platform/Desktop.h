@@ -37,6 +37,9 @@ public:
     virtual bool SendGetText(WindowHandle window, std::string& buffer) = 0;              // WM_GETTEXT
     virtual bool SendSetText(WindowHandle window, const char* bytes) = 0;                // WM_SETTEXT
     virtual bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) = 0; // WM_CHAR
+    // The edit box's selection from start to end, in characters; start equal to end puts
+    // the caret there.
+    virtual bool SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end) = 0; // EM_SETSEL
 };
 
 } // namespace moxtrel

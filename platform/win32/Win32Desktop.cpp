@@ -114,4 +114,11 @@ bool Win32Desktop::SendChar(WindowHandle window, unsigned code, std::intptr_t ke
     return SendWithTimeout(window, false, WM_CHAR, code, keyData, &result) == Answer::Given;
 }
 
+bool Win32Desktop::SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end)
+{
+    DWORD_PTR result = 0;
+    return SendWithTimeout(window, false, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), &result)
+        == Answer::Given;
+}
+
 } // namespace moxtrel::win32

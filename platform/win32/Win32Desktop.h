@@ -42,6 +42,7 @@ public:
     bool SendGetText(WindowHandle window, std::string& buffer) override;
     bool SendSetText(WindowHandle window, const char* bytes) override;
     bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
+    bool SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end) override;
 };
 
 } // namespace moxtrel::win32
