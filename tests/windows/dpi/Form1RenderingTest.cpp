@@ -131,6 +131,7 @@ protected:
         SetWindowPos(form_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // The window numbers its child controls from 100 by their place in the control list.
     HWND Control(Form1Control control) const
     {
         for (const ControlRow& row : kForm1Controls) {
@@ -282,6 +283,7 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
         if (row.kind != ControlKind::Label)
             continue;
         const RECT area = scale_.PixelRect(row.left, row.top, row.width, row.height);
+        // A point in the text's line: its middle, or for the larger "_" its foot.
         const int middle = row.fontSize == kFontSize ? FontHeightPixels(row.fontSize) / 2 : FontHeightPixels(row.fontSize);
         const RECT box = FrameAround(POINT{area.left + 1, area.top + middle}, scale_, true);
         const int reach = 4;
