@@ -102,60 +102,73 @@ std::string& PendingCommand()
     return pending;
 }
 
-namespace {
-
-enum class ChildStep { Typed, HoldsText, Refused, NotTaken };
-
-ChildStep TypeIntoChild(Desktop& desktop, WindowHandle child)
-{
-    std::string buffer(kWindowTextBuffer, ' ');
-    desktop.ReadWindowText(child, buffer);
-    if (!StripAtNull(buffer).empty())
-        return ChildStep::HoldsText;
-    const auto bytes = ToAnsiBytes(PendingCommand());
-    if (!bytes)
-        return ChildStep::Refused; // nothing is typed
-    // A console that does not take the text in time gets no Enter and nothing more: the
-    // command is dropped.
-    if (!desktop.SendSetText(child, bytes->data()) || !desktop.SendChar(child, kCarriageReturn, kKeyDataOnce))
-        return ChildStep::NotTaken;
-    PendingCommand().clear();
-    return ChildStep::Typed;
-}
-
-} // namespace
-
 SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command)
 {
     const WindowHandle console = FindConsoleWindow(desktop);
     if (console == 0)
         return SendOutcome::NoConsole;
     PendingCommand() = command;
-    bool typed = false;
     SendOutcome outcome = SendOutcome::NoConsole;
-    desktop.EnumChildWindows(console, [&](WindowHandle child) {
-        switch (TypeIntoChild(desktop, child)) {
-        case ChildStep::Typed:
-            typed = true;
-            return true;
-        case ChildStep::HoldsText: outcome = typed ? SendOutcome::Typed : SendOutcome::NoConsole; break;
-        case ChildStep::Refused: outcome = typed ? SendOutcome::Typed : SendOutcome::Refused; break;
-        case ChildStep::NotTaken: outcome = SendOutcome::NotTaken; break;
-        }
-        return false;
-    });
-    return outcome == SendOutcome::NoConsole && typed ? SendOutcome::Typed : outcome;
+    desktop.EnumChildWindows(
+        console, [&desktop, &outcome](WindowHandle child) { return EnumConsoleChild(desktop, child, outcome) != 0; });
+    return outcome;
+}
+
+namespace {
+
+// Types the bytes into the box and presses Enter there, keeping what the box held: its
+// text is read first (the window text the walk sees is not what a player typed into
+// another process's edit box) and put back after the Enter, with the caret at its end.
+// A box that does not answer the read gets nothing typed over its text; one that takes
+// the text but not the Enter gets its own text back.
+SendOutcome TypeKeepingTheLine(Desktop& desktop, WindowHandle box, const char* bytes)
+{
+    const std::optional<std::size_t> length = TextLength(desktop, box);
+    const std::optional<std::string> held = length ? ReadTextOfLength(desktop, box, *length) : std::nullopt;
+    if (!held)
+        return SendOutcome::NotTaken;
+    if (!desktop.SendSetText(box, bytes))
+        return SendOutcome::NotTaken;
+    if (!desktop.SendChar(box, kCarriageReturn, kKeyDataOnce)) {
+        // Nothing more is checked: the command is dropped either way.
+        desktop.SendSetText(box, held->c_str());
+        return SendOutcome::NotTaken;
+    }
+    if (!held->empty() && desktop.SendSetText(box, held->c_str())) {
+        const auto end = static_cast<std::intptr_t>(held->size());
+        // The text is back; a caret the game does not move in time stays where it was.
+        desktop.SendSetSelection(box, end, end);
+    }
+    return SendOutcome::Typed;
+}
+
+} // namespace
+
+int EnumConsoleChild(Desktop& desktop, WindowHandle child, SendOutcome& outcome)
+{
+    std::string buffer(kWindowTextBuffer, ' ');
+    desktop.ReadWindowText(child, buffer);
+    if (!StripAtNull(buffer).empty())
+        return 0;
+    const auto bytes = ToAnsiBytes(PendingCommand());
+    if (!bytes) {
+        outcome = SendOutcome::Refused; // nothing is typed
+        return 0;
+    }
+    const bool first = outcome == SendOutcome::NoConsole;
+    const SendOutcome typed = TypeKeepingTheLine(desktop, child, bytes->data());
+    if (first)
+        outcome = typed;
+    if (typed != SendOutcome::Typed)
+        return 0;
+    PendingCommand().clear();
+    return 1;
 }
 
 bool ConsoleAnswers(Desktop& desktop)
 {
     const WindowHandle console = FindConsoleWindow(desktop);
     return console == 0 || desktop.SendNull(console);
-}
-
-int EnumConsoleChild(Desktop& desktop, WindowHandle child)
-{
-    return TypeIntoChild(desktop, child) == ChildStep::Typed ? 1 : 0;
 }
 
 std::string StripAtNull(const std::string& text)

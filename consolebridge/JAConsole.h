@@ -47,20 +47,25 @@ PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeTe
 // between CR LF pairs. Empty for a text without any line break.
 std::string GetLastLine(const std::string& text);
 
+// What became of a command given to SendConsoleCommand.
 enum class SendOutcome {
-    Typed,     // typed into the input line and entered
-    NoConsole, // there is no console to type into
+    Typed,     // typed into the input line and Enter pressed
+    NoConsole, // no console, or none with an input line before its first child with text
     Refused,   // too long to type: nothing was typed
-    NotTaken,  // the console did not answer in time, before or while it was typed
+    NotTaken,  // the console did not answer in time, before or while typing: dropped
 };
-// Types the command into the console's input line and presses Enter. A command the
-// console does not take in time is dropped, as when there is no console.
+
+// Types the command into the console's input line and presses Enter. What the player was
+// typing there is put back afterwards, with the caret at its end; when the line cannot be
+// read in time nothing is typed over it. A command the console does not take in time is
+// dropped, as when there is no console.
 SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command);
 // Whether the console's window answers a harmless message now; a missing console has
 // nothing to wait for and counts as answering.
 bool ConsoleAnswers(Desktop& desktop);
-// One step of the walk over the console's children: 1 to go on, 0 to end the walk.
-int EnumConsoleChild(Desktop& desktop, WindowHandle child);
+// One step of the walk over the console's children: 1 to go on, 0 to end the walk. The
+// first child typed into sets the outcome.
+int EnumConsoleChild(Desktop& desktop, WindowHandle child, SendOutcome& outcome);
 
 // The text before its first NUL character, or the whole text.
 std::string StripAtNull(const std::string& text);

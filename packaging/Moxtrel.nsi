@@ -6,6 +6,7 @@ Unicode true
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include WinMessages.nsh
+!include MUI2.nsh
 
 !define PRODUCT "Moxtrel"
 !define PUBLISHER "Qyx"
@@ -35,23 +36,61 @@ VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
-UninstallText "${PRODUCT} will be removed from the folder below. Your switches and messages \
-    stay in HKEY_CURRENT_USER\${SETTINGS_KEY} for a later install."
+; The last page offers to start the installed program, ticked.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Moxtrel.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Run ${PRODUCT}"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "${PRODUCT} will be removed from the folder below. Your switches and \
+    messages stay in HKEY_CURRENT_USER\${SETTINGS_KEY} for a later install."
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
 
-; Closes every running Moxtrel with WM_CLOSE, which runs its own close order (the
-; settings are saved), and waits until its program file can be written. When it does not
-; go within ten seconds, the user is asked to close it; a silent run gives up.
+; Whether a Moxtrel was running and closed, so that a silent upgrade starts it again.
+Var closedMoxtrel
+
+; The window of a Moxtrel started from the install folder, in $0, or 0. A copy running
+; from any other folder (an unpacked zip) is not this install's and is left alone. The
+; program's path is asked of its process; a process that does not tell is not taken.
+!macro FIND_INSTALLED_MOXTREL prefix
+Function ${prefix}FindInstalledMoxtrel
+    StrCpy $0 0
+    next:
+        FindWindow $0 "${WINDOW_CLASS}" "${WINDOW_CAPTION}" "" $0
+        ${If} $0 = 0
+            Return
+        ${EndIf}
+        System::Call 'user32::GetWindowThreadProcessId(p r0, *i .r3)'
+        ; PROCESS_QUERY_LIMITED_INFORMATION
+        System::Call 'kernel32::OpenProcess(i 0x1000, i 0, i r3) p .r4'
+        StrCpy $5 ""
+        ${If} $4 P<> 0
+            System::Call 'kernel32::QueryFullProcessImageNameW(p r4, i 0, w .r5, *i ${NSIS_MAX_STRLEN})'
+            System::Call 'kernel32::CloseHandle(p r4)'
+        ${EndIf}
+        ; Compared without regard to case, as the file system does.
+        ${If} $5 == "$INSTDIR\Moxtrel.exe"
+            Return
+        ${EndIf}
+        Goto next
+FunctionEnd
+!macroend
+!insertmacro FIND_INSTALLED_MOXTREL ""
+!insertmacro FIND_INSTALLED_MOXTREL "un."
+
+; Closes the running Moxtrel of the install folder with WM_CLOSE, which runs its own close
+; order (the settings are saved), and waits until its program file can be written. When
+; it does not go within ten seconds, the user is asked to close it; a silent run gives up.
 !macro CLOSE_RUNNING_MOXTREL prefix
 Function ${prefix}CloseRunningMoxtrel
     StrCpy $1 0
     closing:
-        FindWindow $0 "${WINDOW_CLASS}" "${WINDOW_CAPTION}"
+        Call ${prefix}FindInstalledMoxtrel
         ${If} $0 <> 0
             SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
+            StrCpy $closedMoxtrel 1
         ${ElseIfNot} ${FileExists} "$INSTDIR\Moxtrel.exe"
             Return
         ${Else}
@@ -99,6 +138,13 @@ Section "${PRODUCT}"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+
+    ; A silent upgrade gives the player back the Moxtrel it closed; with pages, the
+    ; finish page offers it.
+    ${If} ${Silent}
+    ${AndIf} $closedMoxtrel == 1
+        Exec '"$INSTDIR\Moxtrel.exe"'
+    ${EndIf}
 SectionEnd
 
 ; A per-user registration of the installed Scopewell.dll would point into the folder

@@ -69,26 +69,35 @@ key_exists() {
     run_wine reg query "$1" >/dev/null 2>&1
 }
 
-# Waits up to two minutes for a line matching the pattern in the file.
+# Waits up to two minutes for a line matching the pattern in the file, or for COUNT of them.
 wait_for_line() {
-    local file=$1 pattern=$2 tries=0
-    until grep -Eq "$pattern" "$file" 2>/dev/null; do
+    local file=$1 pattern=$2 count=${3:-1} tries=0
+    until [ "$(grep -Ec "$pattern" "$file" 2>/dev/null)" -ge "$count" ]; do
         tries=$((tries + 1))
         [ $tries -gt 600 ] && return 1
         sleep 0.2
     done
 }
 
-# Starts the stand-in console and Moxtrel from FOLDER; waits for Moxtrel's answer to a
-# duel start, which also shows that it found Scopewell.
+# Moxtrel's answer to a duel start in the stand-in's transcript.
+answer=$'\tcommand\tsay Package check, Bob\\.$'
+transcript() {
+    echo "$checks/$WINEPREFIX_NAME-transcript.txt"
+}
+answers() {
+    grep -Ec "$answer" "$(transcript)" || true
+}
+
+# Starts the stand-in console and Moxtrel from FOLDER (its job in moxtrel_job); waits for
+# Moxtrel's answer to a duel start, which also shows that it found Scopewell.
 answers_a_trigger() {
-    local folder=$1 transcript=$checks/$WINEPREFIX_NAME-transcript.txt
-    : >"$transcript"
-    run_wine "$standin" --script "$(winepath -w "$duels")" --transcript "$(winepath -w "$transcript")" &
-    wait_for_line "$transcript" $'\tprint\t' || fail "the stand-in console did not start"
+    local folder=$1
+    : >"$(transcript)"
+    run_wine "$standin" --script "$(winepath -w "$duels")" --transcript "$(winepath -w "$(transcript)")" &
+    wait_for_line "$(transcript)" $'\tprint\t' || fail "the stand-in console did not start"
     (cd "$folder" && run_wine ./Moxtrel.exe) &
-    wait_for_line "$transcript" $'\tcommand\tsay Package check, Bob\\.$' ||
-        fail "Moxtrel from $folder did not answer the duel start"
+    moxtrel_job=$!
+    wait_for_line "$(transcript)" "$answer" || fail "Moxtrel from $folder did not answer the duel start"
 }
 
 # The player's own switch and message for the duel start, which the answer shows.
@@ -196,10 +205,27 @@ run_wine "$setup" /S || fail "the silent install over the running copy failed"
 player_settings_kept || fail "the settings of the running copy were not saved on the upgrade"
 [ -f "$installed/Moxtrel.exe" ] || fail "the upgrade left no Moxtrel.exe"
 pass "an install over the running Moxtrel keeps its settings"
+# The installer started the installed Moxtrel again,
+# which answers the next duel start.
+wait_for_line "$(transcript)" "$answer" $(($(answers) + 1)) || fail "the silent upgrade did not start Moxtrel again"
+pass "the silent upgrade starts the Moxtrel it closed again"
+end_wine # the stand-in console and the Moxtrel the installer started
+
+# A portable copy from another folder is not the install's: an upgrade leaves it running
+# and starts nothing.
+portable=$WINEPREFIX/drive_c/Portable
+mkdir -p "$portable"
+unzip -q "$zipfile" -d "$portable"
+answers_a_trigger "$portable/Moxtrel"
+run_wine "$setup" /S || fail "the silent install beside a running portable copy failed"
+kill -0 "$moxtrel_job" 2>/dev/null || fail "the upgrade closed the portable copy from another folder"
+wait_for_line "$(transcript)" "$answer" $(($(answers) + 1)) || fail "the portable copy stopped answering after the upgrade"
+kill -0 "$moxtrel_job" 2>/dev/null || fail "the portable copy ended after the upgrade"
+pass "an upgrade leaves a portable copy from another folder running"
 
 # The uninstaller, as Windows runs it silently, also takes a per-user registration of the
 # installed Scopewell away.
-end_wine # the stand-in console
+end_wine # the stand-in console and the portable copy
 run_wine regsvr32 /s /n /i:user "$install_dir\\Scopewell.dll" || fail "regsvr32 /n /i:user failed"
 key_exists "$clsid_key" || fail "the per-user registration is not there"
 quiet=$(sed -n 's/^QuietUninstallString="\\"\(.*\)\\" \/S"$/\1/p' <<<"$values" | sed 's/\\\\/\\/g')

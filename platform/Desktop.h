@@ -40,6 +40,9 @@ public:
     // WM_NULL, which changes nothing: whether the window's thread answers now, within a
     // shorter time than the other messages wait.
     virtual bool SendNull(WindowHandle window) = 0;
+    // The edit box's selection from start to end, in characters; start equal to end puts
+    // the caret there.
+    virtual bool SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end) = 0; // EM_SETSEL
 };
 
 } // namespace moxtrel

@@ -79,15 +79,15 @@ inline constexpr std::array<ControlRow, 13> kForm1Controls{{
     // Starts above the window's top edge; its larger underscore shows inside the title strip.
     {Form1Control::Label3, "Label3", ControlKind::Label, "_", 2470, -50, 135, 255, 9.75f},
     {Form1Control::Label2, "Label2", ControlKind::Label, "X", 2730, 30, 135, 255, kFontSize},
-    {Form1Control::List1, "List1", ControlKind::ListBox, "", 120, 360, 1695, 1005, kFontSize},
-    {Form1Control::UserName, "UserName", ControlKind::TextBox, "Padawan", 1940, 360, 840, 285, kFontSize},
+    {Form1Control::List1, "List1", ControlKind::ListBox, "", 120, 360, 1740, 1005, kFontSize},
+    {Form1Control::UserName, "UserName", ControlKind::TextBox, "Padawan", 1940, 360, 810, 285, kFontSize},
     {Form1Control::Label5, "Label5", ControlKind::Label, "Console", 2070, 765, 735, 255, kFontSize},
     {Form1Control::Check1, "Check1", ControlKind::CheckBox, "Enable", 1960, 1130, 780, 195, kFontSize},
-    {Form1Control::Text1, "Text1", ControlKind::TextBox, "", 120, 1490, 2655, 285, kFontSize},
+    {Form1Control::Text1, "Text1", ControlKind::TextBox, "", 120, 1490, 2655, 270, kFontSize},
     // The console panel: right of the narrow width, seen only while the panel is open.
-    {Form1Control::Text3, "Text3", ControlKind::ConsoleView, "", 3000, 160, 3615, 1200, kFontSize},
+    {Form1Control::Text3, "Text3", ControlKind::ConsoleView, "", 3000, 170, 3615, 1185, kFontSize},
     {Form1Control::Label7, "Label7", ControlKind::Label, "Close", 3100, 1520, 375, 255, kFontSize},
-    {Form1Control::Text4, "Text4", ControlKind::TextBox, "", 3720, 1490, 2190, 285, kFontSize},
+    {Form1Control::Text4, "Text4", ControlKind::TextBox, "", 3720, 1490, 2190, 270, kFontSize},
     {Form1Control::Label6, "Label6", ControlKind::Label, "Send", 6130, 1515, 375, 210, kFontSize},
 }};
 
@@ -133,19 +133,20 @@ constexpr Twips kWideRightEdge = 6720;
 
 inline constexpr std::array<LineRow, 47> kForm1Lines = layout_detail::Join<47>(
     {
-        // frame of the narrow window; with the panel open the right edge divides the two areas
-        {15, 15, 2880, 15, LineShown::Always},
-        {0, 1880, 2870, 1880, LineShown::Always},
-        {10, 10, 10, 1890, LineShown::Always},
-        {2860, 10, 2860, 1890, LineShown::Always},
+        // frame of the narrow window, its sides meeting at the corners at every scale; with
+        // the panel open the right edge divides the two areas
+        {10, 15, 2860, 15, LineShown::Always},
+        {10, 1880, 2860, 1880, LineShown::Always},
+        {10, 15, 10, 1880, LineShown::Always},
+        {2860, 15, 2860, 1880, LineShown::Always},
         // title strip and its separators before "?", "_" and "X"
-        {15, 240, 2880, 240, LineShown::Always},
+        {10, 240, 2860, 240, LineShown::Always},
         {2160, 15, 2160, 240, LineShown::Always},
         {2400, 15, 2400, 240, LineShown::Always},
         {2640, 15, 2640, 240, LineShown::Always},
     },
     {
-        layout_detail::Box(105, 1810, 340, 1365),   // List1
+        layout_detail::Box(105, 1860, 340, 1365),   // List1
         layout_detail::Box(1920, 2775, 345, 645),   // UserName
         layout_detail::Box(1920, 2775, 740, 990),   // "Console"
         layout_detail::Box(1920, 2775, 1080, 1365), // Check1
@@ -156,10 +157,11 @@ inline constexpr std::array<LineRow, 47> kForm1Lines = layout_detail::Join<47>(
         layout_detail::Box(6000, 6600, 1470, 1770), // "Send"
     },
     {
-        // frame of the wide window: its right edge is always there, outside the narrow width
-        {kWideRightEdge, 15, kWideRightEdge, 1890, LineShown::Always},
-        {2880, 1875, kWideRightEdge, 1875, LineShown::aLine},
-        {2880, 10, kWideRightEdge, 10, LineShown::aLine2},
+        // frame of the wide window, continuing the narrow one's top and bottom: its right
+        // edge is always there, outside the narrow width
+        {kWideRightEdge, 15, kWideRightEdge, 1880, LineShown::Always},
+        {2860, 1880, kWideRightEdge, 1880, LineShown::aLine},
+        {2860, 15, kWideRightEdge, 15, LineShown::aLine2},
     });
 
 } // namespace moxtrel

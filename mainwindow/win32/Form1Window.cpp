@@ -75,7 +75,8 @@ struct ChildKindRow {
 constexpr ChildKindRow kChildKinds[] = {
     {ControlKind::TextBox, L"EDIT", ES_AUTOHSCROLL},
     {ControlKind::ConsoleView, L"EDIT", kConsoleViewStyle},
-    {ControlKind::ListBox, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL},
+    // The list keeps to whole entries: at some scales its height would show a cut-off one.
+    {ControlKind::ListBox, L"LISTBOX", LBS_NOTIFY | WS_VSCROLL},
     {ControlKind::CheckBox, L"BUTTON", BS_AUTOCHECKBOX},
 };
 

@@ -47,6 +47,7 @@ WindowHandle SimDesktop::CreateChild(WindowHandle parent, Kind kind, const std::
     window.parent = parent;
     window.kind = kind;
     window.text = text;
+    window.title = text;
     return handle;
 }
 
@@ -67,8 +68,10 @@ void SimDesktop::Destroy(WindowHandle window)
 
 void SimDesktop::SetText(WindowHandle window, const std::string& text)
 {
-    if (Window* target = Find(window))
+    if (Window* target = Find(window)) {
         target->text = text;
+        target->selection = {text.size(), text.size()};
+    }
 }
 
 void SimDesktop::AppendText(WindowHandle window, const std::string& text)
@@ -87,6 +90,12 @@ const std::string& SimDesktop::TextOf(WindowHandle window) const
 bool SimDesktop::Exists(WindowHandle window) const
 {
     return Find(window) != nullptr;
+}
+
+SimDesktop::Selection SimDesktop::SelectionOf(WindowHandle window) const
+{
+    const Window* target = Find(window);
+    return target ? target->selection : Selection{};
 }
 
 void SimDesktop::OnChar(WindowHandle window, CharHook hook)
@@ -166,8 +175,11 @@ void SimDesktop::CopyTerminated(const std::string& text, std::string& buffer)
 
 void SimDesktop::ReadWindowText(WindowHandle window, std::string& buffer)
 {
+    // The platform reads another process's window title without asking the window, and an
+    // edit box keeps its text apart from that title.
     const Window* target = Find(window);
-    CopyTerminated(target ? target->text : std::string(), buffer);
+    const bool editBox = target && (target->kind == Kind::Edit || target->kind == Kind::MultiLineEdit);
+    CopyTerminated(!target ? std::string() : editBox ? target->title : target->text, buffer);
 }
 
 bool SimDesktop::Deliver(const SentMessage& message)
@@ -200,9 +212,12 @@ bool SimDesktop::SendSetText(WindowHandle window, const char* bytes)
     if (!Deliver({window, msg::kSetText, 0, 0, bytes}))
         return false;
     Window* target = Find(window);
-    if (target)
-        target->text = bytes;
-    return target != nullptr;
+    if (!target)
+        return false;
+    // An edit box given a new text puts the caret before its first character.
+    target->text = bytes;
+    target->selection = {};
+    return true;
 }
 
 bool SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
@@ -222,6 +237,22 @@ bool SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyD
 bool SimDesktop::SendNull(WindowHandle window)
 {
     return Deliver({window, msg::kNull, 0, 0, {}}) && Find(window) != nullptr;
+}
+
+bool SimDesktop::SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end)
+{
+    if (!Deliver({window, msg::kSetSelection, static_cast<std::uintptr_t>(start), end, {}}))
+        return false;
+    Window* target = Find(window);
+    if (!target)
+        return false;
+    // Both ends stop at the end of the text, and a negative one stands for it.
+    const std::size_t length = target->text.size();
+    const auto clamp = [length](std::intptr_t at) {
+        return at < 0 ? length : std::min(static_cast<std::size_t>(at), length);
+    };
+    target->selection = {clamp(start), clamp(end)};
+    return true;
 }
 
 } // namespace moxtrel

@@ -12,7 +12,8 @@ namespace moxtrel {
 
 // A simulated desktop for native tests of the console bridge: top-level windows with a
 // class and a text, children in creation order, edit boxes and buttons, and a log of
-// every message the bridge sends.
+// every message the bridge sends. The windows belong to another process, as the game's
+// do: ReadWindowText gives an edit box's title from its creation, never what it holds.
 class SimDesktop final : public Desktop {
 public:
     enum class Kind { TopLevel, Edit, MultiLineEdit, Button, Static };
@@ -21,7 +22,7 @@ public:
         WindowHandle window;
         unsigned message;
         std::uintptr_t wParam;
-        std::intptr_t lParam; // the key data of WM_CHAR; 0 for other messages
+        std::intptr_t lParam; // the key data of WM_CHAR, the end of EM_SETSEL; 0 for other messages
         std::string text; // the text set by WM_SETTEXT; empty for other messages
     };
 
@@ -33,11 +34,19 @@ public:
     // Destroys the window and all of its descendants; their handles are never reused.
     void Destroy(WindowHandle window);
 
-    // Direct access for the test's side of the desktop; nothing here is logged.
+    // An edit box's selection in characters; start equal to end is the caret alone.
+    struct Selection {
+        std::size_t start = 0, end = 0;
+        bool operator==(const Selection& other) const { return start == other.start && end == other.end; }
+    };
+
+    // Direct access for the test's side of the desktop; nothing here is logged. A text set
+    // here is as if typed: the caret stands at its end.
     void SetText(WindowHandle window, const std::string& text);
     void AppendText(WindowHandle window, const std::string& text);
     const std::string& TextOf(WindowHandle window) const;
     bool Exists(WindowHandle window) const;
+    Selection SelectionOf(WindowHandle window) const;
     // What a window does on WM_CHAR; without a hook a character is ignored.
     void OnChar(WindowHandle window, CharHook hook);
     // A top-level window whose thread has stopped: messages to it or to its descendants
@@ -61,6 +70,7 @@ public:
     bool SendSetText(WindowHandle window, const char* bytes) override;
     bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
     bool SendNull(WindowHandle window) override;
+    bool SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end) override;
 
 private:
     struct Window {
@@ -68,6 +78,8 @@ private:
         Kind kind = Kind::TopLevel;
         std::string className;
         std::string text;
+        std::string title; // the text it was created with
+        Selection selection;
         std::vector<WindowHandle> children;
         CharHook onChar;
         bool answering = true;

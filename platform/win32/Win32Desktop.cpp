@@ -155,4 +155,11 @@ bool Win32Desktop::SendNull(WindowHandle window)
     return SendWithTimeout(window, true, WM_NULL, 0, 0, &result, kPingTimeoutMs) == Answer::Given;
 }
 
+bool Win32Desktop::SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end)
+{
+    DWORD_PTR result = 0;
+    return SendWithTimeout(window, false, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), &result)
+        == Answer::Given;
+}
+
 } // namespace moxtrel::win32

@@ -47,6 +47,7 @@ public:
     bool SendSetText(WindowHandle window, const char* bytes) override;
     bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) override;
     bool SendNull(WindowHandle window) override;
+    bool SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end) override;
 };
 
 } // namespace moxtrel::win32

@@ -331,6 +331,11 @@ public:
         ++calls;
         return sim_.SendNull(w);
     }
+    bool SendSetSelection(WindowHandle w, std::intptr_t start, std::intptr_t end) override
+    {
+        ++calls;
+        return sim_.SendSetSelection(w, start, end);
+    }
 
 private:
     SimDesktop& sim_;

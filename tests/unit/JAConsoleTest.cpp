@@ -129,19 +129,20 @@ protected:
     WindowHandle console = desktop.CreateTopLevel(JAConsole::kConsoleClass, "");
 };
 
-TEST_F(CommandInjection, FirstEmptyChildGetsTheBytesThenEnterAndTheWalkStopsAtText)
+TEST_F(CommandInjection, FirstEmptyChildIsReadThenGetsTheBytesThenEnterAndTheWalkStopsAtText)
 {
     const WindowHandle input = Child(Kind::Edit, "");
     const WindowHandle copy = Child(Kind::Button, "Copy");
-    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::Typed);
 
     const auto sent = SentTo(input);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].message, msg::kSetText);
-    EXPECT_EQ(sent[0].text, "say Hi");
-    EXPECT_EQ(sent[1].message, msg::kChar);
-    EXPECT_EQ(sent[1].wParam, 13u);
-    EXPECT_EQ(sent[1].lParam, 1);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].message, msg::kGetTextLength);
+    EXPECT_EQ(sent[1].message, msg::kSetText);
+    EXPECT_EQ(sent[1].text, "say Hi");
+    EXPECT_EQ(sent[2].message, msg::kChar);
+    EXPECT_EQ(sent[2].wParam, 13u);
+    EXPECT_EQ(sent[2].lParam, 1);
     EXPECT_TRUE(SentTo(copy).empty());
     EXPECT_EQ(JAConsole::PendingCommand(), "");
 }
@@ -158,9 +159,10 @@ TEST_F(CommandInjection, FurtherEmptyChildrenGetAnEmptyTextAndEnter)
     EXPECT_EQ(desktop.TextOf(first), "\\bow");
     for (WindowHandle later : {second, third}) {
         const auto sent = SentTo(later);
-        ASSERT_EQ(sent.size(), 2u);
-        EXPECT_EQ(sent[0].text, "");
-        EXPECT_EQ(sent[1].message, msg::kChar);
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_EQ(sent[1].message, msg::kSetText);
+        EXPECT_EQ(sent[1].text, "");
+        EXPECT_EQ(sent[2].message, msg::kChar);
     }
     EXPECT_TRUE(SentTo(after).empty());
 }
@@ -169,7 +171,7 @@ TEST_F(CommandInjection, NothingIsTypedWhenTheFirstChildHasText)
 {
     Child(Kind::Button, "Copy");
     Child(Kind::Edit, "");
-    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::NoConsole);
     EXPECT_TRUE(desktop.Log().empty());
     EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
 }
@@ -180,16 +182,17 @@ TEST_F(CommandInjection, EmptyCommandPressesEnterOnAnEmptyLine)
     Child(Kind::Button, "Copy");
     JAConsole::SendConsoleCommand(desktop, "");
     const auto sent = SentTo(input);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].text, "");
-    EXPECT_EQ(sent[1].wParam, 13u);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].message, msg::kSetText);
+    EXPECT_EQ(sent[1].text, "");
+    EXPECT_EQ(sent[2].wParam, 13u);
 }
 
 TEST_F(CommandInjection, OverlongCommandIsRefusedWithNothingTyped)
 {
     Child(Kind::Edit, "");
     Child(Kind::Button, "Copy");
-    JAConsole::SendConsoleCommand(desktop, std::string(32768, 'a'));
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, std::string(32768, 'a')), JAConsole::SendOutcome::Refused);
     EXPECT_TRUE(desktop.Log().empty());
 }
 
@@ -200,13 +203,69 @@ TEST(CommandInjectionHang, ACommandTheConsoleDoesNotTakeIsDroppedWithoutEnter)
     desktop.SetAnswering(console.window, false);
     EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::NotTaken);
     ASSERT_EQ(desktop.Log().size(), 1u);
-    EXPECT_EQ(desktop.Log()[0].message, msg::kSetText);
+    EXPECT_EQ(desktop.Log()[0].message, msg::kGetTextLength);
     EXPECT_EQ(desktop.TextOf(console.input), "");
     EXPECT_TRUE(console.typed.empty());
 
     desktop.SetAnswering(console.window, true);
     EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say again"), JAConsole::SendOutcome::Typed);
     EXPECT_EQ(console.typed, std::vector<std::string>{"say again"});
+}
+
+// The player's half-typed line in the game's input line, and the console stopping to
+// answer just before one of the messages of the typing.
+struct HeldLineCase {
+    const char* held;
+    unsigned stopsBefore; // 0: answers throughout
+    JAConsole::SendOutcome outcome;
+    std::vector<std::string> typed;
+};
+
+class CommandInjectionHeldLine : public ::testing::TestWithParam<HeldLineCase> {};
+
+TEST_P(CommandInjectionHeldLine, ThePlayersTypingIsBackWithTheCaretAtItsEnd)
+{
+    const HeldLineCase& held = GetParam();
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    desktop.SetText(console.input, held.held);
+    unsigned stoppedAt = 0;
+    desktop.BeforeEachMessage([&](unsigned message) {
+        // One message goes unanswered; the console answers again for the next.
+        const bool stops = message == held.stopsBefore && stoppedAt == 0;
+        stoppedAt = stops ? message : stoppedAt;
+        desktop.SetAnswering(console.window, !stops);
+    });
+
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), held.outcome);
+    EXPECT_EQ(console.typed, held.typed);
+    const std::string line = held.held;
+    EXPECT_EQ(desktop.TextOf(console.input), line);
+    if (held.outcome == JAConsole::SendOutcome::Typed) {
+        EXPECT_EQ(desktop.SelectionOf(console.input), (SimDesktop::Selection{line.size(), line.size()}));
+    }
+    EXPECT_EQ(held.stopsBefore, stoppedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandInjectionHeldLine,
+    ::testing::Values(HeldLineCase{"say half-typed", 0, JAConsole::SendOutcome::Typed, {"say Hi"}},
+        HeldLineCase{"", 0, JAConsole::SendOutcome::Typed, {"say Hi"}},
+        HeldLineCase{"say half-typed", msg::kGetTextLength, JAConsole::SendOutcome::NotTaken, {}},
+        HeldLineCase{"say half-typed", msg::kGetText, JAConsole::SendOutcome::NotTaken, {}},
+        HeldLineCase{"say half-typed", msg::kSetText, JAConsole::SendOutcome::NotTaken, {}},
+        HeldLineCase{"say half-typed", msg::kChar, JAConsole::SendOutcome::NotTaken, {}},
+        HeldLineCase{"", msg::kChar, JAConsole::SendOutcome::NotTaken, {}}));
+
+TEST(CommandInjectionCaret, AGameThatMovesNoCaretInTimeStillGetsTheLineBack)
+{
+    SimDesktop desktop;
+    SimConsole console(desktop);
+    desktop.SetText(console.input, "say half");
+    desktop.BeforeEachMessage(
+        [&](unsigned message) { desktop.SetAnswering(console.window, message != msg::kSetSelection); });
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "bow"), JAConsole::SendOutcome::Typed);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"bow"});
+    EXPECT_EQ(desktop.TextOf(console.input), "say half");
 }
 
 TEST(ConsoleWindowAccessHang, AConsoleThatDoesNotAnswerIsNotAnEmptyOne)

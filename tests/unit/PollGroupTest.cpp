@@ -27,11 +27,12 @@ std::ostream& operator<<(std::ostream& out, const Report& report)
     return out << "instance " << report.instance << ": '" << report.line << "'";
 }
 
-std::size_t CountSent(const SimDesktop& desktop, unsigned message)
+// Messages of the kind sent to the window, or to any window.
+std::size_t CountSent(const SimDesktop& desktop, unsigned message, WindowHandle to = 0)
 {
     std::size_t count = 0;
     for (const auto& sent : desktop.Log())
-        count += sent.message == message ? 1 : 0;
+        count += sent.message == message && (to == 0 || sent.window == to) ? 1 : 0;
     return count;
 }
 
@@ -198,12 +199,12 @@ TEST_F(SharedTick, ABurstIsReadOnceWhateverItsHandlersDo)
     console.Print("Bob connected\r\nBob has become engaged in a duel with Padawan!\r\nBob: hi\r\nCarol connected\r\n");
     group.Tick();
     EXPECT_EQ(reports.size(), 4u * kInstances);
-    EXPECT_EQ(CountSent(desktop, msg::kGetText), 1u);
-    EXPECT_EQ(CountSent(desktop, msg::kGetTextLength), 1u);
+    EXPECT_EQ(CountSent(desktop, msg::kGetText, console.pane), 1u);
+    EXPECT_EQ(CountSent(desktop, msg::kGetTextLength, console.pane), 1u);
     group.Tick();
     group.Tick();
-    EXPECT_EQ(CountSent(desktop, msg::kGetText), 2u);
-    EXPECT_EQ(CountSent(desktop, msg::kGetTextLength), 3u);
+    EXPECT_EQ(CountSent(desktop, msg::kGetText, console.pane), 2u);
+    EXPECT_EQ(CountSent(desktop, msg::kGetTextLength, console.pane), 3u);
     EXPECT_EQ(reports.size(), 4u * kInstances + kInstances - 1);
 }
 

@@ -81,14 +81,6 @@ TEST(Form1TextFit, EveryDrawnLabelFitsItsFrameOnOneLine)
     }
 }
 
-// At 96 dpi Wine's Tahoma sets "Self Entered Game" 98 pixels wide, and the list leaves
-// 96 for it beside the system's scroll bar: the layout's own width, which the font and
-// the twips fix. It loses the last pixels of its "e" there, and no more.
-int KnownOverflow(const char* text)
-{
-    return ExpectedDpi() == 96 && std::strcmp(text, "Self Entered Game") == 0 ? 3 : 0;
-}
-
 class Form1WindowTextFit : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,7 +114,7 @@ TEST_F(Form1WindowTextFit, EveryListEntryFitsItsLine)
         // The list box sets its text one pixel in from the line's left edge.
         const RECT extent{line.left, line.top, line.left + 1 + size.cx, line.top + size.cy};
         const std::string what = Describe(text, line, extent);
-        EXPECT_LE(extent.right, line.right + KnownOverflow(text)) << what;
+        EXPECT_LE(extent.right, line.right) << what;
         EXPECT_LE(extent.bottom, line.bottom) << what;
     }
 }
