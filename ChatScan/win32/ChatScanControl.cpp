@@ -24,8 +24,8 @@ namespace {
 
 constexpr com::TypeLibIdentity kTypeLib{&kLibId, kTypeLibMajor, kTypeLibMinor, kTypeLibLcid};
 
-constexpr int kWidthTwips = layout::kLabel1.width;
-constexpr int kHeightTwips = layout::kPicture1.height + layout::kLabel1.height;
+constexpr int kWidthTwips = layout::kFixedWidth;
+constexpr int kHeightTwips = layout::kFixedHeight;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHimetricPerInch = 2540;
 

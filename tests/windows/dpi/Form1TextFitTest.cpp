@@ -94,7 +94,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(form1_.Start());
-        form_ = FindWindowA("MoxtrelForm1", "Moxtrel v1.0");
+        form_ = FindWindowA("MoxtrelForm1", kForm1Caption);
         ASSERT_NE(form_, nullptr);
     }
 

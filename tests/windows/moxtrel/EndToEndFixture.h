@@ -4,6 +4,7 @@
 
 #include "Form1Driver.h"
 
+#include "consolebridge/ConsoleWindowClass.h"
 #include "tools/harness/win32/MoxtrelSession.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProgramPaths.h"
@@ -18,7 +19,7 @@
 
 namespace moxtrel::testing {
 
-constexpr char kConsoleClass[] = "JAMP WinConsole";
+using JAConsole::kConsoleClass;
 
 // The end of the user's session as the system tells a window of it: WM_QUERYENDSESSION,
 // whose answer is returned (0 also when it went unanswered), then WM_ENDSESSION with
