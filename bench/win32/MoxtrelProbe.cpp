@@ -11,8 +11,8 @@
 
 #include "consolebridge/ConsoleWindowClass.h"
 #include "mainwindow/core/WindowTexts.h"
-#include "tests/windows/moxtrel/Form1Driver.h"
 #include "tools/harness/win32/ChildProcess.h"
+#include "tools/harness/win32/Form1Driver.h"
 #include "tools/harness/win32/ProcessWindows.h"
 
 #include <windows.h>

@@ -2,9 +2,8 @@
 
 // Moxtrel.exe and StandinConsole.exe as two processes, from a fresh per-user store.
 
-#include "Form1Driver.h"
-
 #include "consolebridge/ConsoleWindowClass.h"
+#include "tools/harness/win32/Form1Driver.h"
 #include "tools/harness/win32/MoxtrelSession.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProgramPaths.h"
