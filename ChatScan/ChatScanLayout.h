@@ -22,16 +22,19 @@ constexpr Rect kImage1{110, 30, 435, 435}; // the icon, stretched to fill
 constexpr Rect kPicture1{0, 480, 615, 255}; // the strip under the box
 constexpr Rect kLabel2{0, 0, 495, 255};    // the signature, inside the strip
 
+// The control's one size, 615 x 750: the width of the box by the heights of the strip and
+// the box added (the two overlap by 15, yet both heights count). The host cannot give the
+// control another size.
+constexpr int kFixedWidth = kLabel1.width;
+constexpr int kFixedHeight = kPicture1.height + kLabel1.height;
+
 struct Size {
     float width, height;
 };
 
-// The width of the box by the heights of the strip and the box, added in single
-// precision. The host cannot give the control another size.
 inline Size FixedSize()
 {
-    return {static_cast<float>(kLabel1.width),
-            static_cast<float>(kPicture1.height) + static_cast<float>(kLabel1.height)};
+    return {static_cast<float>(kFixedWidth), static_cast<float>(kFixedHeight)};
 }
 
 } // namespace moxtrel::ChatScanLayout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consolebridge/ConsoleWindowClass.h"
 #include "platform/Desktop.h"
 
 #include <functional>
@@ -12,7 +13,6 @@
 // window messages alone. Every operation looks the windows up again.
 namespace moxtrel::JAConsole {
 
-constexpr char kConsoleClass[] = "JAMP WinConsole";
 // The longest command ToAnsiBytes accepts: its length is a signed 16-bit count.
 constexpr std::size_t kMaxCommandChars = 32767;
 // The buffer a child's window text is read into: up to 259 characters and the terminator.

@@ -14,7 +14,6 @@ Unicode true
 !define SETTINGS_KEY "Software\moxtrel"
 ; Moxtrel's window, which an upgrade or a removal closes first.
 !define WINDOW_CLASS "MoxtrelForm1"
-!define WINDOW_CAPTION "Moxtrel v1.0"
 !define SCOPEWELL_CLSID "{07b85235-3515-4351-9bed-ddf994a54f87}"
 
 Name "${PRODUCT} ${VERSION}"

@@ -24,8 +24,8 @@ namespace {
 
 constexpr com::TypeLibIdentity kTypeLib{&kLibId, kTypeLibMajor, kTypeLibMinor, kTypeLibLcid};
 
-constexpr int kWidthTwips = layout::kLabel1.width;
-constexpr int kHeightTwips = layout::kPicture1.height + layout::kLabel1.height;
+constexpr int kWidthTwips = layout::kFixedWidth;
+constexpr int kHeightTwips = layout::kFixedHeight;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHimetricPerInch = 2540;
 
@@ -57,7 +57,8 @@ HRESULT ChatScanControl::Create(REFIID iid, void** out)
     ChatScanControl* control = new (std::nothrow) ChatScanControl();
     if (!control)
         return E_OUTOFMEMORY;
-    const HRESULT hr = control->tick_.IsRunning() ? control->QueryInterface(iid, out) : E_OUTOFMEMORY;
+    const HRESULT tick = control->tick_.Status();
+    const HRESULT hr = SUCCEEDED(tick) ? control->QueryInterface(iid, out) : tick;
     control->Release();
     return hr;
 }
@@ -314,7 +315,7 @@ HRESULT ChatScanControl::GetUserType(DWORD form, LPOLESTR* name)
     return S_OK;
 }
 
-// The size is fixed: the host is told no, and GetExtent keeps giving the one size.
+// The size is fixed: the host is told no, and GetObjectExtent keeps giving the one size.
 HRESULT ChatScanControl::SetExtent(DWORD aspect, SIZEL* size)
 {
     if (!size)
@@ -322,7 +323,7 @@ HRESULT ChatScanControl::SetExtent(DWORD aspect, SIZEL* size)
     return aspect == DVASPECT_CONTENT ? E_FAIL : DV_E_DVASPECT;
 }
 
-HRESULT ChatScanControl::GetExtent(DWORD aspect, SIZEL* size)
+HRESULT ChatScanControl::GetObjectExtent(DWORD aspect, SIZEL* size)
 {
     if (!size)
         return E_POINTER;
@@ -537,9 +538,9 @@ HRESULT ChatScanControl::GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** s
     return S_OK;
 }
 
-HRESULT ChatScanControl::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size)
+HRESULT ChatScanControl::GetViewExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size)
 {
-    return GetExtent(aspect, size);
+    return GetObjectExtent(aspect, size);
 }
 
 // ---- IPersistStreamInit

@@ -3,6 +3,7 @@
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/win32/ChatScanInterface.h"
 #include "ChatScan/win32/ChatScanWindow.h"
+#include "ChatScan/win32/ExtentForwarders.h"
 #include "ChatScan/win32/SharedPollTick.h"
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Desktop.h"
@@ -18,12 +19,12 @@
 namespace moxtrel::scopewell {
 
 // The ChatScan control: a ChatScanner on the real desktop, handed each new console line
-// from creation on by the one tick its thread's controls share, shown at a fixed 615 x 750
-// twips, raising __ChatScan::ChatScan to every advised sink. One object with one reference count behind
+// from creation on by the one tick its thread's controls share, shown at its one fixed size,
+// raising __ChatScan::ChatScan to every advised sink. One object with one reference count behind
 // all of its interfaces.
 class ChatScanControl final : public win32::com::RefCounted<IChatScan, IConnectionPointContainer,
-                                  IProvideClassInfo2, IOleObject, IOleInPlaceObject, IOleControl, IViewObject2,
-                                  IPersistStreamInit>,
+                                  IProvideClassInfo2, OleObjectExtentForwarder, IOleInPlaceObject, IOleControl,
+                                  ViewObjectExtentForwarder, IPersistStreamInit>,
                               private PollMember {
 public:
     // The class factory's create function.
@@ -67,7 +68,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* clsid) override;
     HRESULT STDMETHODCALLTYPE GetUserType(DWORD form, LPOLESTR* name) override;
     HRESULT STDMETHODCALLTYPE SetExtent(DWORD aspect, SIZEL* size) override;
-    HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, SIZEL* size) override;
+    HRESULT GetObjectExtent(DWORD aspect, SIZEL* size) override; // IOleObject::GetExtent
     HRESULT STDMETHODCALLTYPE Advise(IAdviseSink* sink, DWORD* connection) override;
     HRESULT STDMETHODCALLTYPE Unadvise(DWORD connection) override;
     HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA** advise) override;
@@ -98,7 +99,8 @@ public:
     HRESULT STDMETHODCALLTYPE Unfreeze(DWORD freeze) override;
     HRESULT STDMETHODCALLTYPE SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) override;
     HRESULT STDMETHODCALLTYPE GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** sink) override;
-    HRESULT STDMETHODCALLTYPE GetExtent(DWORD aspect, LONG index, DVTARGETDEVICE* device, LPSIZEL size) override;
+    // IViewObject2::GetExtent
+    HRESULT GetViewExtent(DWORD aspect, LONG index, DVTARGETDEVICE* device, LPSIZEL size) override;
 
     // IPersist, IPersistStreamInit: the control has nothing to keep.
     HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override;

@@ -18,16 +18,30 @@ bool RegisterWindowClass(WNDPROC proc)
     return win32::RegisterWindowClassOnce(windowClass);
 }
 
+// A failure that leaves no last error is still a failure.
+HRESULT LastErrorResult()
+{
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? HRESULT_FROM_WIN32(error) : E_FAIL;
+}
+
 } // namespace
 
 PollTimerWindow::PollTimerWindow(PollTarget& target) : target_(target)
 {
-    if (!RegisterWindowClass(&WindowProc))
+    if (!RegisterWindowClass(&WindowProc)) {
+        failure_ = LastErrorResult();
         return;
+    }
+    // The class step may leave ERROR_CLASS_ALREADY_EXISTS behind, and a refused creation
+    // need not set an error of its own.
+    SetLastError(ERROR_SUCCESS);
     HWND window = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   win32::com::ThisModule(), this);
     window_.reset(window);
     running_ = window && SetTimer(window, kTimerId, kIntervalMs, nullptr) != 0;
+    if (!running_)
+        failure_ = LastErrorResult();
 }
 
 void PollTimerWindow::UnregisterWindowClass()

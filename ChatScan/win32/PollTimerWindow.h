@@ -25,6 +25,8 @@ public:
     PollTimerWindow& operator=(const PollTimerWindow&) = delete;
 
     bool IsRunning() const { return running_; }
+    // Why the timer does not run: the system's error from the step that failed.
+    HRESULT Failure() const { return failure_; }
 
     // At unload: a class left registered would keep a window procedure the next load of
     // the library could not use.
@@ -37,6 +39,7 @@ private:
 
     PollTarget& target_;
     bool running_ = false;
+    HRESULT failure_ = E_UNEXPECTED; // a window destroyed from outside has no error of its own
     win32::ScopedWindow window_;
 };
 

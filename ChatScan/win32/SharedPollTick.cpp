@@ -14,7 +14,7 @@ public:
     ThreadTick() : group_(desktop_), window_(*this) {}
 
     PollGroup& Group() { return group_; }
-    bool IsRunning() const { return window_.IsRunning(); }
+    HRESULT Status() const { return window_.IsRunning() ? S_OK : window_.Failure(); }
 
 private:
     void OnPollTick() override;
@@ -60,9 +60,9 @@ PollTickMembership::~PollTickMembership()
     EndTickIfUnused();
 }
 
-bool PollTickMembership::IsRunning() const
+HRESULT PollTickMembership::Status() const
 {
-    return threadTick && threadTick->IsRunning();
+    return threadTick ? threadTick->Status() : E_UNEXPECTED;
 }
 
 } // namespace moxtrel::scopewell

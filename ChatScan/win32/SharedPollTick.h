@@ -2,6 +2,8 @@
 
 #include "ChatScan/PollGroup.h"
 
+#include <windows.h>
+
 namespace moxtrel::scopewell {
 
 // A member's place in the one 100 ms tick of its thread: the thread's PollGroup and the
@@ -15,8 +17,8 @@ public:
     PollTickMembership(const PollTickMembership&) = delete;
     PollTickMembership& operator=(const PollTickMembership&) = delete;
 
-    // Whether the thread's tick has its timer.
-    bool IsRunning() const;
+    // S_OK when the thread's tick has its timer; otherwise the system's reason it has none.
+    HRESULT Status() const;
 
 private:
     PollMember& member_;

@@ -9,6 +9,7 @@
 //
 // It ends by itself after SECONDS and then prints its own memory counters.
 
+#include "consolebridge/ConsoleWindowClass.h"
 #include "platform/win32/WindowBinding.h"
 
 #include <windows.h>
@@ -37,7 +38,7 @@ Probe probe;
 
 HWND ConsolePane()
 {
-    HWND pane = GetWindow(FindWindowA("JAMP WinConsole", nullptr), GW_CHILD);
+    HWND pane = GetWindow(FindWindowA(JAConsole::kConsoleClass, nullptr), GW_CHILD);
     for (int sibling = 0; sibling < 4; ++sibling)
         pane = GetWindow(pane, GW_HWNDNEXT);
     return pane;

@@ -1,7 +1,7 @@
 // moxtrel_probe.exe: the Windows side of bench/run. Each command prints key=value lines
 // on standard output for the runner to collect.
 //
-//   launch PROGRAM      start PROGRAM, time until its "Moxtrel v1.0" window is shown,
+//   launch PROGRAM      start PROGRAM, time until its main window is shown,
 //                       print startup_ms and pid; the program keeps running
 //   stats PID           memory counters and GUI object counts of the process
 //   console-length      length of the stand-in console's output pane text
@@ -9,8 +9,10 @@
 //   close-panel PID     a click on "Close" there
 //   close PID           WM_CLOSE to the process's main window, wait for it to end
 
-#include "tests/windows/moxtrel/Form1Driver.h"
+#include "consolebridge/ConsoleWindowClass.h"
+#include "mainwindow/core/WindowTexts.h"
 #include "tools/harness/win32/ChildProcess.h"
+#include "tools/harness/win32/Form1Driver.h"
 #include "tools/harness/win32/ProcessWindows.h"
 
 #include <windows.h>
@@ -22,8 +24,6 @@
 
 namespace moxtrel::bench {
 namespace {
-
-constexpr char kCaption[] = "Moxtrel v1.0";
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
 {
@@ -44,7 +44,7 @@ int Launch(const std::string& program)
     // Polled every 5 ms: the figure's resolution, not a goal.
     HWND window = nullptr;
     while (!window && process.IsRunning()) {
-        window = testing::FindVisibleWindow(process.Id(), kCaption);
+        window = testing::FindVisibleWindow(process.Id(), kForm1Caption);
         if (!window)
             Sleep(5);
     }
@@ -114,7 +114,7 @@ int Stats(DWORD processId)
 int ConsoleLength()
 {
     // The output pane is the console window's fifth child.
-    HWND pane = GetWindow(FindWindowA("JAMP WinConsole", nullptr), GW_CHILD);
+    HWND pane = GetWindow(FindWindowA(JAConsole::kConsoleClass, nullptr), GW_CHILD);
     for (int sibling = 0; sibling < 4; ++sibling)
         pane = GetWindow(pane, GW_HWNDNEXT);
     std::printf("console_length=%ld\n", static_cast<long>(SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0)));
@@ -123,7 +123,7 @@ int ConsoleLength()
 
 int ClickLabel(DWORD processId, Form1Control label)
 {
-    HWND window = testing::FindVisibleWindow(processId, kCaption);
+    HWND window = testing::FindVisibleWindow(processId, kForm1Caption);
     if (!window)
         return 1;
     testing::Form1Driver(window).ClickLabel(label);
@@ -132,7 +132,7 @@ int ClickLabel(DWORD processId, Form1Control label)
 
 int Close(DWORD processId)
 {
-    HWND window = testing::FindVisibleWindow(processId, kCaption);
+    HWND window = testing::FindVisibleWindow(processId, kForm1Caption);
     HANDLE opened = OpenProcess(SYNCHRONIZE, FALSE, processId);
     if (!window || !opened)
         return 1;

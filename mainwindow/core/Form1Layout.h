@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/core/WindowTexts.h"
 
 #include <array>
 #include <cstddef>
@@ -11,8 +12,6 @@ namespace moxtrel {
 
 // The main window's fixed look: sizes, texts, colours, the visible controls and the lines
 // of its drawn frame. Every length is in twips.
-
-constexpr char kForm1Caption[] = "Moxtrel v1.0";
 
 constexpr Twips kNarrowWidth = 2895; // console panel closed
 constexpr Twips kWideWidth = 6750;   // console panel open
@@ -35,7 +34,6 @@ constexpr char kHelpText[] = "Use %n for the other persons name and %s for your 
 constexpr char kHelpTitle[] = "Commands";
 constexpr unsigned kHelpStyle = 64; // information icon, OK button alone
 
-constexpr char kTrayTip[] = "Moxtrel v1.0 -Qyx";
 constexpr std::uint32_t kTrayCallbackMessage = 512; // the window's own mouse-move message
 constexpr int kTrayLeftButtonUp = 514;
 constexpr int kTrayRightButtonUp = 517;

@@ -1,6 +1,7 @@
 #include "mainwindow/win32/Form1Window.h"
 #include "platform/win32/WindowBinding.h"
 
+#include "ChatScan/ChatScanLayout.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
 #include "mainwindow/win32/SingleCopy.h"
@@ -19,8 +20,8 @@ constexpr int kFirstControlId = 100;
 
 // The hidden scanners sit in a row below the window's bottom edge, at their fixed size.
 constexpr Twips kChatScanTop = 2040;
-constexpr Twips kChatScanWidth = 615;
-constexpr Twips kChatScanHeight = 750;
+constexpr Twips kChatScanWidth = ChatScanLayout::kFixedWidth;
+constexpr Twips kChatScanHeight = ChatScanLayout::kFixedHeight;
 
 using ChatScanHandler = void (Form1Controller::*)(const std::string&);
 constexpr std::array<ChatScanHandler, 6> kChatScanHandlers{&Form1Controller::ChatScan1Event,

@@ -1046,7 +1046,7 @@ TEST_F(Form1Test, SendingToTheTrayShowsRefreshesFillsHidesThenAdds)
     EXPECT_EQ(icon.uFlags, 7u);
     EXPECT_EQ(icon.uCallbackMessage, 512u);
     EXPECT_EQ(icon.hIcon, 0x00050D17u);
-    EXPECT_EQ(std::string(icon.szTip.data()), "Moxtrel v1.0 -Qyx");
+    EXPECT_EQ(std::string(icon.szTip.data()), kTrayTip);
     EXPECT_FALSE(view.visible);
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/core/TrayIcon.h"
+#include "mainwindow/core/WindowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 TEST(TrayIconRecord, FilledRecordIsThe88BytesTheShellReads)
 {
     TrayIcon icon;
-    FillTrayIcon(icon, 0x12345678, 0x0A0B0C0D, 512, "Moxtrel v1.0 -Qyx");
+    FillTrayIcon(icon, 0x12345678, 0x0A0B0C0D, 512, kTrayTip);
     const auto bytes = SerialiseTrayIcon(icon);
 
     const std::uint8_t head[24] = {
@@ -24,7 +25,7 @@ TEST(TrayIconRecord, FilledRecordIsThe88BytesTheShellReads)
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_EQ(bytes[i], head[i]) << "byte " << i;
     const std::string tip(bytes.begin() + 24, bytes.end());
-    EXPECT_EQ(tip, std::string("Moxtrel v1.0 -Qyx") + '\0' + std::string(64 - 18, ' '));
+    EXPECT_EQ(tip, std::string(kTrayTip) + '\0' + std::string(64 - sizeof kTrayTip, ' '));
 }
 
 TEST(TrayIconRecord, UnusedRecordIsAllZero)

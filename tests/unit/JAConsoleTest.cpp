@@ -25,7 +25,7 @@ TEST(ConsoleWindowAccess, AbsentGameGivesZeroAndEmptyText)
 TEST(ConsoleWindowAccess, PaneIsTheFifthChildByClassAlone)
 {
     SimDesktop desktop;
-    desktop.CreateTopLevel("Other", "JAMP WinConsole");
+    desktop.CreateTopLevel("Other", JAConsole::kConsoleClass);
     SimConsole console(desktop);
     EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), console.window);
     EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), console.pane);

@@ -86,7 +86,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(form1_.Start());
-        form_ = FindWindowA("MoxtrelForm1", "Moxtrel v1.0");
+        form_ = FindWindowA("MoxtrelForm1", kForm1Caption);
         ASSERT_NE(form_, nullptr);
     }
 

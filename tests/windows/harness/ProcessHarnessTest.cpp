@@ -2,6 +2,7 @@
 // their bytes intact, the transcript comes back, windows are found, kills are kills, the
 // settings reset leaves nothing behind.
 
+#include "mainwindow/core/WindowTexts.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProcessWindows.h"
 #include "tools/harness/win32/ProgramPaths.h"
@@ -43,7 +44,7 @@ TEST(ProcessHarness, FindsTheConsoleWindowAndKillsItsProcess)
     const HWND console = WaitForVisibleWindow(session.Process().Id(), kConsoleCaption, 20000);
     ASSERT_NE(console, nullptr);
     EXPECT_TRUE(Answers(console));
-    EXPECT_EQ(FindVisibleWindow(session.Process().Id(), "Moxtrel v1.0"), nullptr);
+    EXPECT_EQ(FindVisibleWindow(session.Process().Id(), kForm1Caption), nullptr);
 
     session.Process().Kill();
     EXPECT_FALSE(session.Process().IsRunning());

@@ -51,7 +51,7 @@ protected:
     {
         moxtrel_ = std::make_unique<MoxtrelSession>(MoxtrelProgram(), ScopewellLibrary(), tag);
         ASSERT_TRUE(moxtrel_->Process().Started()) << MoxtrelProgram();
-        ASSERT_NE(moxtrel_->WaitForWindow(), nullptr) << "no window \"" << kMoxtrelCaption << "\"";
+        ASSERT_NE(moxtrel_->WaitForWindow(), nullptr) << "no window \"" << kForm1Caption << "\"";
     }
 
     // Plays the script to its end (it must quit) and returns what the console saw.

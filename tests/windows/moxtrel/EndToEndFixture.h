@@ -2,8 +2,8 @@
 
 // Moxtrel.exe and StandinConsole.exe as two processes, from a fresh per-user store.
 
-#include "Form1Driver.h"
-
+#include "consolebridge/ConsoleWindowClass.h"
+#include "tools/harness/win32/Form1Driver.h"
 #include "tools/harness/win32/MoxtrelSession.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProgramPaths.h"
@@ -18,7 +18,7 @@
 
 namespace moxtrel::testing {
 
-constexpr char kConsoleClass[] = "JAMP WinConsole";
+using JAConsole::kConsoleClass;
 
 // The end of the user's session as the system tells a window of it: WM_QUERYENDSESSION,
 // whose answer is returned (0 also when it went unanswered), then WM_ENDSESSION with

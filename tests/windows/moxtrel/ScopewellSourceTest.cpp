@@ -244,7 +244,7 @@ TEST_F(MissingLibraryTest, TellsWhyAndEndsWithoutTouchingTheStoreOrTheGame)
     const std::wstring reason = SystemText(ERROR_MOD_NOT_FOUND);
     ASSERT_FALSE(reason.empty());
     EXPECT_NE(text.find(reason), std::wstring::npos);
-    EXPECT_FALSE(FindVisibleWindow(moxtrel_->Process().Id(), kMoxtrelCaption)) << "no main window";
+    EXPECT_FALSE(FindVisibleWindow(moxtrel_->Process().Id(), kForm1Caption)) << "no main window";
 
     PostMessageW(box, WM_COMMAND, IDOK, 0); // the OK button
     ASSERT_TRUE(moxtrel_->Process().WaitForExit(20000));

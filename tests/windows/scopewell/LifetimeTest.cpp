@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -104,6 +105,43 @@ TEST(Lifetime, ClassFactoryLockKeepsTheLibraryLoaded)
     ASSERT_EQ(S_OK, getClassObject(kClsidChatScan, IID_IClassFactory, factory.put_void()));
     // Any outer object is refused; it is never called.
     EXPECT_EQ(CLASS_E_NOAGGREGATION, factory->CreateInstance(factory.get(), IID_IUnknown, unknown.put_void()));
+}
+
+// Refuses this thread the controls' timer window, as a thread out of window handles would,
+// and leaves that reason as the system's error.
+LRESULT CALLBACK RefuseTimerWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const char* className = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->lpszClass;
+        if (!IS_INTRESOURCE(className) && std::string(className) == "ScopewellPollTimer") {
+            SetLastError(ERROR_NO_MORE_USER_HANDLES);
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(Lifetime, ATickWindowRefusedFailsCreationWithTheSystemsReason)
+{
+    OleApartment apartment;
+    ScopewellLibrary library;
+    auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "DllGetClassObject")));
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(S_OK, getClassObject(kClsidChatScan, IID_IClassFactory, factory.put_void()));
+
+    HHOOK hook = SetWindowsHookExA(WH_CBT, &RefuseTimerWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    ComPtr<IUnknown> control;
+    const HRESULT refused = factory->CreateInstance(nullptr, IID_IUnknown, control.put_void());
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_NO_MORE_USER_HANDLES), refused);
+    EXPECT_FALSE(control);
+    EXPECT_EQ(0, PollWindows());
+
+    // Nothing of the failed tick is kept: the next control gets one.
+    EXPECT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IUnknown, control.put_void()));
+    EXPECT_EQ(1, PollWindows());
 }
 
 } // namespace

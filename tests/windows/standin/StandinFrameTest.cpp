@@ -2,6 +2,7 @@
 // one time, reach the pane before the console handles any message from outside, so a
 // reader in another process sees them arrive in one change.
 
+#include "consolebridge/ConsoleWindowClass.h"
 #include "tools/harness/win32/MessagePump.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
@@ -23,7 +24,7 @@ constexpr int Bursts = 30;
 
 HWND FindPane()
 {
-    HWND child = GetWindow(FindWindowA("JAMP WinConsole", nullptr), GW_CHILD);
+    HWND child = GetWindow(FindWindowA(JAConsole::kConsoleClass, nullptr), GW_CHILD);
     for (int sibling = 0; sibling < 4 && child; ++sibling)
         child = GetWindow(child, GW_HWNDNEXT);
     return child;

@@ -164,7 +164,7 @@ TEST(StandinProgram, RefusesAScriptItCannotRead)
     const Process process = Start("--hidden --script \"" + script + "\"");
     ASSERT_TRUE(process.started);
     EXPECT_EQ(WaitForExit(process), 2u);
-    EXPECT_EQ(FindWindowA("JAMP WinConsole", nullptr), nullptr);
+    EXPECT_EQ(FindWindowA(ConsoleClassName, nullptr), nullptr);
     DeleteFileA(script.c_str());
 }
 
@@ -179,7 +179,7 @@ TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
     ASSERT_TRUE(process.started);
     HWND pane = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        HWND window = FindWindowA("JAMP WinConsole", nullptr);
+        HWND window = FindWindowA(ConsoleClassName, nullptr);
         pane = window ? GetWindow(window, GW_CHILD) : nullptr;
         for (int sibling = 0; sibling < 4 && pane; ++sibling)
             pane = GetWindow(pane, GW_HWNDNEXT);
@@ -249,7 +249,7 @@ TEST(StandinProgram, EndsWhenItsConsoleIsClosedFromOutside)
     const Process process = Start("--hidden");
     ASSERT_TRUE(process.started);
     HWND console = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (console = FindWindowA("JAMP WinConsole", nullptr)) != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return (console = FindWindowA(ConsoleClassName, nullptr)) != nullptr; }, 30000));
     PostMessageA(console, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(process), 0u);
 }

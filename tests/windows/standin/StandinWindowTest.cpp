@@ -62,7 +62,7 @@ protected:
 
 TEST_F(StandinWindow, IsTheTopLevelConsoleTheCompanionLooksFor)
 {
-    EXPECT_EQ(FindWindowA("JAMP WinConsole", nullptr), console.Window());
+    EXPECT_EQ(FindWindowA(ConsoleClassName, nullptr), console.Window());
     EXPECT_EQ(TextOf(console.Window()), "Jedi Knight Academy MP Console");
     EXPECT_EQ(GetParent(console.Window()), nullptr);
 
@@ -168,7 +168,7 @@ TEST(StandinWindowClosing, EveryWayOfQuittingLeavesNoWindowBehind)
         const HWND window = console.Window();
         closing.close(console);
         EXPECT_FALSE(IsWindow(window));
-        EXPECT_EQ(FindWindowA("JAMP WinConsole", nullptr), nullptr);
+        EXPECT_EQ(FindWindowA(ConsoleClassName, nullptr), nullptr);
         EXPECT_EQ(console.Window(), nullptr);
         EXPECT_EQ(console.InputLine(), nullptr);
         EXPECT_EQ(console.OutputPane(), nullptr);

@@ -41,7 +41,7 @@ MoxtrelSession::~MoxtrelSession()
 HWND MoxtrelSession::WaitForWindow(DWORD limitMilliseconds)
 {
     if (!window_ && process_.Started())
-        window_ = WaitForVisibleWindow(process_.Id(), kMoxtrelCaption, limitMilliseconds);
+        window_ = WaitForVisibleWindow(process_.Id(), kForm1Caption, limitMilliseconds);
     return window_;
 }
 

@@ -4,6 +4,7 @@
 // (the program loads the library from its own folder when the class is not registered),
 // started, and waited for until its window is shown.
 
+#include "mainwindow/core/WindowTexts.h"
 #include "tools/harness/win32/ChildProcess.h"
 
 #include <windows.h>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace moxtrel::testing {
-
-constexpr char kMoxtrelCaption[] = "Moxtrel v1.0";
 
 class MoxtrelSession {
 public:

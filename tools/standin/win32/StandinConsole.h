@@ -5,6 +5,7 @@
 // rules, and the server behind it, for tests and the demo. Everything runs on the thread
 // that creates it, whose message loop runs its frames.
 
+#include "consolebridge/ConsoleWindowClass.h"
 #include "platform/win32/ScopedWin.h"
 #include "tools/standin/ConsoleEvent.h"
 #include "tools/standin/PrintCount.h"
@@ -20,7 +21,7 @@
 
 namespace moxtrel::standin {
 
-constexpr const char* ConsoleClassName = "JAMP WinConsole";
+constexpr const char* ConsoleClassName = JAConsole::kConsoleClass;
 constexpr const char* ConsoleTitle = "Jedi Knight Academy MP Console";
 
 class StandinConsole {

@@ -1,4 +1,4 @@
-#include "Form1Driver.h"
+#include "tools/harness/win32/Form1Driver.h"
 
 #include "mainwindow/core/Form1Layout.h"
 
