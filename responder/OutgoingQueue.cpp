@@ -121,7 +121,7 @@ std::deque<OutgoingQueue::Entry>::iterator OutgoingQueue::NextToLeave(double now
 {
     auto next = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (EarliestLeave(*entry, now) > now)
+        if (EarliestLeave(*entry, now) > now + kTimerSlack)
             continue;
         if (!GoesToServer(*entry))
             return entry;

@@ -23,6 +23,8 @@ constexpr double kAnswerLifetime = 10.0;
 constexpr double kMapLoadLimit = 30.0;
 // How soon a queue whose console did not answer looks again.
 constexpr double kConsoleRetryDelay = 0.25;
+// A timer set for an entry may fire a hair before its time by the clock; it counts as on time.
+constexpr double kTimerSlack = 0.001;
 // The answers that may wait at once; a full queue drops its oldest.
 constexpr std::size_t kQueuedAnswerLimit = 8;
 
