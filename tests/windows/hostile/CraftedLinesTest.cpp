@@ -15,9 +15,9 @@ struct CraftedLine {
     long long settle = kLineGap;     // before the next line may come
 };
 
-// Under Wine a console line of 16,383 characters takes the console and the scanners'
-// snapshot boxes hundreds of milliseconds to take in; the next line waits for that, or it
-// would arrive in the same poll and be the only one reported.
+// Under Wine a console line of 16,383 characters takes the console hundreds of
+// milliseconds to take in; the next line waits for that, so that each line's answers
+// come before the next line's.
 constexpr long long kLongLineSettle = 4000;
 
 const std::string kThousandA(1000, 'A');
@@ -38,8 +38,8 @@ const std::vector<CraftedLine> kCraftedLines = {
     {"quote", "Bob\" ;quit;\" connected", {"say Hi, Bob quit!"}},
     {"quote", "\"x\" has defeated Padawan!", {"say Nice job, x!"}},
     {"quote", "Padawan has become engaged in a duel with \"a;b\"c!", {"\\bow", "say Good luck, abc."}},
-    // A break in a print ends the line: the rules see only the newest complete line.
-    {"line break", "Bob connected\nPadawan died.", {"say Oops!"}},
+    // A break in a print ends the line: each piece is a line of its own.
+    {"line break", "Bob connected\nPadawan died.", {"say Hi, Bob!", "say Oops!"}},
     {"line break", "Bob\r connected", {"say Hi, !"}},
     {"line break", "Padawan has defeated Bob\n!", {}},
     {"long name", kThousandA + " connected", {"say Hi, " + kThousandA + "!"}},
@@ -105,7 +105,8 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
 }
 
 // A line every 10 ms for a minute: the console overflows and replaces its text again and
-// again. Moxtrel answers the newest line it sees, never an old one twice, types nothing
+// again. Moxtrel answers the lines it reads, each once and in order (what the console
+// replaced before a reading is gone), never an old one after a newer one, types nothing
 // else, keeps answering to the end and afterwards, and its window keeps handling messages.
 TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
 {
