@@ -206,14 +206,19 @@ TEST_F(ChatScannerTest, TheEchoOfItsOwnCommandsIsNeverReported)
     EXPECT_EQ(console->typed, (Lines{"say Hi Bob", "\\bow"}));
 }
 
-// The game prints the echo without the colour codes '^0' to '^7', as every print.
-TEST_F(ChatScannerTest, TheEchoOfItsOwnCommandIsKnownWithoutItsColourCodes)
+// The game prints the echo without the colour codes '^0' to '^7', as every print, and
+// only as much of the command as it reads.
+TEST_F(ChatScannerTest, TheEchoOfItsOwnCommandIsKnownAsTheGamePrintsIt)
 {
     ChatScanner scanner(desktop);
     Watch(scanner);
     console->echo = false;
     scanner.Say("^1Hi ^9Bob^7");
     console->PrintLine("]say Hi ^9Bob");
+    // Of a longer command the game reads and echoes the first 1,023 characters.
+    const std::string longest(1100, 'y');
+    scanner.Say(longest);
+    console->PrintLine("]" + ("say " + longest).substr(0, 1023));
     console->PrintLine("Bob connected");
     group.Tick();
     EXPECT_EQ(events, Lines{"Bob connected"});

@@ -15,9 +15,9 @@ struct CraftedLine {
     long long settle = kLineGap;     // before the next line may come
 };
 
-// Under Wine a console line of 16,383 characters takes the console and the scanners'
-// snapshot boxes hundreds of milliseconds to take in; the next line waits for that, or it
-// would arrive in the same poll and be the only one reported.
+// Under Wine a console line of 16,383 characters takes the console hundreds of
+// milliseconds to take in; the next line waits for that, so that each line's answers
+// come before the next line's.
 constexpr long long kLongLineSettle = 4000;
 
 const std::string kThousandA(1000, 'A');
@@ -38,8 +38,8 @@ const std::vector<CraftedLine> kCraftedLines = {
     {"quote", "Bob\" ;quit;\" connected", {"say Hi, Bob quit!"}},
     {"quote", "\"x\" has defeated Padawan!", {"say Nice job, x!"}},
     {"quote", "Padawan has become engaged in a duel with \"a;b\"c!", {"\\bow", "say Good luck, abc."}},
-    // A break in a print ends the line: the rules see only the newest complete line.
-    {"line break", "Bob connected\nPadawan died.", {"say Oops!"}},
+    // A break in a print ends the line: each piece is a line of its own.
+    {"line break", "Bob connected\nPadawan died.", {"say Hi, Bob!", "say Oops!"}},
     // The break leaves " connected" alone on its line: no name, so no greeting.
     {"line break", "Bob\r connected", {}},
     {"line break", "Padawan has defeated Bob\n!", {}},
@@ -107,9 +107,10 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
 }
 
 // A line every 10 ms for a minute: the console overflows and replaces its text again and
-// again. Moxtrel answers one line in 1.2 s, as the server takes them, never an old one
-// after a newer one or twice, types nothing else, keeps answering to the end and
-// afterwards, once its backlog has gone, and its window keeps handling messages.
+// again. Moxtrel answers the lines it reads in order, one every 1.2 s as the server takes
+// them (what cannot leave within ten seconds is dropped), never an old one after a newer
+// one or twice, types nothing else, keeps answering to the end and afterwards, once its
+// backlog has gone, and its window keeps handling messages.
 TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
 {
     StartMoxtrel("flood");
