@@ -65,7 +65,7 @@ TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesM
     for (const CraftedLine& line : kCraftedLines) {
         script.Print(at, line.printed);
         expected.insert(expected.end(), line.typed.begin(), line.typed.end());
-        at += line.settle;
+        at += std::max(line.settle, TimeToAnswer(line.typed.size()));
     }
     script.Print(at, "Zed connected").Quit(at + 1500);
     expected.push_back("say Hi, Zed!");

@@ -23,15 +23,23 @@ constexpr long long kLineGap = 400;
 // The first script action waits for the console's window and Moxtrel's first polls.
 constexpr long long kScriptStart = 800;
 // Moxtrel answers only once the game has told it the player's name. A script begins as
-// the game does when it joins a server, with the client module's line; Moxtrel then asks
-// for the name ("name" is its first command), and the reply is in before this moment.
-constexpr long long kNamedStart = kScriptStart + kLineGap;
+// the game does when it starts, with a line of its own; Moxtrel, seeing a console it had
+// not seen, asks for the name ("name" is its first command), and the reply is in before
+// this moment. (A map load would hold the server's commands until the player's arrival.)
+constexpr long long kNamedStart = kScriptStart + 1000;
 
 inline ConsoleScript JoinedScript()
 {
     ConsoleScript script;
-    script.Print(kScriptStart, "Loading dll file cgame.");
+    script.Print(kScriptStart, "----- Client Initialization -----");
     return script;
+}
+
+// The server takes one command a second, so Moxtrel types one every 1.2 s: a line's
+// answers are all typed before the next line comes when the next one waits this long.
+inline long long TimeToAnswer(std::size_t commands)
+{
+    return static_cast<long long>(commands) * 1250 + kLineGap;
 }
 
 class HostileConsoleTest : public ::testing::Test {
