@@ -47,7 +47,7 @@ Responder::Responder(Form1Data& data, CommandSink send, PauseFunction pause)
 
 bool Responder::IsOn(int rule) const
 {
-    return IsSwitchOn(data_.Enabled.at(rule - 1));
+    return !data_.AnswersPaused && IsSwitchOn(data_.Enabled.at(rule - 1));
 }
 
 void Responder::Say(const std::string& message)
