@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace moxtrel::win32 {
 
@@ -22,6 +23,7 @@ inline std::size_t IndexOf(Form1Control control)
 // and whether the two panel lines show.
 struct Form1Look {
     std::array<Colour, kForm1ControlCount> textColour{};
+    std::array<std::string, kForm1ControlCount> labelText{}; // empty: the layout's text
     bool aLineShown = false;
     bool aLine2Shown = false;
 };
