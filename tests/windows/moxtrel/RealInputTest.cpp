@@ -2,6 +2,7 @@
 // user's keyboard and mouse give them, with the focus read back from Moxtrel's thread.
 
 #include "EndToEndFixture.h"
+#include "RealInput.h"
 
 #include "mainwindow/core/Form1Layout.h"
 
@@ -11,67 +12,12 @@
 namespace moxtrel::testing {
 namespace {
 
-void Send(std::vector<INPUT> inputs)
-{
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-INPUT Key(WORD virtualKey, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = flags;
-    return input;
-}
-
-void Press(WORD virtualKey, bool shift = false)
-{
-    std::vector<INPUT> inputs;
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, 0));
-    inputs.push_back(Key(virtualKey, 0));
-    inputs.push_back(Key(virtualKey, KEYEVENTF_KEYUP));
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, KEYEVENTF_KEYUP));
-    Send(inputs);
-}
-
-// Each character as the keyboard gives it, whatever the keyboard layout.
-void TypeKeys(const std::wstring& text)
-{
-    std::vector<INPUT> inputs;
-    for (wchar_t c : text) {
-        for (DWORD flags : {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
-            INPUT input = Key(0, flags);
-            input.ki.wScan = static_cast<WORD>(c);
-            inputs.push_back(input);
-        }
-    }
-    Send(inputs);
-}
-
-// A mouse event at a point of the screen, in the input's absolute scale of 0 to 65535.
-INPUT Mouse(POINT screen, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return input;
-}
-
 // Two presses at one place, as quick as a hand gives them.
 bool DoubleClick(HWND window, POINT client)
 {
     POINT screen = client;
     ClientToScreen(window, &screen);
-    Send({Mouse(screen, 0)});
-    if (!WaitUntil([&] {
-            POINT at{};
-            return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-        }))
+    if (!PointerTo(screen))
         return false;
     Send({Mouse(screen, MOUSEEVENTF_LEFTDOWN), Mouse(screen, MOUSEEVENTF_LEFTUP), Mouse(screen, MOUSEEVENTF_LEFTDOWN),
         Mouse(screen, MOUSEEVENTF_LEFTUP)});
@@ -117,6 +63,18 @@ protected:
     {
         return WaitUntil([&] { return Focus() == form1_.Control(control); }, 10000);
     }
+    // A drawn label has no window of its own: the window holds the focus for it.
+    bool FocusComesToALabel() const
+    {
+        return WaitUntil([&] { return Focus() == form1_.Window(); }, 10000);
+    }
+    // From the rule list back round the title strip's "_" and "?" to the command line.
+    bool BackFromTheListToTheCommandLine() const
+    {
+        for (int i = 0; i < 3; ++i)
+            Press(VK_TAB, true);
+        return FocusComesTo(Form1Control::Text4);
+    }
 
     // A command that comes after everything typed before it: once it is in the
     // transcript, so is all that went before. From the rule list, with the panel closed.
@@ -125,8 +83,7 @@ protected:
         form1_.ClickLabel(Form1Control::Label5);
         if (!WaitUntil([&] { return form1_.WidthPixels() == 450; }) || !FocusComesTo(Form1Control::List1))
             return false;
-        Press(VK_TAB, true);
-        if (!FocusComesTo(Form1Control::Text4))
+        if (!BackFromTheListToTheCommandLine())
             return false;
         TypeKeys(std::wstring(marker.begin(), marker.end()));
         Press(VK_RETURN);
@@ -136,27 +93,31 @@ protected:
     Form1Driver form1_{nullptr};
 };
 
-TEST_F(RealInputTest, TabGoesRoundTheVisibleInputControlsInTableOrder)
+TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 {
     ASSERT_TRUE(Start("tab-order"));
     ASSERT_TRUE(FocusComesTo(Form1Control::List1)) << "the focus starts on the rule list";
 
+    // Label1 stands for a stop at one of the drawn labels: "Console", "?", "_", "Close".
     using C = Form1Control;
-    for (C next : {C::UserName, C::Check1, C::Text1, C::List1}) {
+    const auto comesTo = [&](C next) { return next == C::Label1 ? FocusComesToALabel() : FocusComesTo(next); };
+    for (C next : {C::UserName, C::Label1, C::Check1, C::Text1, C::Label1, C::Label1, C::List1}) {
         Press(VK_TAB);
-        ASSERT_TRUE(FocusComesTo(next)) << static_cast<int>(next);
+        ASSERT_TRUE(comesTo(next)) << static_cast<int>(next);
     }
     Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(C::Text1)) << "Shift+Tab goes back, round the end";
+    ASSERT_TRUE(FocusComesToALabel()) << "Shift+Tab goes back, round the end, to \"_\"";
 
     form1_.ClickLabel(C::Label5);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
-    for (C next : {C::Text3, C::Text4, C::List1, C::UserName, C::Check1, C::Text1, C::Text3}) {
-        Press(VK_TAB);
-        ASSERT_TRUE(FocusComesTo(next)) << "panel open: " << static_cast<int>(next);
-    }
     Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(C::Text1));
+    Press(VK_TAB, true);
+    ASSERT_TRUE(FocusComesTo(C::Text4));
+    for (C next : {C::Label1, C::Label1, C::List1, C::UserName, C::Label1, C::Check1, C::Text1, C::Text3, C::Label1,
+             C::Text4}) {
+        Press(VK_TAB);
+        ASSERT_TRUE(comesTo(next)) << "panel open: " << static_cast<int>(next);
+    }
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -169,8 +130,8 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
     EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::Text1) == "Good fight, %n!"; }));
     EXPECT_TRUE(form1_.IsChecked());
 
-    Press(VK_TAB);
-    Press(VK_TAB);
+    for (int i = 0; i < 3; ++i)
+        Press(VK_TAB); // the name box, "Console", "Enable"
     ASSERT_TRUE(FocusComesTo(Form1Control::Check1));
     Press(VK_SPACE);
     ASSERT_TRUE(WaitUntil([&] { return !form1_.IsChecked(); }));
@@ -179,9 +140,8 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
     Press(VK_TAB);
     ASSERT_TRUE(FocusComesTo(Form1Control::Text1));
     Press(VK_RETURN);
-    Press(VK_TAB, true);
-    Press(VK_TAB, true);
-    Press(VK_TAB, true);
+    for (int i = 0; i < 4; ++i)
+        Press(VK_TAB, true);
     ASSERT_TRUE(FocusComesTo(Form1Control::List1));
     Press(VK_UP);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 0; }));
@@ -199,8 +159,7 @@ TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
     ASSERT_TRUE(FocusComesTo(Form1Control::List1));
     form1_.ClickLabel(Form1Control::Label5);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    ASSERT_TRUE(BackFromTheListToTheCommandLine());
 
     form1_.ClickLabel(Form1Control::Label7); // "Close"
     ASSERT_TRUE(FocusComesTo(Form1Control::List1));
@@ -229,8 +188,7 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label5))); // "Console"
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
 
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    ASSERT_TRUE(BackFromTheListToTheCommandLine());
     TypeKeys(L"echo once");
     ASSERT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::Text4) == "echo once"; }));
     ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label6))); // "Send"
@@ -265,8 +223,7 @@ TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReaso
     ASSERT_TRUE(Start("code-page"));
     form1_.ClickLabel(Form1Control::Label5);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    ASSERT_TRUE(BackFromTheListToTheCommandLine());
     HWND line = form1_.Control(Form1Control::Text4);
 
     // é ö € are in the code page: they reach the game as its bytes.
