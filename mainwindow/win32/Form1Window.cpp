@@ -5,6 +5,7 @@
 #include "mainwindow/core/Form1TabOrder.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
+#include "mainwindow/win32/OwnedMessageBox.h"
 #include "mainwindow/win32/SingleCopy.h"
 #include "platform/win32/AnsiText.h"
 #include "responder/RuleTable.h"
@@ -18,6 +19,7 @@ namespace moxtrel::win32 {
 namespace {
 
 constexpr int kFirstControlId = 100;
+constexpr wchar_t kStartFailureTitle[] = L"Moxtrel";
 
 // The hidden scanners sit in a row below the window's bottom edge, at their fixed size.
 constexpr Twips kChatScanTop = 2040;
@@ -113,6 +115,17 @@ bool Form1Window::Start()
     if (!CreateWindowExA(WS_EX_APPWINDOW, kWindowClassName, kForm1Caption, WS_POPUP | WS_CLIPCHILDREN, left, top, width,
             height, nullptr, nullptr, instance_, this))
         return false;
+    // Without its scanners Moxtrel would answer nothing and follow no name: it does not
+    // start, and tells the user why in a box of its own window, which is not shown.
+    if (!CreateChatScans()) {
+        const std::wstring report = StartFailureReport();
+        if (!report.empty())
+            ShowOwnedMessageBox(window_.get(), report, kStartFailureTitle, MB_OK | MB_ICONERROR); // only OK to answer
+        window_.reset();
+        return false;
+    }
+    // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
+    SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
 
     controller_.Load();
     ShowWindow(window_.get(), SW_SHOWNORMAL);
@@ -223,11 +236,7 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool Form1Window::OnCreate()
 {
-    if (!CreateChildControls() || !CreateChatScans())
-        return false;
-    // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
-    SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
-    return true;
+    return CreateChildControls();
 }
 
 bool Form1Window::CreateChildControls()
@@ -288,8 +297,6 @@ bool Form1Window::CreateChatScans()
         const ChatScanHandler handler = kChatScanHandlers[i];
         const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
             [this, handler](const std::string& chatLine) { (controller_.*handler)(chatLine); });
-        // Without its scanners Moxtrel would answer nothing and follow no name: it does
-        // not start, and tells the user why.
         if (FAILED(hr)) {
             chatScansFailed_ = true;
             return false;

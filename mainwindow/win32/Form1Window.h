@@ -34,10 +34,9 @@ public:
     Form1Window& operator=(const Form1Window&) = delete;
 
     // Creates the window with its controls, runs the load step and shows the window
-    // centred. False when the window could not be made.
+    // centred. False when the window could not be made; when its scanners could not be
+    // made, a message box has said why.
     bool Start();
-    // After a failed Start: what the user is to be told, empty when there is nothing to say.
-    std::wstring StartFailureReport() const;
 
     // Form1View
     Twips Width() override;
@@ -115,6 +114,8 @@ private:
     HWND CreateChildControl(const ControlRow& row);
     void Subclass(HWND child);
     bool CreateChatScans();
+    // After the scanners failed: what the user is to be told, empty when there is nothing to say.
+    std::wstring StartFailureReport() const;
     HWND BoxWindow(Form1TextBox box) const;
     std::wstring WideText(Form1TextBox box) const;
     HWND Child(Form1Control control) const { return children_[IndexOf(control)]; }
