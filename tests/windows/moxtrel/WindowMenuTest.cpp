@@ -4,10 +4,12 @@
 #include "EndToEndFixture.h"
 #include "RealInput.h"
 #include "Screenshot.h"
+#include "TrayLog.h"
 
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/WindowMenu.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,13 @@ protected:
         return !shot.Empty() && shot.Contains(pastTheTitle, kNormalColour);
     }
 
+    bool Printed(const std::string& line) const
+    {
+        const std::vector<std::string> prints = TextsOfKind(console_->Transcript(), "print");
+        return std::find(prints.begin(), prints.end(), line) != prints.end();
+    }
+
+    TrayLog trayLog_; // before Moxtrel starts, which takes the log's place from the environment
     Form1Driver form1_{nullptr};
 };
 
@@ -110,7 +119,7 @@ TEST_F(WindowMenuTest, OpensUnderTheTitleStripFromTheKeysAtThePointerOnTheStripA
     EXPECT_TRUE(CloseMoxtrel());
 }
 
-TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTitleStrip)
+TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTitleStripAndTheTip)
 {
     ASSERT_TRUE(Start("menu-pause"));
     ASSERT_FALSE(TitleStripShowsMore());
@@ -122,19 +131,35 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
     EXPECT_FALSE(paused.Contains(RECT{13, 17, 120, 22}, kNormalColour)) << "the longer title stays in the strip";
 
     // A duel won, from the command line: the game prints it, and the rule, which is on,
-    // keeps quiet.
+    // keeps quiet. A rename well after it is followed: once the name box shows it, the
+    // scanners have read both lines, all while the pause held.
     form1_.Type(Form1Control::Text4, "say Padawan has defeated Bob!\r");
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Padawan has defeated Bob!"); })) << "the command line sends";
+    ASSERT_TRUE(WaitUntil([&] { return Printed("Padawan: Padawan has defeated Bob!"); }));
 
-    // The menu's own modal loop keeps the scanners running: the line is read while the
-    // pause still holds, before the choice below ends it.
+    // Meanwhile the notification area's tip says it too.
+    ASSERT_TRUE(OpenFromTheKeys());
+    ASSERT_TRUE(Choose(2)); // "To the notification area"
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1_.Window()); }));
+    std::vector<std::string> log;
+    ASSERT_TRUE(WaitUntil([&] { return !(log = trayLog_.Lines()).empty(); })) << "the icon is added after the hide";
+    EXPECT_TRUE(StartsWith(log.back(), "add ")) << log.back();
+    EXPECT_NE(log.back().find("tip=Moxtrel v1.0 -Qyx (paused)"), std::string::npos) << log.back();
+    PostMessageA(form1_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(kTrayLeftButtonUp, 0)); // the icon's release
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(form1_.Window()) != FALSE; }));
+    SetForegroundWindow(form1_.Window());
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == form1_.Window(); }));
+
+    form1_.Type(Form1Control::Text4, "name Kyle\r");
+    ASSERT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::UserName) == "Kyle"; })) << "the name is followed";
+
     ASSERT_TRUE(OpenFromTheKeys());
     ASSERT_TRUE(Choose(0));
     ASSERT_TRUE(WaitUntil([&] { return !TitleStripShowsMore(); }));
-    form1_.Type(Form1Control::Text4, "say Padawan has defeated Jan!\r");
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Padawan: Jan!"); })) << "answering again";
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say Padawan has defeated Bob!",
-                              "say Padawan has defeated Jan!", "say Good fight, Padawan: Jan!"}));
+    form1_.Type(Form1Control::Text4, "say Kyle has defeated Jan!\r");
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Kyle: Jan!"); })) << "answering again";
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say Padawan has defeated Bob!", "name Kyle",
+                              "say Kyle has defeated Jan!", "say Good fight, Kyle: Jan!"}));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
