@@ -149,6 +149,8 @@ void Responder::GreetOthersAfterOwnArrival(const std::string& line)
         return;
     pause_(3);
     // Read only now: the user or other handlers may have changed them during the wait.
+    if (data_.AnswersPaused)
+        return;
     Say(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName)));
 }
 

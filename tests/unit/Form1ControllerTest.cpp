@@ -1009,6 +1009,16 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
 }
 
+TEST_F(Form1Test, APauseDuringTheArrivalWaitKeepsTheGreetingUnsent)
+{
+    Start();
+    controller.Data().EnabledOf(5) = "true";
+    duringPause = [&] { controller.PauseAnswersClick(); };
+    controller.ChatScan5Event("Padawan entered the game");
+    EXPECT_EQ(pauses, std::vector<int>{3});
+    EXPECT_TRUE(console.typed.empty());
+}
+
 TEST_F(Form1Test, ThePauseIsNotSaved)
 {
     Start();
