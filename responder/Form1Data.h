@@ -17,6 +17,8 @@ struct Form1Data {
     std::string PersonName;
     std::array<std::string, kRuleCount> Enabled;   // Enabled1..Enabled7
     std::array<std::string, kRuleCount> txtToSend; // txtToSend1..txtToSend7
+    // The player's one switch over all answers, apart from the seven; never saved.
+    bool AnswersPaused = false;
 
     std::string& EnabledOf(int rule) { return Enabled.at(rule - 1); }
     std::string& TemplateOf(int rule) { return txtToSend.at(rule - 1); }

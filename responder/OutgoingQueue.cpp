@@ -90,6 +90,13 @@ void OutgoingQueue::DropAll()
     entries_.clear();
 }
 
+void OutgoingQueue::DropAnswers()
+{
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                       [](const Entry& entry) { return entry.kind == OutgoingKind::Answer; }),
+        entries_.end());
+}
+
 bool OutgoingQueue::MapLoading(double now) const
 {
     return mapLoadSince_ && now < *mapLoadSince_ + kMapLoadLimit;

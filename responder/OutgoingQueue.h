@@ -81,6 +81,8 @@ public:
     void ServerCommandSeen();
     // The program ends: nothing that waits is typed.
     void DropAll();
+    // Answers are paused: none that waits is typed.
+    void DropAnswers();
 
     // Types every entry that may leave now.
     void Run();

@@ -73,7 +73,7 @@ Responder::Responder(Form1Data& data, Clock& clock, Outbox& outbox)
 bool Responder::IsOn(int rule) const
 {
     // Every rule here concerns the player, so none answers before the player's name is known.
-    return IsSwitchOn(data_.Enabled.at(rule - 1)) && IsUserNameKnown(data_);
+    return !data_.AnswersPaused && IsSwitchOn(data_.Enabled.at(rule - 1)) && IsUserNameKnown(data_);
 }
 
 void Responder::Say(const std::string& message)
@@ -199,6 +199,8 @@ void Responder::GreetOthersAfterOwnArrival(const std::string& line)
         return;
     outbox_.AnswerAfter(kSelfEnteredDelay, [this]() -> std::optional<std::string> {
         // Read only when due: the user or other lines may have changed them meanwhile.
+        if (data_.AnswersPaused)
+            return std::nullopt;
         return kSayPrefix + text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName));
     });
 }

@@ -27,6 +27,60 @@ constexpr std::array<Form1Control, 5> kResetFirst{
 // The window is measured in twips, never in pixels.
 constexpr bool kForm1ScaleIsPixels = false;
 
+// The line under the title strip.
+constexpr Twips kTitleStripBottom = 240;
+
+// What a click on each clickable label does.
+struct LabelClickRow {
+    Form1Control label;
+    void (Form1Controller::*click)();
+};
+constexpr LabelClickRow kLabelClicks[] = {
+    {Form1Control::Label2, &Form1Controller::ExitClick},
+    {Form1Control::Label3, &Form1Controller::TrayClick},
+    {Form1Control::Label4, &Form1Controller::HelpClick},
+    {Form1Control::Label5, &Form1Controller::ConsoleClick},
+    {Form1Control::Label6, &Form1Controller::SendClick},
+    {Form1Control::Label7, &Form1Controller::ClosePanelClick},
+};
+
+struct WindowMenuChoiceRow {
+    WindowMenuItem item;
+    void (Form1Controller::*choose)();
+};
+constexpr WindowMenuChoiceRow kWindowMenuChoices[] = {
+    {WindowMenuItem::PauseAnswers, &Form1Controller::PauseAnswersClick},
+    {WindowMenuItem::Help, &Form1Controller::HelpClick},
+    {WindowMenuItem::ToTray, &Form1Controller::TrayClick},
+    {WindowMenuItem::Close, &Form1Controller::ExitClick},
+};
+
+// The boxes Ctrl+A selects the whole text of.
+struct TextBoxControlRow {
+    Form1Control control;
+    Form1TextBox box;
+};
+constexpr TextBoxControlRow kTextBoxControls[] = {
+    {Form1Control::UserName, Form1TextBox::UserName},
+    {Form1Control::Text1, Form1TextBox::Text1},
+    {Form1Control::Text3, Form1TextBox::Text3},
+    {Form1Control::Text4, Form1TextBox::Text4},
+};
+
+std::string TitleText(bool paused)
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.id == Form1Control::Label1)
+            return std::string(row.text) + (paused ? kPausedSuffix : "");
+    }
+    return std::string();
+}
+
+std::string TrayTipText(bool paused)
+{
+    return std::string(kTrayTip) + (paused ? kPausedSuffix : "");
+}
+
 } // namespace
 
 bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
@@ -212,7 +266,8 @@ void Form1Controller::TrayClick()
         return;
     view_.Show();
     view_.Refresh();
-    FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage, kTrayTip);
+    FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage,
+        TrayTipText(data_.AnswersPaused));
     LeaveConsolePanel();
     view_.Hide();
     view_.NotifyIcon(TrayCommand::Add, trayIcon_);
@@ -227,10 +282,23 @@ void Form1Controller::ConsoleClick()
         return;
     const bool wasSeen = ConsoleViewSeen();
     view_.SetWidth(kWideWidth);
+    KeepPanelOnScreen();
     panelOpen_ = true;
     view_.SetLineVisible(PanelLine::aLine, true);
     view_.SetLineVisible(PanelLine::aLine2, true);
     FollowConsoleViewSight(wasSeen);
+}
+
+// Near the right edge the wide window would hide "Send" and the view's scroll bar past
+// it; closing the panel leaves the window where this put it.
+void Form1Controller::KeepPanelOnScreen()
+{
+    const ScreenRect window = view_.WindowRect();
+    const ScreenRect work = view_.WorkArea();
+    const std::int32_t beyond = window.right - work.right;
+    if (beyond <= 0)
+        return;
+    view_.MoveTo(ScreenPoint{std::max(work.left, window.left - beyond), window.top});
 }
 
 void Form1Controller::ClosePanelClick()
@@ -245,6 +313,51 @@ void Form1Controller::ClosePanelClick()
     panelOpen_ = false;
     LeaveConsolePanel();
     FollowConsoleViewSight(wasSeen);
+}
+
+void Form1Controller::LabelClick(Form1Control label)
+{
+    for (const LabelClickRow& row : kLabelClicks) {
+        if (row.label == label)
+            (this->*row.click)();
+    }
+}
+
+void Form1Controller::WindowMenuKey()
+{
+    if (ended_)
+        return;
+    OpenWindowMenu(view_.ScreenPointOf(0, kTitleStripBottom));
+}
+
+void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
+{
+    if (ended_ || y < 0 || y > kTitleStripBottom)
+        return;
+    OpenWindowMenu(view_.CursorPos());
+}
+
+void Form1Controller::OpenWindowMenu(ScreenPoint at)
+{
+    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused);
+    if (!chosen || ended_)
+        return;
+    for (const WindowMenuChoiceRow& row : kWindowMenuChoices) {
+        if (row.item == *chosen)
+            (this->*row.choose)();
+    }
+}
+
+void Form1Controller::PauseAnswersClick()
+{
+    if (ended_)
+        return;
+    data_.AnswersPaused = !data_.AnswersPaused;
+    // Answers already waiting stop too; the player's command and the name query go on.
+    if (data_.AnswersPaused)
+        queue_.DropAnswers();
+    view_.SetLabelText(Form1Control::Label1, TitleText(data_.AnswersPaused));
+    FollowQueue();
 }
 
 // No control that cannot be seen takes keys.
@@ -314,8 +427,7 @@ bool Form1Controller::RefusedUnshowable(Form1TextBox box, std::string kept)
 {
     if (view_.TextFitsCodePage(box))
         return false;
-    view_.SetText(box, kept);
-    view_.ShowMessage(kUnshowableEdit, kUnshowableTitle, kUnshowableStyle);
+    view_.RefuseEdit(box, kept, kUnshowableEdit, kUnshowableTitle);
     return true;
 }
 
@@ -348,7 +460,13 @@ void Form1Controller::FormGotFocus()
 
 bool Form1Controller::KeyDown(Form1Control control, int virtualKey, bool shift)
 {
-    if (ended_ || virtualKey != kTabKey)
+    if (ended_)
+        return false;
+    if (virtualKey == kF1Key) {
+        HelpClick();
+        return true;
+    }
+    if (virtualKey != kTabKey)
         return false;
     view_.SetFocus(NextTabStop(control, shift, panelOpen_));
     return true;
@@ -359,6 +477,19 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
     // Tab has moved the focus already, and no box takes it as a character.
     if (charCode == kTabKey)
         return 0;
+    if (IsKeyboardLabel(control)) {
+        if (!ended_ && (charCode == kEnterCharacter || charCode == kSpaceCharacter))
+            LabelClick(control);
+        return 0;
+    }
+    if (charCode == kSelectAllCharacter) {
+        for (const TextBoxControlRow& row : kTextBoxControls) {
+            if (row.control == control && !ended_) {
+                view_.SelectAll(row.box);
+                return 0;
+            }
+        }
+    }
     if (control == Form1Control::Text4)
         return Text4KeyPress(charCode);
     // Enter does nothing outside the command line; swallowed, it raises no complaint

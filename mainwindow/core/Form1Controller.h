@@ -59,8 +59,22 @@ public:
     // The window is shown in front, out of the notification area if it was there: the
     // restore steps of the icon, asked for by a second start of the program.
     void BringBack();
-    void ConsoleClick();      // Label5 "Console": open the panel
+    // Label5 "Console": open the panel. A window that would reach past the right edge of
+    // its monitor's work area moves left just as far as the panel needs, and no further
+    // than that area's left edge.
+    void ConsoleClick();
     void ClosePanelClick();   // Label7 "Close": close the panel
+    // A click on a drawn label, or Enter or Space on one that has the focus.
+    void LabelClick(Form1Control label);
+
+    // The window menu: Alt+Space opens it under the title strip, a right-button release
+    // on the title strip at the pointer (positions relative to the window).
+    void WindowMenuKey();
+    void RightButtonUp(Twips x, Twips y);
+    // Every answer stops, or goes on, without touching the seven switches; the title
+    // strip and the tray tip say so. The name query and the command line are no answers.
+    void PauseAnswersClick();
+    bool AnswersPaused() const { return data_.AnswersPaused; }
 
     // The message editor and the command line.
     void List1Click(int index);     // the selection step for the newly selected entry
@@ -75,9 +89,10 @@ public:
     // to where it was when the window is activated again.
     void FocusChanged(Form1Control control); // a control took the focus
     void FormGotFocus();                     // the window itself was given it: pass it on
-    // A key went down in a control; true when it was taken here (Tab, Shift+Tab).
+    // A key went down in a control; true when it was taken here (Tab, Shift+Tab, F1).
     bool KeyDown(Form1Control control, int virtualKey, bool shift);
     // A character typed in a control: the code the control receives; 0 swallows it.
+    // Enter and Space act on a keyboard label; Ctrl+A selects a text box's whole text.
     int KeyPress(Form1Control control, int charCode);
     Form1Control Focus() const { return focus_; }
     bool PanelOpen() const { return panelOpen_; }
@@ -136,6 +151,8 @@ private:
     // A focus inside the console panel moves to the rule list.
     void LeaveConsolePanel();
     void RestoreFromTray(Twips x);
+    void OpenWindowMenu(ScreenPoint at);
+    void KeepPanelOnScreen();
     void DragStep();
     void GrabAt(Twips x, Twips y);
     // Shows in the UserName box what name tracking left in the field.
@@ -188,6 +205,9 @@ bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX);
 // The keys and characters the window's keyboard handling looks at (the platform's
 // virtual-key code of Tab is its character code too).
 constexpr int kTabKey = 9;
+constexpr int kF1Key = 0x70;
 constexpr int kEnterCharacter = 13;
+constexpr int kSpaceCharacter = 32;
+constexpr int kSelectAllCharacter = 1; // Ctrl+A
 
 } // namespace moxtrel

@@ -11,6 +11,10 @@ namespace {
 // The panel begins where the narrow window's frame ends.
 constexpr Twips kPanelLeft = 2880;
 
+// The drawn labels that act on Enter and Space as buttons do.
+constexpr Form1Control kKeyboardLabels[] = {
+    Form1Control::Label4, Form1Control::Label3, Form1Control::Label5, Form1Control::Label7};
+
 const ControlRow* RowOf(Form1Control control)
 {
     for (const ControlRow& row : kForm1Controls) {
@@ -28,10 +32,20 @@ bool IsInConsolePanel(Form1Control control)
     return row && row->left >= kPanelLeft;
 }
 
+bool IsKeyboardLabel(Form1Control control)
+{
+    for (Form1Control label : kKeyboardLabels) {
+        if (label == control)
+            return true;
+    }
+    return false;
+}
+
 bool IsTabStop(Form1Control control, bool panelOpen)
 {
     const ControlRow* row = RowOf(control);
-    return row && row->kind != ControlKind::Label && (panelOpen || !IsInConsolePanel(control));
+    const bool takesKeys = row && (row->kind != ControlKind::Label || IsKeyboardLabel(control));
+    return takesKeys && (panelOpen || !IsInConsolePanel(control));
 }
 
 Form1Control NextTabStop(Form1Control from, bool backward, bool panelOpen)

@@ -8,12 +8,16 @@ namespace moxtrel {
 // where it can be seen only while the panel is open.
 bool IsInConsolePanel(Form1Control control);
 
-// Whether Tab stops at the control: the input controls (every control that is not a
-// drawn label), the panel's only while the panel is open.
+// Whether the control is a drawn label that takes the focus: "?", "_", "Console" and
+// "Close", which act on Enter and Space.
+bool IsKeyboardLabel(Form1Control control);
+
+// Whether Tab stops at the control: the input controls and the keyboard labels, the
+// panel's only while the panel is open.
 bool IsTabStop(Form1Control control, bool panelOpen);
 
 // The tab stop after (or, backward, before) the control, in the order of the control
-// table, going round at either end.
+// table (the order they are seen in), going round at either end.
 Form1Control NextTabStop(Form1Control from, bool backward, bool panelOpen);
 
 } // namespace moxtrel

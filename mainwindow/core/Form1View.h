@@ -2,6 +2,7 @@
 
 #include "mainwindow/core/Form1Controls.h"
 #include "mainwindow/core/TrayIcon.h"
+#include "mainwindow/core/WindowMenu.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,14 @@ namespace moxtrel {
 struct ScreenPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
+};
+
+// A rectangle on the screen, in pixels; right and bottom lie just outside it.
+struct ScreenRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
 };
 
 // What the main window's controller asks of the window that shows it. The window only
@@ -74,7 +83,8 @@ public:
     // the controller's FocusChanged.
     virtual void SetFocus(Form1Control control) = 0;
 
-    // A modal message box; its answer is not used.
+    // A modal message box owned by the window, centred on it and in front; its answer is
+    // not used.
     virtual void ShowMessage(const std::string& text, const std::string& title, unsigned style) = 0;
 
     virtual ScreenPoint CursorPos() = 0;   // GetCursorPos; its result is not tested
@@ -87,6 +97,25 @@ public:
 
     // Ends the program at once: no further handler of the window runs.
     virtual void EndProgram() = 0;
+
+    // Where the window is, where a point of it (in twips from its top left) is, and the
+    // work area (the screen without the taskbar) of the monitor the window is on.
+    virtual ScreenRect WindowRect() = 0;
+    virtual ScreenPoint ScreenPointOf(Twips x, Twips y) = 0;
+    virtual ScreenRect WorkArea() = 0;
+    virtual void MoveTo(ScreenPoint topLeft) = 0;
+
+    // Shows the window menu with its top left at the point and waits for the choice;
+    // nothing when it was closed without one (a click elsewhere, Escape, the focus gone).
+    virtual std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) = 0;
+    // A drawn label's text.
+    virtual void SetLabelText(Form1Control label, const std::string& text) = 0;
+    // Puts the kept text back into a box that was given a character it may not take,
+    // with the caret where it was before, and says why in a tip at the box that neither
+    // takes the focus nor waits for an answer. The kept text raises the box's change.
+    virtual void RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
+        const std::string& title) = 0;
+    virtual void SelectAll(Form1TextBox box) = 0;
 };
 
 } // namespace moxtrel

@@ -47,7 +47,9 @@ void PaintLabels(HDC dc, const TwipsScale& scale, const Form1Look& look, const F
         SelectScope font(dc, row.fontSize == kFontSize ? fonts.normal : fonts.large);
         SetTextColor(dc, look.textColour[IndexOf(row.id)]);
         RECT area = scale.PixelRect(row.left, row.top, row.width, row.height);
-        DrawTextA(dc, row.text, static_cast<int>(std::strlen(row.text)), &area, kLabelTextFormat);
+        const std::string& text = look.labelText[IndexOf(row.id)];
+        const char* shown = text.empty() ? row.text : text.c_str();
+        DrawTextA(dc, shown, static_cast<int>(std::strlen(shown)), &area, text.empty() ? kLabelTextFormat : kSetLabelTextFormat);
     }
 }
 

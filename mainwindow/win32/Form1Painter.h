@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace moxtrel::win32 {
 
@@ -22,6 +23,7 @@ inline std::size_t IndexOf(Form1Control control)
 // and whether the two panel lines show.
 struct Form1Look {
     std::array<Colour, kForm1ControlCount> textColour{};
+    std::array<std::string, kForm1ControlCount> labelText{}; // empty: the layout's text
     bool aLineShown = false;
     bool aLine2Shown = false;
 };
@@ -36,6 +38,9 @@ struct Form1Fonts {
 // pixels wider than the narrow boxes of "Close" and "Send", which the frame lines around
 // them leave room for.
 constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
+// A text the program gave a label (the title with " (paused)") stays on its one line and
+// in its box, shortened in the middle where it is too long, so that its end shows.
+constexpr UINT kSetLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS;
 
 // The window's Tahoma at a size in points, for the screen the program runs on.
 HFONT CreateForm1Font(float points);

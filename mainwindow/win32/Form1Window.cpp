@@ -2,8 +2,10 @@
 #include "platform/win32/WindowBinding.h"
 
 #include "ChatScan/ChatScanLayout.h"
+#include "mainwindow/core/Form1TabOrder.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
+#include "mainwindow/win32/OwnedMessageBox.h"
 #include "mainwindow/win32/SingleCopy.h"
 #include "platform/win32/AnsiText.h"
 #include "responder/RuleTable.h"
@@ -17,6 +19,7 @@ namespace moxtrel::win32 {
 namespace {
 
 constexpr int kFirstControlId = 100;
+constexpr wchar_t kStartFailureTitle[] = L"Moxtrel";
 
 // The hidden scanners sit in a row below the window's bottom edge, at their fixed size.
 constexpr Twips kChatScanTop = 2040;
@@ -27,20 +30,6 @@ using ChatScanHandler = void (Form1Controller::*)(const std::string&);
 constexpr std::array<ChatScanHandler, 6> kChatScanHandlers{&Form1Controller::ChatScan1Event,
     &Form1Controller::ChatScan2Event, &Form1Controller::ChatScan3Event, &Form1Controller::ChatScan4Event,
     &Form1Controller::ChatScan5Event, &Form1Controller::ChatScan6Event};
-
-// What a click on each clickable label does.
-struct LabelClickRow {
-    Form1Control label;
-    void (Form1Controller::*click)();
-};
-constexpr LabelClickRow kLabelClicks[] = {
-    {Form1Control::Label2, &Form1Controller::ExitClick},
-    {Form1Control::Label3, &Form1Controller::TrayClick},
-    {Form1Control::Label4, &Form1Controller::HelpClick},
-    {Form1Control::Label5, &Form1Controller::ConsoleClick},
-    {Form1Control::Label6, &Form1Controller::SendClick},
-    {Form1Control::Label7, &Form1Controller::ClosePanelClick},
-};
 
 // The notifications of the child controls that reach the controller without arguments.
 struct NotificationRow {
@@ -127,6 +116,17 @@ bool Form1Window::Start()
     if (!CreateWindowExA(WS_EX_APPWINDOW, kWindowClassName, kForm1Caption, WS_POPUP | WS_CLIPCHILDREN, left, top, width,
             height, nullptr, nullptr, instance_, this))
         return false;
+    // Without its scanners Moxtrel would answer nothing and follow no name: it does not
+    // start, and tells the user why in a box of its own window, which is not shown.
+    if (!CreateChatScans()) {
+        const std::wstring report = StartFailureReport();
+        if (!report.empty())
+            ShowOwnedMessageBox(window_.get(), report, kStartFailureTitle, MB_OK | MB_ICONERROR); // only OK to answer
+        window_.reset();
+        return false;
+    }
+    // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
+    SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
 
     controller_.Load();
     ShowWindow(window_.get(), SW_SHOWNORMAL);
@@ -188,6 +188,24 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         controller_.FormGotFocus(); // activated: the focus goes on to its control
         return 0;
+    case WM_KILLFOCUS:
+        OnKillFocus();
+        return 0;
+    // While a keyboard label has the focus, the window itself holds it and takes its keys.
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<int>(wParam));
+        return 0;
+    case WM_CHAR:
+        OnChar(static_cast<int>(wParam));
+        return 0;
+    case WM_SYSCHAR:
+        if (wParam != ' ')
+            return DefWindowProcA(window_.get(), message, wParam, lParam);
+        controller_.WindowMenuKey();
+        return 0;
+    case WM_MOVE:
+        refusal_.Hide(); // it would point at where the box was
+        return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
@@ -219,11 +237,7 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool Form1Window::OnCreate()
 {
-    if (!CreateChildControls() || !CreateChatScans())
-        return false;
-    // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
-    SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
-    return true;
+    return CreateChildControls();
 }
 
 bool Form1Window::CreateChildControls()
@@ -284,8 +298,6 @@ bool Form1Window::CreateChatScans()
         const ChatScanHandler handler = kChatScanHandlers[i];
         const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
             [this, handler](const std::string& chatLine) { (controller_.*handler)(chatLine); });
-        // Without its scanners Moxtrel would answer nothing and follow no name: it does
-        // not start, and tells the user why.
         if (FAILED(hr)) {
             chatScansFailed_ = true;
             return false;
@@ -311,17 +323,35 @@ LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam,
             controller_.HighlightMouseMove(Form1Control::Check1);
         break;
     case WM_SETFOCUS:
+        ShowLabelFocus(std::nullopt);
         controller_.FocusChanged(control);
         break;
+    case WM_KILLFOCUS:
+        refusal_.Hide();
+        break;
     case WM_KEYDOWN:
+        refusal_.Hide();
         if (controller_.KeyDown(control, static_cast<int>(wParam), GetKeyState(VK_SHIFT) < 0))
             return 0;
+        break;
+    case WM_SYSCHAR:
+        if (wParam == ' ') {
+            controller_.WindowMenuKey();
+            return 0;
+        }
         break;
     case WM_CHAR: {
         const int code = controller_.KeyPress(control, static_cast<int>(wParam));
         if (code == 0)
             return 0; // swallowed
         wParam = static_cast<WPARAM>(code);
+        EditSelection& before = editSelections_[IndexOf(control)];
+        SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&before.start), reinterpret_cast<LPARAM>(&before.end));
+        break;
+    }
+    case WM_PASTE: {
+        EditSelection& before = editSelections_[IndexOf(control)];
+        SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&before.start), reinterpret_cast<LPARAM>(&before.end));
         break;
     }
     default:
@@ -341,6 +371,33 @@ void Form1Window::OnPrintClient(HDC dc)
     RECT client{};
     GetClientRect(window_.get(), &client);
     PaintForm1(dc, client, scale_, look_, Form1Fonts{font_.get(), largeFont_.get()});
+    DrawLabelFocus(dc);
+}
+
+void Form1Window::ShowLabelFocus(std::optional<Form1Control> label)
+{
+    // Both are drawn again: the window may have just got the focus back for the same label.
+    for (const std::optional<Form1Control>& changed : {focusedLabel_, label}) {
+        if (!changed)
+            continue;
+        RECT area = LabelRect(*changed);
+        InflateRect(&area, 1, 1);
+        InvalidateRect(window_.get(), &area, FALSE);
+    }
+    focusedLabel_ = label;
+}
+
+// Inside the window, also for "_", whose box starts above its top edge.
+void Form1Window::DrawLabelFocus(HDC dc) const
+{
+    if (!focusedLabel_ || GetFocus() != window_.get())
+        return;
+    RECT client{};
+    GetClientRect(window_.get(), &client);
+    RECT area = LabelRect(*focusedLabel_);
+    InflateRect(&client, -1, -1);
+    IntersectRect(&area, &area, &client);
+    DrawFocusRect(dc, &area);
 }
 
 RECT Form1Window::LabelRect(Form1Control label) const
@@ -393,7 +450,9 @@ void Form1Window::OnButtonUp(UINT message, int x, int y)
     ReleaseCapture();
     PointerUp(target, x, y);
     if (target && message == WM_LBUTTONUP && !secondPressOfDoubleClick_ && LabelAt(x, y) == target)
-        LabelClick(*target);
+        controller_.LabelClick(*target);
+    if (message == WM_RBUTTONUP)
+        controller_.RightButtonUp(scale_.TwipsX(x), scale_.TwipsY(y));
 }
 
 void Form1Window::OnCaptureChanged()
@@ -435,14 +494,6 @@ void Form1Window::PointerUp(std::optional<Form1Control> target, int x, int y)
     }
 }
 
-void Form1Window::LabelClick(Form1Control label)
-{
-    for (const LabelClickRow& row : kLabelClicks) {
-        if (row.label == label)
-            (controller_.*row.click)();
-    }
-}
-
 void Form1Window::OnCommand(int id, int code)
 {
     const int index = id - kFirstControlId;
@@ -469,9 +520,34 @@ LRESULT Form1Window::OnControlColour(HDC dc, HWND control)
     return reinterpret_cast<LRESULT>(blackBrush_.get());
 }
 
+void Form1Window::OnKeyDown(int virtualKey)
+{
+    refusal_.Hide();
+    controller_.KeyDown(controller_.Focus(), virtualKey, GetKeyState(VK_SHIFT) < 0);
+}
+
+void Form1Window::OnChar(int charCode)
+{
+    if (IsKeyboardLabel(controller_.Focus()))
+        controller_.KeyPress(controller_.Focus(), charCode);
+}
+
+void Form1Window::OnKillFocus()
+{
+    // The focus rectangle shows only while the window holds the focus.
+    if (focusedLabel_) {
+        RECT area = LabelRect(*focusedLabel_);
+        InflateRect(&area, 1, 1);
+        InvalidateRect(window_.get(), &area, FALSE);
+    }
+}
+
 void Form1Window::OnTimer(UINT_PTR id)
 {
-    if (id == kTimer1) {
+    if (id == kRefusalTimer) {
+        KillTimer(window_.get(), kRefusalTimer);
+        refusal_.Hide();
+    } else if (id == kTimer1) {
         controller_.Timer1Tick();
     } else if (id == kTimer2) {
         controller_.Timer2Tick();

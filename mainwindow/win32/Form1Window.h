@@ -5,6 +5,7 @@
 #include "mainwindow/core/Form1View.h"
 #include "mainwindow/win32/Form1Painter.h"
 #include "mainwindow/win32/HostedChatScan.h"
+#include "mainwindow/win32/RefusalBalloon.h"
 #include "mainwindow/win32/ScopewellClassSource.h"
 #include "mainwindow/win32/TwipsScale.h"
 #include "platform/win32/RegistrySettingsStore.h"
@@ -33,10 +34,9 @@ public:
     Form1Window& operator=(const Form1Window&) = delete;
 
     // Creates the window with its controls, runs the load step and shows the window
-    // centred. False when the window could not be made.
+    // centred. False when the window could not be made; when its scanners could not be
+    // made, a message box has said why.
     bool Start();
-    // After a failed Start: what the user is to be told, empty when there is nothing to say.
-    std::wstring StartFailureReport() const;
 
     // Form1View
     Twips Width() override;
@@ -70,12 +70,23 @@ public:
     NativeHandle IconHandle() override;
     void NotifyIcon(TrayCommand command, const TrayIcon& icon) override;
     void EndProgram() override;
+    ScreenRect WindowRect() override;
+    ScreenPoint ScreenPointOf(Twips x, Twips y) override;
+    ScreenRect WorkArea() override;
+    void MoveTo(ScreenPoint topLeft) override;
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override;
+    void SetLabelText(Form1Control label, const std::string& text) override;
+    void RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
+        const std::string& title) override;
+    void SelectAll(Form1TextBox box) override;
 
 private:
     static constexpr UINT_PTR kTimer1 = 1;
     static constexpr UINT_PTR kTimer2 = 2;
     static constexpr UINT_PTR kSendTimer = 3;
     static constexpr UINT kTimerMilliseconds = 100;
+    static constexpr UINT_PTR kRefusalTimer = 3;
+    static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,6 +103,9 @@ private:
     void OnCommand(int id, int code);
     LRESULT OnControlColour(HDC dc, HWND control);
     void OnTimer(UINT_PTR id);
+    void OnKeyDown(int virtualKey);
+    void OnChar(int charCode);
+    void OnKillFocus();
     void OnClose();
     void OnDestroy();
     void OnNcDestroy();
@@ -103,6 +117,8 @@ private:
     HWND CreateChildControl(const ControlRow& row);
     void Subclass(HWND child);
     bool CreateChatScans();
+    // After the scanners failed: what the user is to be told, empty when there is nothing to say.
+    std::wstring StartFailureReport() const;
     HWND BoxWindow(Form1TextBox box) const;
     std::wstring WideText(Form1TextBox box) const;
     HWND Child(Form1Control control) const { return children_[IndexOf(control)]; }
@@ -114,7 +130,10 @@ private:
     void PointerDown(std::optional<Form1Control> target, int x, int y);
     void PointerMove(std::optional<Form1Control> target, int x, int y);
     void PointerUp(std::optional<Form1Control> target, int x, int y);
-    void LabelClick(Form1Control label);
+    // The keyboard label with the focus, drawn with a focus rectangle while the window
+    // itself holds the focus; nothing while a child control has it.
+    void ShowLabelFocus(std::optional<Form1Control> label);
+    void DrawLabelFocus(HDC dc) const;
 
     HINSTANCE instance_;
     TwipsScale scale_;
@@ -138,6 +157,16 @@ private:
     bool buttonDown_ = false;
     bool secondPressOfDoubleClick_ = false;
     std::optional<Form1Control> pressed_;
+
+    std::optional<Form1Control> focusedLabel_;
+    // Each box's selection as it was before the last character or paste reached it: a
+    // refused one puts the caret back there.
+    struct EditSelection {
+        DWORD start = 0;
+        DWORD end = 0;
+    };
+    std::array<EditSelection, kForm1ControlCount> editSelections_{};
+    RefusalBalloon refusal_;
 
     ScopewellClassSource scopewell_; // outlives the controls it made
     std::array<HostedChatScan, 6> chatScans_;

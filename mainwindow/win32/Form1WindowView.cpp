@@ -1,6 +1,8 @@
 #include "mainwindow/win32/Form1Window.h"
 
+#include "mainwindow/core/Form1TabOrder.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
+#include "mainwindow/win32/OwnedMessageBox.h"
 #include "mainwindow/win32/TrayNotify.h"
 #include "platform/win32/AnsiText.h"
 
@@ -175,12 +177,21 @@ void Form1Window::SelectListIndex(int index)
 
 void Form1Window::SetFocus(Form1Control control)
 {
-    ::SetFocus(Child(control)); // the control reports the focus as it takes it
+    if (!IsKeyboardLabel(control)) {
+        ::SetFocus(Child(control)); // the control reports the focus as it takes it
+        return;
+    }
+    // A drawn label has no window: the window itself takes the focus for it. The
+    // controller learns of it first, so that the window's own focus message passes it
+    // on to this label and to no other control.
+    controller_.FocusChanged(control);
+    ShowLabelFocus(control);
+    ::SetFocus(window_.get());
 }
 
 void Form1Window::ShowMessage(const std::string& text, const std::string& title, unsigned style)
 {
-    MessageBoxA(window_.get(), text.c_str(), title.c_str(), style);
+    ShowOwnedMessageBox(window_.get(), WideFromAnsi(text), WideFromAnsi(title), style);
 }
 
 ScreenPoint Form1Window::CursorPos()
@@ -215,6 +226,92 @@ void Form1Window::EndProgram()
 {
     // At once, also from inside a rule's pause: nothing of the window runs after this.
     ExitProcess(0);
+}
+
+} // namespace moxtrel::win32
+
+namespace moxtrel::win32 {
+
+ScreenRect Form1Window::WindowRect()
+{
+    RECT area{};
+    GetWindowRect(window_.get(), &area);
+    return ScreenRect{area.left, area.top, area.right, area.bottom};
+}
+
+ScreenPoint Form1Window::ScreenPointOf(Twips x, Twips y)
+{
+    POINT point{scale_.PixelsX(x), scale_.PixelsY(y)};
+    ClientToScreen(window_.get(), &point); // the window has no border: its client is all of it
+    return ScreenPoint{point.x, point.y};
+}
+
+ScreenRect Form1Window::WorkArea()
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    // Without the monitor's figures the window's own place stands for them: it stays.
+    if (!GetMonitorInfoA(MonitorFromWindow(window_.get(), MONITOR_DEFAULTTONEAREST), &monitor))
+        return WindowRect();
+    const RECT& work = monitor.rcWork;
+    return ScreenRect{work.left, work.top, work.right, work.bottom};
+}
+
+void Form1Window::MoveTo(ScreenPoint topLeft)
+{
+    SetWindowPos(window_.get(), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<WindowMenuItem> Form1Window::TrackWindowMenu(ScreenPoint at, bool answersPaused)
+{
+    ScopedMenu menu(CreatePopupMenu());
+    if (!menu)
+        return std::nullopt;
+    for (std::size_t i = 0; i < kWindowMenu.size(); ++i) {
+        const WindowMenuRow& row = kWindowMenu[i];
+        const bool checked = row.item == WindowMenuItem::PauseAnswers && answersPaused;
+        if (!AppendMenuA(menu.get(), MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), i + 1, row.text))
+            return std::nullopt;
+    }
+    // A menu of a window that is not in the foreground would stay open when the player
+    // clicks elsewhere; the posted message lets it close at once when it loses the focus.
+    ::SetForegroundWindow(window_.get());
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu.get(),
+        TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, window_.get(),
+        nullptr));
+    PostMessageA(window_.get(), WM_NULL, 0, 0);
+    if (chosen == 0 || chosen > kWindowMenu.size())
+        return std::nullopt;
+    return kWindowMenu[chosen - 1].item;
+}
+
+void Form1Window::SetLabelText(Form1Control label, const std::string& text)
+{
+    look_.labelText[IndexOf(label)] = text;
+    // A longer text runs past its label's box.
+    InvalidateRect(window_.get(), nullptr, FALSE);
+}
+
+void Form1Window::RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
+    const std::string& title)
+{
+    HWND child = BoxWindow(box);
+    EditSelection before;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i] == child)
+            before = editSelections_[i];
+    }
+    SetText(box, kept);
+    SendMessageW(child, EM_SETSEL, before.start, before.end);
+    if (refusal_.Show(window_.get(), child, text, title))
+        SetTimer(window_.get(), kRefusalTimer, kRefusalMilliseconds, nullptr);
+    else
+        MessageBeep(MB_ICONEXCLAMATION); // no tip to be had: at least the refusal is heard
+}
+
+void Form1Window::SelectAll(Form1TextBox box)
+{
+    SendMessageW(BoxWindow(box), EM_SETSEL, 0, -1);
 }
 
 } // namespace moxtrel::win32

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kExitStartFailed = 1;
-constexpr wchar_t kStartFailureTitle[] = L"Moxtrel";
 
 int RunMessageLoop()
 {
@@ -37,15 +36,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!ole.ready())
         return kExitStartFailed;
     Form1Window form1(instance);
-    if (!form1.Start()) {
-        // The window that could not be made has posted its quit on the way out; a
-        // message box would take that as its own end and close at once.
-        MSG quit;
-        PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-        const std::wstring report = form1.StartFailureReport();
-        if (!report.empty())
-            MessageBoxW(nullptr, report.c_str(), kStartFailureTitle, MB_OK | MB_ICONERROR); // only OK to answer
-        return kExitStartFailed;
-    }
+    if (!form1.Start())
+        return kExitStartFailed; // the window has told the user why, where there was anything to tell
     return RunMessageLoop();
 }

@@ -67,6 +67,9 @@ struct RegKeyTraits {
 struct ModuleTraits {
     static void Close(HMODULE module) { FreeLibrary(module); }
 };
+struct MenuTraits {
+    static void Close(HMENU menu) { DestroyMenu(menu); }
+};
 struct KernelHandleTraits {
     static void Close(HANDLE handle) { CloseHandle(handle); }
 };
@@ -78,6 +81,7 @@ using ScopedMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;       // from CreateCo
 using ScopedIcon = UniqueHandle<HICON, IconTraits>;             // from CreateIcon*, not LoadIcon
 using ScopedRegKey = UniqueHandle<HKEY, RegKeyTraits>;
 using ScopedModule = UniqueHandle<HMODULE, ModuleTraits>;
+using ScopedMenu = UniqueHandle<HMENU, MenuTraits>;             // from CreatePopupMenu
 using ScopedHandle = UniqueHandle<HANDLE, KernelHandleTraits>; // not for INVALID_HANDLE_VALUE
 
 // A window's device context from GetDC, given back with ReleaseDC.

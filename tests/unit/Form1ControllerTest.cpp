@@ -225,6 +225,46 @@ public:
         ended = true;
         Note("EndProgram");
     }
+    // The window's place in pixels follows its left, top and width in twips.
+    ScreenRect WindowRect() override
+    {
+        const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
+        return ScreenRect{px(left), px(top), px(left + width), px(top + kForm1Height)};
+    }
+    ScreenPoint ScreenPointOf(Twips x, Twips y) override
+    {
+        const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
+        return ScreenPoint{px(left + x), px(top + y)};
+    }
+    ScreenRect WorkArea() override { return workArea; }
+    void MoveTo(ScreenPoint topLeft) override
+    {
+        left = topLeft.x * twipsPerPixel;
+        top = topLeft.y * twipsPerPixel;
+        Note("MoveTo " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
+    }
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override
+    {
+        Note("Menu at " + std::to_string(at.x) + "," + std::to_string(at.y) + (answersPaused ? " checked" : ""));
+        return menuChoice;
+    }
+    void SetLabelText(Form1Control label, const std::string& text) override
+    {
+        labelTexts[label] = text;
+        Note(std::string("LabelText ") + NameOf(label) + " " + text);
+    }
+    void RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
+        const std::string& title) override
+    {
+        Note(std::string("Refuse ") + NameOf(box) + " " + title + "|" + text);
+        unshowable.erase(box);
+        Store(box, kept);
+    }
+    void SelectAll(Form1TextBox box) override { Note(std::string("SelectAll ") + NameOf(box)); }
+
+    ScreenRect workArea{0, 0, 1280, 1024};
+    std::optional<WindowMenuItem> menuChoice;
+    std::map<Form1Control, std::string> labelTexts;
 
 private:
     static std::string Num(Twips value) { return std::to_string(static_cast<long>(std::lround(value))); }
@@ -586,7 +626,7 @@ TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
 
 // ---- the keyboard
 
-TEST_F(Form1Test, TabGoesRoundTheInputControlsInTableOrder)
+TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
 {
     using C = Form1Control;
     struct Case {
@@ -594,11 +634,16 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsInTableOrder)
         bool shift;
         std::vector<C> stops; // from List1 on, back to List1
     };
+    // "?" and "_" in the title strip, "Console" beside the name, "Close" in the panel.
     const Case cases[] = {
-        {false, false, {C::List1, C::UserName, C::Check1, C::Text1, C::List1}},
-        {false, true, {C::List1, C::Text1, C::Check1, C::UserName, C::List1}},
-        {true, false, {C::List1, C::UserName, C::Check1, C::Text1, C::Text3, C::Text4, C::List1}},
-        {true, true, {C::List1, C::Text4, C::Text3, C::Text1, C::Check1, C::UserName, C::List1}},
+        {false, false, {C::List1, C::UserName, C::Label5, C::Check1, C::Text1, C::Label4, C::Label3, C::List1}},
+        {false, true, {C::List1, C::Label3, C::Label4, C::Text1, C::Check1, C::Label5, C::UserName, C::List1}},
+        {true, false,
+            {C::List1, C::UserName, C::Label5, C::Check1, C::Text1, C::Text3, C::Label7, C::Text4, C::Label4,
+                C::Label3, C::List1}},
+        {true, true,
+            {C::List1, C::Label3, C::Label4, C::Text4, C::Label7, C::Text3, C::Text1, C::Check1, C::Label5,
+                C::UserName, C::List1}},
     };
     Start();
     for (const Case& c : cases) {
@@ -688,7 +733,7 @@ TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained
     EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
 }
 
-TEST_F(Form1Test, TemplateAndNameBoxesDoNotTakeACharacterTheGameCannotShow)
+TEST_F(Form1Test, TemplateAndNameBoxesRefuseACharacterTheGameCannotShowWithATip)
 {
     Start();
     view.Type(Form1TextBox::Text1, "Hi \xE9");
@@ -700,8 +745,9 @@ TEST_F(Form1Test, TemplateAndNameBoxesDoNotTakeACharacterTheGameCannotShow)
     view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
     EXPECT_EQ(controller.Data().UserName, "Padawan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
-    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
-    EXPECT_EQ(EntriesStartingWith("Message ")[1], std::string("Message Moxtrel|") + kUnshowableEdit + "|48");
+    EXPECT_EQ(EntriesStartingWith("Refuse "), (std::vector<std::string>{
+        std::string("Refuse Text1 Moxtrel|") + kUnshowableEdit, std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));
+    EXPECT_TRUE(EntriesStartingWith("Message ").empty()) << "no box that waits for an answer";
 }
 
 TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
@@ -946,6 +992,228 @@ TEST_F(Form1Test, HelpBoxShowsItsTextAndTitle)
     controller.HelpClick();
     EXPECT_EQ(journal,
         Journal{"Message Commands|Use %n for the other persons name and %s for your own name.|64"});
+}
+
+TEST_F(Form1Test, OpeningThePanelMovesTheWindowLeftJustAsFarAsThePanelNeeds)
+{
+    struct Case {
+        const char* what;
+        ScreenRect workArea;
+        std::int32_t left;         // pixels, narrow
+        std::int32_t expectedLeft; // once the panel is open, and after it closed again
+    };
+    // At 15 twips per pixel the narrow window is 193 pixels wide, the wide one 450.
+    const Case cases[] = {
+        {"far from the edge", {0, 0, 1280, 1024}, 400, 400},
+        {"ending just at the edge", {0, 0, 1280, 1024}, 830, 830},
+        {"near the edge", {0, 0, 1280, 1024}, 1000, 830},
+        {"flush with the edge", {0, 0, 1280, 1024}, 1087, 830},
+        {"on a second monitor", {1280, 0, 2560, 1024}, 2300, 2110},
+        {"wider than a small work area", {0, 0, 400, 300}, 100, 0},
+        {"beside a taskbar on the left", {60, 0, 400, 300}, 150, 60},
+    };
+    Start();
+    for (const Case& c : cases) {
+        view.workArea = c.workArea;
+        view.left = static_cast<Twips>(c.left) * view.twipsPerPixel;
+        view.top = 1500;
+        controller.ConsoleClick();
+        EXPECT_EQ(view.WindowRect().left, c.expectedLeft) << c.what;
+        EXPECT_EQ(view.top, 1500) << c.what << ": only sideways";
+        controller.ClosePanelClick();
+        EXPECT_EQ(view.WindowRect().left, c.expectedLeft) << c.what << ": closing leaves it there";
+    }
+}
+
+// ---- the window menu and the pause
+
+TEST_F(Form1Test, TheWindowMenuOpensUnderTheTitleStripFromTheKeysAndAtThePointerOnTheStrip)
+{
+    Start();
+    view.left = 300 * 15;
+    view.top = 200 * 15;
+    view.cursor = ScreenPoint{350, 205};
+    controller.WindowMenuKey();
+    controller.RightButtonUp(750, 120); // on the title
+    controller.RightButtonUp(2500, 240); // on the strip's line, over "_"
+    controller.RightButtonUp(750, 255); // below the strip
+    controller.RightButtonUp(750, 1200);
+    EXPECT_EQ(EntriesStartingWith("Menu"), (std::vector<std::string>{"Menu at 300,216", "Menu at 350,205", "Menu at 350,205"}));
+    EXPECT_TRUE(view.trayCalls.empty()) << "nothing chosen, nothing done";
+}
+
+TEST_F(Form1Test, EachWindowMenuItemDoesWhatItsLabelDoes)
+{
+    struct Case {
+        WindowMenuItem item;
+        const char* expected; // the first entry of what it does
+    };
+    const Case cases[] = {
+        {WindowMenuItem::Help, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {WindowMenuItem::ToTray, "Show"},
+        {WindowMenuItem::PauseAnswers, "LabelText Label1 Moxtrel - JK3/JA - Qyx (paused)"},
+        {WindowMenuItem::Close, "write enabled1"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        view.menuChoice = c.item;
+        journal.clear();
+        controller.WindowMenuKey();
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(journal[1], c.expected) << kWindowMenu[static_cast<std::size_t>(c.item)].text;
+        if (c.item == WindowMenuItem::ToTray)
+            controller.BringBack();
+    }
+    EXPECT_TRUE(view.ended) << "Close ends the program";
+    EXPECT_EQ(settings.store.ReadSetting("moxtrel", "save", "enabled1"), "true") << "and saves first";
+}
+
+TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
+{
+    // A line for each rule that answers it while its switch is on.
+    const std::vector<std::pair<void (Form1Controller::*)(const std::string&), std::string>> lines{
+        {&Form1Controller::ChatScan2Event, "Bob has become engaged in a duel with Padawan!"},
+        {&Form1Controller::ChatScan2Event, "Padawan has become engaged in a duel with Bob!"},
+        {&Form1Controller::ChatScan6Event, "Padawan has defeated Bob!"},
+        {&Form1Controller::ChatScan6Event, "Bob has defeated Padawan!"},
+        {&Form1Controller::ChatScan2Event, "Bob entered the game"},
+        {&Form1Controller::ChatScan2Event, "Padawan died."},
+        {&Form1Controller::ChatScan5Event, "Padawan entered the game"},
+    };
+    const auto replay = [&] {
+        for (const auto& [event, line] : lines) {
+            (controller.*event)(line);
+            Deliver(0); // what is due at once leaves before the next line
+        }
+    };
+    Start();
+    controller.ChatScan1Event(kNameReply);
+    for (int rule = 1; rule <= 7; ++rule)
+        controller.Data().EnabledOf(rule) = "true";
+    view.menuChoice = WindowMenuItem::PauseAnswers;
+    controller.WindowMenuKey();
+    ASSERT_TRUE(controller.AnswersPaused());
+    EXPECT_EQ(view.labelTexts[Form1Control::Label1], "Moxtrel - JK3/JA - Qyx (paused)");
+
+    replay();
+    controller.ChatScan1Event("Loading dll file cgame.");
+    controller.ChatScan4Event("Padawan renamed to Kyle");
+    view.Type(Form1TextBox::Text4, "status");
+    controller.SendClick();
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"name", "status"}));
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle") << "the name is still followed";
+    for (int rule = 1; rule <= 7; ++rule)
+        EXPECT_EQ(controller.Data().EnabledOf(rule), "true") << "switch " << rule << " untouched";
+
+    controller.TrayClick();
+    ASSERT_FALSE(view.trayCalls.empty());
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (paused)");
+    controller.BringBack();
+
+    // Unpaused, the same lines are answered again, and the texts are their own. (A minute
+    // on: the map load's announcements are over.)
+    clock.now += 60;
+    console.typed.clear();
+    controller.ChatScan4Event("Kyle renamed to Padawan");
+    controller.WindowMenuKey();
+    EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16 checked");
+    EXPECT_FALSE(controller.AnswersPaused());
+    EXPECT_EQ(view.labelTexts[Form1Control::Label1], "Moxtrel - JK3/JA - Qyx");
+    replay();
+    Deliver();
+    EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
+    controller.TrayClick();
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
+}
+
+TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
+{
+    Start();
+    controller.ChatScan1Event(kNameReply);
+    controller.Data().EnabledOf(5) = "true";
+    controller.ChatScan5Event("Padawan entered the game");
+    controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
+    Deliver(0.5);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+    controller.PauseAnswersClick();
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+}
+
+TEST_F(Form1Test, ThePauseIsNotSaved)
+{
+    Start();
+    controller.PauseAnswersClick();
+    controller.ExitClick();
+    for (const std::string& entry : EntriesStartingWith("write"))
+        EXPECT_TRUE(entry.rfind("write enabled", 0) == 0 || entry.rfind("write txt", 0) == 0) << entry;
+
+    Journal nextJournal;
+    FakeView nextView{nextJournal};
+    Form1Controller next{desktop, settings, nextView, clock};
+    nextView.controller = &next;
+    next.Load();
+    EXPECT_FALSE(next.AnswersPaused());
+    EXPECT_TRUE(nextView.labelTexts.empty()) << "the title as the layout has it";
+}
+
+// ---- keys beyond Tab
+
+TEST_F(Form1Test, EnterAndSpaceActOnAKeyboardLabelAndNothingElseDoes)
+{
+    struct Case {
+        Form1Control label;
+        int key;
+        const char* firstEntry; // what the label's click does first
+    };
+    const Case cases[] = {
+        {Form1Control::Label4, kEnterCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::Label4, kSpaceCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::Label5, kSpaceCharacter, "SetWidth 6750"},
+        {Form1Control::Label7, kEnterCharacter, "SetWidth 2895"},
+        {Form1Control::Label3, kEnterCharacter, "Show"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        view.SetFocus(c.label);
+        journal.clear();
+        EXPECT_EQ(controller.KeyPress(c.label, 'x'), 0) << NameOf(c.label) << " types nothing";
+        EXPECT_TRUE(journal.empty()) << NameOf(c.label);
+        EXPECT_EQ(controller.KeyPress(c.label, c.key), 0);
+        ASSERT_FALSE(journal.empty()) << NameOf(c.label);
+        EXPECT_EQ(journal.front(), c.firstEntry) << NameOf(c.label) << " on " << c.key;
+    }
+    EXPECT_FALSE(view.visible) << "\"_\" sent the window to the notification area";
+    EXPECT_EQ(controller.Focus(), Form1Control::Label3) << "and keeps the focus for its return";
+}
+
+TEST_F(Form1Test, F1OpensTheHelpFromEveryControl)
+{
+    Start();
+    for (Form1Control control : {Form1Control::List1, Form1Control::UserName, Form1Control::Check1,
+             Form1Control::Text1, Form1Control::Text4, Form1Control::Label5}) {
+        journal.clear();
+        EXPECT_TRUE(controller.KeyDown(control, kF1Key, false)) << NameOf(control);
+        EXPECT_EQ(EntriesStartingWith("Message Commands").size(), 1u) << NameOf(control);
+    }
+}
+
+TEST_F(Form1Test, CtrlASelectsTheWholeTextOfATextBoxOnly)
+{
+    Start();
+    const std::pair<Form1Control, const char*> boxes[] = {{Form1Control::UserName, "SelectAll UserName"},
+        {Form1Control::Text1, "SelectAll Text1"}, {Form1Control::Text3, "SelectAll Text3"},
+        {Form1Control::Text4, "SelectAll Text4"}};
+    for (const auto& [control, entry] : boxes) {
+        journal.clear();
+        EXPECT_EQ(controller.KeyPress(control, kSelectAllCharacter), 0) << NameOf(control);
+        EXPECT_EQ(journal, Journal{entry});
+    }
+    journal.clear();
+    EXPECT_EQ(controller.KeyPress(Form1Control::List1, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_EQ(controller.KeyPress(Form1Control::Check1, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_TRUE(journal.empty());
 }
 
 // ---- dragging

@@ -120,6 +120,14 @@ public:
     NativeHandle IconHandle() override { return 0; }
     void NotifyIcon(TrayCommand, const TrayIcon&) override {}
     void EndProgram() override {}
+    ScreenRect WindowRect() override { return {}; }
+    ScreenPoint ScreenPointOf(Twips, Twips) override { return {}; }
+    ScreenRect WorkArea() override { return {}; }
+    void MoveTo(ScreenPoint) override {}
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint, bool) override { return std::nullopt; }
+    void SetLabelText(Form1Control, const std::string&) override {}
+    void RefuseEdit(Form1TextBox, const std::string&, const std::string&, const std::string&) override {}
+    void SelectAll(Form1TextBox) override {}
 
 private:
     HWND whole_;

@@ -2,76 +2,25 @@
 // user's keyboard and mouse give them, with the focus read back from Moxtrel's thread.
 
 #include "EndToEndFixture.h"
+#include "RealInput.h"
+#include "Screenshot.h"
 
 #include "mainwindow/core/Form1Layout.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace moxtrel::testing {
 namespace {
-
-void Send(std::vector<INPUT> inputs)
-{
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-INPUT Key(WORD virtualKey, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.dwFlags = flags;
-    return input;
-}
-
-void Press(WORD virtualKey, bool shift = false)
-{
-    std::vector<INPUT> inputs;
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, 0));
-    inputs.push_back(Key(virtualKey, 0));
-    inputs.push_back(Key(virtualKey, KEYEVENTF_KEYUP));
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, KEYEVENTF_KEYUP));
-    Send(inputs);
-}
-
-// Each character as the keyboard gives it, whatever the keyboard layout.
-void TypeKeys(const std::wstring& text)
-{
-    std::vector<INPUT> inputs;
-    for (wchar_t c : text) {
-        for (DWORD flags : {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
-            INPUT input = Key(0, flags);
-            input.ki.wScan = static_cast<WORD>(c);
-            inputs.push_back(input);
-        }
-    }
-    Send(inputs);
-}
-
-// A mouse event at a point of the screen, in the input's absolute scale of 0 to 65535.
-INPUT Mouse(POINT screen, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return input;
-}
 
 // Two presses at one place, as quick as a hand gives them.
 bool DoubleClick(HWND window, POINT client)
 {
     POINT screen = client;
     ClientToScreen(window, &screen);
-    Send({Mouse(screen, 0)});
-    if (!WaitUntil([&] {
-            POINT at{};
-            return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-        }))
+    if (!PointerTo(screen))
         return false;
     Send({Mouse(screen, MOUSEEVENTF_LEFTDOWN), Mouse(screen, MOUSEEVENTF_LEFTUP), Mouse(screen, MOUSEEVENTF_LEFTDOWN),
         Mouse(screen, MOUSEEVENTF_LEFTUP)});
@@ -89,6 +38,35 @@ HWND MessageBoxTitled(const char* title)
 {
     HWND box = FindWindowA("#32770", title);
     return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+// A shown tooltip window of the owner's: the refusal's tip.
+HWND ShownTipOf(HWND owner)
+{
+    for (HWND tip = FindWindowExA(nullptr, nullptr, "tooltips_class32", nullptr); tip;
+         tip = FindWindowExA(nullptr, tip, "tooltips_class32", nullptr)) {
+        if (GetWindow(tip, GW_OWNER) == owner && IsWindowVisible(tip))
+            return tip;
+    }
+    return nullptr;
+}
+
+// A message box of Moxtrel's: owned by its window, centred on it, in front.
+::testing::AssertionResult IsOwnedCentredAndInFront(HWND box, HWND window)
+{
+    if (GetWindow(box, GW_OWNER) != window)
+        return ::testing::AssertionFailure() << "not owned by the window";
+    RECT boxArea{};
+    RECT windowArea{};
+    GetWindowRect(box, &boxArea);
+    GetWindowRect(window, &windowArea);
+    const long dx = (boxArea.left + boxArea.right) - (windowArea.left + windowArea.right);
+    const long dy = (boxArea.top + boxArea.bottom) - (windowArea.top + windowArea.bottom);
+    if (dx < -2 || dx > 2 || dy < -2 || dy > 2)
+        return ::testing::AssertionFailure() << "off the window's centre by " << dx / 2 << ", " << dy / 2;
+    if (GetForegroundWindow() != box)
+        return ::testing::AssertionFailure() << "not in front";
+    return ::testing::AssertionSuccess();
 }
 
 class RealInputTest : public EndToEndTest {
@@ -117,6 +95,18 @@ protected:
     {
         return WaitUntil([&] { return Focus() == form1_.Control(control); }, 10000);
     }
+    // A drawn label has no window of its own: the window holds the focus for it.
+    bool FocusComesToALabel() const
+    {
+        return WaitUntil([&] { return Focus() == form1_.Window(); }, 10000);
+    }
+    // From the rule list back round the title strip's "_" and "?" to the command line.
+    bool BackFromTheListToTheCommandLine() const
+    {
+        for (int i = 0; i < 3; ++i)
+            Press(VK_TAB, true);
+        return FocusComesTo(Form1Control::Text4);
+    }
 
     // A command that comes after everything typed before it: once it is in the
     // transcript, so is all that went before. From the rule list, with the panel closed.
@@ -125,38 +115,62 @@ protected:
         form1_.ClickLabel(Form1Control::Label5);
         if (!WaitUntil([&] { return form1_.WidthPixels() == 450; }) || !FocusComesTo(Form1Control::List1))
             return false;
-        Press(VK_TAB, true);
-        if (!FocusComesTo(Form1Control::Text4))
+        if (!BackFromTheListToTheCommandLine())
             return false;
         TypeKeys(std::wstring(marker.begin(), marker.end()));
         Press(VK_RETURN);
         return WaitUntil([&] { return CommandSent(marker); });
     }
 
+    // A drawn label's box, in the window's pixels.
+    RECT LabelArea(Form1Control label) const
+    {
+        const POINT centre = form1_.LabelCentre(label);
+        for (const ControlRow& row : kForm1Controls) {
+            if (row.id == label) {
+                const int width = static_cast<int>(row.width / 15.0f + 0.5f);
+                const int height = static_cast<int>(row.height / 15.0f + 0.5f);
+                return RECT{centre.x - width / 2, centre.y - height / 2, centre.x + (width + 1) / 2, centre.y + (height + 1) / 2};
+            }
+        }
+        return RECT{};
+    }
+    // The dotted focus rectangle inverts the black background along the box's edges.
+    bool ShowsFocusRectangle(RECT label) const
+    {
+        const Screenshot shot = Screenshot::OfWindow(form1_.Window());
+        const RECT topEdge{label.left, std::max(label.top, 1L), label.right, std::max(label.top, 1L) + 1};
+        return !shot.Empty() && shot.Contains(topEdge, RGB(255, 255, 255));
+    }
+
     Form1Driver form1_{nullptr};
 };
 
-TEST_F(RealInputTest, TabGoesRoundTheVisibleInputControlsInTableOrder)
+TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 {
     ASSERT_TRUE(Start("tab-order"));
     ASSERT_TRUE(FocusComesTo(Form1Control::List1)) << "the focus starts on the rule list";
 
+    // Label1 stands for a stop at one of the drawn labels: "Console", "?", "_", "Close".
     using C = Form1Control;
-    for (C next : {C::UserName, C::Check1, C::Text1, C::List1}) {
+    const auto comesTo = [&](C next) { return next == C::Label1 ? FocusComesToALabel() : FocusComesTo(next); };
+    for (C next : {C::UserName, C::Label1, C::Check1, C::Text1, C::Label1, C::Label1, C::List1}) {
         Press(VK_TAB);
-        ASSERT_TRUE(FocusComesTo(next)) << static_cast<int>(next);
+        ASSERT_TRUE(comesTo(next)) << static_cast<int>(next);
     }
     Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(C::Text1)) << "Shift+Tab goes back, round the end";
+    ASSERT_TRUE(FocusComesToALabel()) << "Shift+Tab goes back, round the end, to \"_\"";
 
     form1_.ClickLabel(C::Label5);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
-    for (C next : {C::Text3, C::Text4, C::List1, C::UserName, C::Check1, C::Text1, C::Text3}) {
-        Press(VK_TAB);
-        ASSERT_TRUE(FocusComesTo(next)) << "panel open: " << static_cast<int>(next);
-    }
     Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(C::Text1));
+    Press(VK_TAB, true);
+    ASSERT_TRUE(FocusComesTo(C::Text4));
+    for (C next : {C::Label1, C::Label1, C::List1, C::UserName, C::Label1, C::Check1, C::Text1, C::Text3, C::Label1,
+             C::Text4}) {
+        Press(VK_TAB);
+        ASSERT_TRUE(comesTo(next)) << "panel open: " << static_cast<int>(next);
+    }
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -169,8 +183,8 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
     EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::Text1) == "Good fight, %n!"; }));
     EXPECT_TRUE(form1_.IsChecked());
 
-    Press(VK_TAB);
-    Press(VK_TAB);
+    for (int i = 0; i < 3; ++i)
+        Press(VK_TAB); // the name box, "Console", "Enable"
     ASSERT_TRUE(FocusComesTo(Form1Control::Check1));
     Press(VK_SPACE);
     ASSERT_TRUE(WaitUntil([&] { return !form1_.IsChecked(); }));
@@ -179,9 +193,8 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
     Press(VK_TAB);
     ASSERT_TRUE(FocusComesTo(Form1Control::Text1));
     Press(VK_RETURN);
-    Press(VK_TAB, true);
-    Press(VK_TAB, true);
-    Press(VK_TAB, true);
+    for (int i = 0; i < 4; ++i)
+        Press(VK_TAB, true);
     ASSERT_TRUE(FocusComesTo(Form1Control::List1));
     Press(VK_UP);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 0; }));
@@ -199,8 +212,7 @@ TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
     ASSERT_TRUE(FocusComesTo(Form1Control::List1));
     form1_.ClickLabel(Form1Control::Label5);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    ASSERT_TRUE(BackFromTheListToTheCommandLine());
 
     form1_.ClickLabel(Form1Control::Label7); // "Close"
     ASSERT_TRUE(FocusComesTo(Form1Control::List1));
@@ -229,8 +241,7 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label5))); // "Console"
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
 
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    ASSERT_TRUE(BackFromTheListToTheCommandLine());
     TypeKeys(L"echo once");
     ASSERT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::Text4) == "echo once"; }));
     ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label6))); // "Send"
@@ -265,8 +276,7 @@ TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReaso
     ASSERT_TRUE(Start("code-page"));
     form1_.ClickLabel(Form1Control::Label5);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
+    ASSERT_TRUE(BackFromTheListToTheCommandLine());
     HWND line = form1_.Control(Form1Control::Text4);
 
     // é ö € are in the code page: they reach the game as its bytes.
@@ -280,22 +290,130 @@ TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReaso
     HWND box = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxTitled(kUnshowableTitle)) != nullptr; }));
     EXPECT_EQ(MessageBoxText(box), kUnshowableCommand);
+    EXPECT_TRUE(IsOwnedCentredAndInFront(box, form1_.Window()));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return MessageBoxTitled(kUnshowableTitle) == nullptr; }));
     EXPECT_EQ(WideText(line), L"say \u041f\u0440\u0438\u0432\u0435\u0442") << "the line keeps the command";
 
-    // The template editor does not take such a character.
-    Press(VK_TAB, true);
-    Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text1));
-    TypeKeys(L"\u041f");
-    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxTitled(kUnshowableTitle)) != nullptr; }));
-    EXPECT_EQ(MessageBoxText(box), kUnshowableEdit);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return MessageBoxTitled(kUnshowableTitle) == nullptr; }));
-    EXPECT_EQ(form1_.Text(Form1Control::Text1), "Good luck, %n.");
-
     EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say \xE9 \xF6 \x80"}));
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+struct RefusalCase {
+    Form1Control box;
+    int tabsFromTheList;
+    const char* text; // what the box holds throughout
+};
+
+class RefusalTest : public RealInputTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, ARefusedCharacterIsSaidInATipWhileTheFocusAndTheCaretStayAndTheNextKeyCounts)
+{
+    const RefusalCase& c = GetParam();
+    ASSERT_TRUE(Start(std::string("refusal-") + std::to_string(static_cast<int>(c.box))));
+    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    for (int i = 0; i < c.tabsFromTheList; ++i)
+        Press(VK_TAB);
+    ASSERT_TRUE(FocusComesTo(c.box));
+    HWND box = form1_.Control(c.box);
+    ASSERT_TRUE(WaitUntil([&] { return form1_.Text(c.box) == c.text; }));
+    SendMessageA(box, EM_SETSEL, 3, 3);
+
+    TypeKeys(L"\u041f");
+    ASSERT_TRUE(WaitUntil([&] { return ShownTipOf(form1_.Window()) != nullptr; })) << "a tip says why";
+    EXPECT_EQ(MessageBoxTitled(kUnshowableTitle), nullptr) << "no box that waits for an answer";
+    EXPECT_EQ(Focus(), box) << "the focus stays in the box";
+    EXPECT_EQ(form1_.Text(c.box), c.text);
+    EXPECT_EQ(SendMessageA(box, EM_GETSEL, 0, 0), MAKELONG(3, 3)) << "the caret stays where it was";
+    EXPECT_FALSE(GetWindowLongA(form1_.Window(), GWL_STYLE) & WS_DISABLED);
+
+    TypeKeys(L"x");
+    std::string expected = c.text;
+    expected.insert(3, "x");
+    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(c.box) == expected; })) << "the next key is the box's";
+    EXPECT_TRUE(WaitUntil([&] { return ShownTipOf(form1_.Window()) == nullptr; })) << "and takes the tip away";
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RefusalTest,
+    ::testing::Values(RefusalCase{Form1Control::Text1, 4, "Good luck, %n."},
+        RefusalCase{Form1Control::UserName, 1, "Padawan"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) {
+        return info.param.box == Form1Control::Text1 ? std::string("Message") : std::string("Name");
+    });
+
+TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
+{
+    ASSERT_TRUE(Start("label-keys"));
+    HWND window = form1_.Window();
+    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    const RECT help = LabelArea(Form1Control::Label4);
+    EXPECT_FALSE(ShowsFocusRectangle(help));
+
+    // "?": Shift+Tab back round the start, past "_".
+    Press(VK_TAB, true);
+    Press(VK_TAB, true);
+    ASSERT_TRUE(FocusComesToALabel());
+    EXPECT_TRUE(WaitUntil([&] { return ShowsFocusRectangle(help); })) << "drawn with a focus rectangle";
+    for (WORD key : {WORD{VK_RETURN}, WORD{VK_SPACE}}) {
+        Press(key);
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxTitled(kHelpTitle)) != nullptr; })) << key;
+        EXPECT_TRUE(IsOwnedCentredAndInFront(box, window));
+        Press(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return MessageBoxTitled(kHelpTitle) == nullptr; }));
+    }
+
+    // "_", and back from the notification area with the focus where it was.
+    Press(VK_TAB);
+    Press(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(kTrayLeftButtonUp, 0)); // the icon's release
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
+    ASSERT_TRUE(FocusComesToALabel());
+
+    // "Console", four stops back: "?", the message box, "Enable", "Console".
+    for (int i = 0; i < 4; ++i)
+        Press(VK_TAB, true);
+    ASSERT_TRUE(FocusComesToALabel());
+    Press(VK_SPACE);
+    ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
+
+    // "Close", four on: "Enable", the message box, the console view, "Close".
+    for (int i = 0; i < 4; ++i)
+        Press(VK_TAB);
+    ASSERT_TRUE(FocusComesToALabel());
+    Press(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 193; }));
+    ASSERT_TRUE(FocusComesTo(Form1Control::List1)) << "out of the panel";
+
+    // F1 from a control with a window of its own.
+    Press(VK_F1);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxTitled(kHelpTitle)) != nullptr; })) << "F1";
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return MessageBoxTitled(kHelpTitle) == nullptr; }));
+    EXPECT_EQ(Commands(), std::vector<std::string>{"name"});
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+TEST_F(RealInputTest, CtrlASelectsTheWholeTextOfTheMessageAndTheNameBoxes)
+{
+    ASSERT_TRUE(Start("select-all"));
+    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    const std::pair<Form1Control, int> boxes[] = {{Form1Control::UserName, 1}, {Form1Control::Text1, 3}};
+    for (const auto& [control, tabs] : boxes) {
+        for (int i = 0; i < tabs; ++i)
+            Press(VK_TAB);
+        ASSERT_TRUE(FocusComesTo(control));
+        HWND box = form1_.Control(control);
+        const auto length = static_cast<WORD>(form1_.Text(control).size());
+        SendMessageA(box, EM_SETSEL, 2, 2);
+        PressWith(VK_CONTROL, 'A');
+        EXPECT_TRUE(WaitUntil([&] { return SendMessageA(box, EM_GETSEL, 0, 0) == MAKELONG(0, length); }))
+            << static_cast<int>(control);
+    }
+    EXPECT_EQ(form1_.Text(Form1Control::Text1), "Good luck, %n.") << "nothing typed";
     EXPECT_TRUE(CloseMoxtrel());
 }
 

@@ -245,6 +245,18 @@ TEST_F(MissingLibraryTest, TellsWhyAndEndsWithoutTouchingTheStoreOrTheGame)
     ASSERT_FALSE(reason.empty());
     EXPECT_NE(text.find(reason), std::wstring::npos);
     EXPECT_FALSE(FindVisibleWindow(moxtrel_->Process().Id(), kForm1Caption)) << "no main window";
+    // Owned by the window that was not shown, and so centred where it would have been.
+    HWND owner = GetWindow(box, GW_OWNER);
+    char ownerClass[32] = {};
+    GetClassNameA(owner, ownerClass, sizeof ownerClass);
+    EXPECT_STREQ(ownerClass, "MoxtrelForm1");
+    RECT boxArea{};
+    RECT ownerArea{};
+    GetWindowRect(box, &boxArea);
+    GetWindowRect(owner, &ownerArea);
+    EXPECT_NEAR((boxArea.left + boxArea.right) / 2, (ownerArea.left + ownerArea.right) / 2, 1);
+    EXPECT_NEAR((boxArea.top + boxArea.bottom) / 2, (ownerArea.top + ownerArea.bottom) / 2, 1);
+    EXPECT_EQ(GetForegroundWindow(), box) << "in front";
 
     PostMessageW(box, WM_COMMAND, IDOK, 0); // the OK button
     ASSERT_TRUE(moxtrel_->Process().WaitForExit(20000));
