@@ -32,13 +32,24 @@ void TypeIntoGame(const std::string& command)
     SendMessageA(input, WM_CHAR, 13, 1);
 }
 
+// The game prints a line of its own, as it does: the caret to the end, the empty
+// selection replaced.
+void PrintIntoGame(const std::string& line)
+{
+    HWND pane = ConsoleChild(4);
+    const LRESULT end = SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
+    const std::string text = line + "\r\n";
+    SendMessageA(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 class ConsoleViewSightTest : public EndToEndTest {
 protected:
     // The game says a duel was won; once rule 2 has answered, every scanner has seen the
     // line, and so would a view that refreshed every tick.
     void WinADuelAgainst(const std::string& name)
     {
-        TypeIntoGame("say Padawan has defeated " + name + "!");
+        PrintIntoGame("Padawan has defeated " + name + "!");
         ASSERT_TRUE(WaitUntil([&] {
             const std::vector<std::string> commands = Commands();
             return std::any_of(commands.begin(), commands.end(), [&](const std::string& command) {
