@@ -26,6 +26,9 @@ constexpr std::array<Form1Control, 5> kResetFirst{
 // The window is measured in twips, never in pixels.
 constexpr bool kForm1ScaleIsPixels = false;
 
+// A name query asked again at most this often while no name has been given.
+constexpr double kNameQueryRetrySeconds = 2.0;
+
 } // namespace
 
 bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
@@ -55,6 +58,7 @@ void Form1Controller::Load()
     selection_ = 0;
     view_.SelectListIndex(selection_);
     SelectionStep();
+    nameAskedAt_ = clock_.Seconds();
     responder_.SendNameQuery();
 }
 
@@ -471,6 +475,17 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
     lineOrigin_ = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
     if (lineOrigin_ == LineOrigin::Player)
         OnPlayersOwnCommand();
+    if (lineOrigin_ == LineOrigin::Other)
+        AskAgainForAMissedName();
+}
+
+void Form1Controller::AskAgainForAMissedName()
+{
+    const double now = clock_.Seconds();
+    if (data_.UserNameGiven || now - nameAskedAt_ < kNameQueryRetrySeconds)
+        return;
+    nameAskedAt_ = now;
+    responder_.SendNameQuery();
 }
 
 void Form1Controller::OnPlayersOwnCommand()

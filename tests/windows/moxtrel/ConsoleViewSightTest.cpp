@@ -49,7 +49,7 @@ protected:
     // line, and so would a view that refreshed every tick.
     void WinADuelAgainst(const std::string& name)
     {
-        PrintIntoGame("Padawan has defeated " + name + "!");
+        PrintIntoGame("Kyle has defeated " + name + "!");
         ASSERT_TRUE(WaitUntil([&] {
             const std::vector<std::string> commands = Commands();
             return std::any_of(commands.begin(), commands.end(), [&](const std::string& command) {
@@ -61,10 +61,11 @@ protected:
 
 TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
 {
-    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript()));
+    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript(), "Kyle"));
     Form1Driver form1 = StartMoxtrel("view-sight");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
+    // The rules answer once the game's name reply is in.
+    ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
     WinADuelAgainst("Bob"); // the start's one fill of the view is long done by now
     const std::string resting = form1.Text(Form1Control::Text3);
 
@@ -79,7 +80,7 @@ TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
 
     TypeIntoGame("say still watching");
     EXPECT_TRUE(WaitUntil([&] {
-        return form1.Text(Form1Control::Text3).find("Padawan: still watching") != std::string::npos;
+        return form1.Text(Form1Control::Text3).find("Kyle: still watching") != std::string::npos;
     }));
 
     form1.ClickLabel(Form1Control::Label7);

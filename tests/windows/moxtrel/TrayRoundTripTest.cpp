@@ -29,11 +29,11 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     ConsoleScript script;
     int duel = 0;
     for (long long at = 1000; at < 61000; at += 500)
-        script.Print(at, "Padawan has defeated Bob" + std::to_string(duel++) + "!");
-    ASSERT_TRUE(StartConsole("tray", script));
+        script.Print(at, "Kyle has defeated Bob" + std::to_string(duel++) + "!");
+    ASSERT_TRUE(StartConsole("tray", script, "Kyle"));
     Form1Driver form1 = StartMoxtrel("tray");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
+    ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
 
     form1.ClickLabel(Form1Control::Label3);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
