@@ -80,6 +80,8 @@ std::string TrayTipText(bool paused)
 {
     return std::string(kTrayTip) + (paused ? kPausedSuffix : "");
 }
+// A name query asked again at most this often while no name has been given.
+constexpr double kNameQueryRetrySeconds = 2.0;
 
 } // namespace
 
@@ -113,6 +115,7 @@ void Form1Controller::Load()
     view_.SelectListIndex(selection_);
     SelectionStep();
     lastConsole_ = JAConsole::FindConsoleWindow(desktop_);
+    nameAskedAt_ = clock_.Seconds();
     responder_.SendNameQuery();
     FollowQueue();
 }
@@ -652,6 +655,17 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
     lineOrigin_ = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
     if (lineOrigin_ == LineOrigin::Player)
         OnPlayersOwnCommand();
+    if (lineOrigin_ == LineOrigin::Other)
+        AskAgainForAMissedName();
+}
+
+void Form1Controller::AskAgainForAMissedName()
+{
+    const double now = clock_.Seconds();
+    if (data_.UserNameGiven || now - nameAskedAt_ < kNameQueryRetrySeconds)
+        return;
+    nameAskedAt_ = now;
+    responder_.SendNameQuery();
 }
 
 void Form1Controller::OnPlayersOwnCommand()

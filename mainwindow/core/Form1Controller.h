@@ -163,6 +163,9 @@ private:
     void ClassifyOnNewRound(int scanner, const std::string& chatLine);
     // A command or chat line the player typed in the game, not through Moxtrel.
     void OnPlayersOwnCommand();
+    // Until a name is given no rule answers, so a name reply missed at start (other lines
+    // came before the first poll) is asked for again; the query never leaves the client.
+    void AskAgainForAMissedName();
 
     Desktop& desktop_;
     SettingsStore& settings_;
@@ -181,6 +184,7 @@ private:
     int lastScanner_ = 0; // none yet
     std::string lastLine_;
     LineOrigin lineOrigin_ = LineOrigin::Other;
+    double nameAskedAt_ = 0;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
     std::string viewTxt_; // what Text3 holds, as the view was given it

@@ -1878,6 +1878,23 @@ TEST_F(LoopTest, TheStartUpNameAnswersNothingUntilTheGameOrThePlayerGivesOne)
     EXPECT_EQ(Typed("Padawan died."), std::vector<std::string>{"say Oops!"});
 }
 
+// The start's name reply may have been passed over for later lines: while no name was ever
+// given, a line asks again, at most every two seconds; once given, never.
+TEST_F(LoopTest, AMissedNameReplyIsAskedForAgain)
+{
+    Start();
+    EXPECT_TRUE(Typed("Bob connected").empty());
+    clock.now += 2;
+    EXPECT_EQ(Typed("Joe connected"), std::vector<std::string>{"name"});
+    EXPECT_TRUE(Typed("Ann connected").empty());
+    ToAllScanners("\"name\" is:\"Kyle\" default:\"Padawan\"");
+    clock.now += 5;
+    EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Good fight, Bob!"});
+    view.Type(Form1TextBox::UserName, "");
+    clock.now += 5;
+    EXPECT_TRUE(Typed("Kyle has defeated Joe!").empty());
+}
+
 TEST_F(LoopTest, ChatNeitherRenamesNorSpeaksThroughThePlayer)
 {
     StartAs("Kyle");

@@ -32,13 +32,24 @@ void TypeIntoGame(const std::string& command)
     SendMessageA(input, WM_CHAR, 13, 1);
 }
 
+// The game prints a line of its own, as it does: the caret to the end, the empty
+// selection replaced.
+void PrintIntoGame(const std::string& line)
+{
+    HWND pane = ConsoleChild(4);
+    const LRESULT end = SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
+    const std::string text = line + "\r\n";
+    SendMessageA(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 class ConsoleViewSightTest : public EndToEndTest {
 protected:
     // The game says a duel was won; once rule 2 has answered, every scanner has seen the
     // line, and so would a view that refreshed every tick.
     void WinADuelAgainst(const std::string& name)
     {
-        TypeIntoGame("say Padawan has defeated " + name + "!");
+        PrintIntoGame("Kyle has defeated " + name + "!");
         ASSERT_TRUE(WaitUntil([&] {
             const std::vector<std::string> commands = Commands();
             return std::any_of(commands.begin(), commands.end(), [&](const std::string& command) {
@@ -50,10 +61,11 @@ protected:
 
 TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
 {
-    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript().FloodGuard(0, 0)));
+    ASSERT_TRUE(StartConsole("view-sight", ConsoleScript().FloodGuard(0, 0), "Kyle"));
     Form1Driver form1 = StartMoxtrel("view-sight");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
+    // The rules answer once the game's name reply is in.
+    ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
     WinADuelAgainst("Bob"); // the start's one fill of the view is long done by now
     const std::string resting = form1.Text(Form1Control::Text3);
 
@@ -68,7 +80,7 @@ TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
 
     TypeIntoGame("say still watching");
     EXPECT_TRUE(WaitUntil([&] {
-        return form1.Text(Form1Control::Text3).find("Padawan: still watching") != std::string::npos;
+        return form1.Text(Form1Control::Text3).find("Kyle: still watching") != std::string::npos;
     }));
 
     form1.ClickLabel(Form1Control::Label7);

@@ -52,7 +52,7 @@ TEST_F(LinesTogetherTest, EveryLineOfABurstIsAnsweredInOrder)
         .Print(7500, "Kyle has become engaged in a duel with Padawan!\nKyle: good luck to you too")
         .Print(9000, "Padawan has become engaged in a duel with Jan!")
         .Print(9000, "Padawan has defeated Jan!")
-        .Quit(11000);
+        .Quit(17000); // eight answers, one every 1.2 s
     ASSERT_TRUE(StartConsole("lines-burst", script));
     Form1Driver form1 = StartMoxtrel("lines-burst");
     ASSERT_TRUE(form1.Window());
@@ -78,7 +78,7 @@ TEST_F(LinesTogetherTest, ALineJustBeforeAHangAndTheLinesAfterItAreEachAnsweredO
         .Print(7000, "Kyle has become engaged in a duel with Padawan!")
         .Print(8000, "Jan connected")
         .Print(8000, "Kyle has defeated Padawan!")
-        .Quit(12000);
+        .Quit(16500); // five answers from the end of the hang, one every 1.2 s
     ASSERT_TRUE(StartConsole("lines-hang", script));
     Form1Driver form1 = StartMoxtrel("lines-hang");
     ASSERT_TRUE(form1.Window());
@@ -102,7 +102,7 @@ TEST_F(LinesTogetherTest, AHangOverTheStartAnswersNoBacklogAndEveryLineAfterIt)
         .Hang(1500, 5000)
         .Type(7500, "name")
         .Print(9000, "Bob has become engaged in a duel with Padawan!\nBob has defeated Padawan!")
-        .Quit(11000);
+        .Quit(13500); // three answers, one every 1.2 s
     ASSERT_TRUE(StartConsole("lines-start-hang", script));
     ASSERT_TRUE(WaitUntil([] {
         const HWND pane = ConsolePane();

@@ -24,15 +24,16 @@ protected:
 
 TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
 {
-    // The game reports a duel won twice a second for a minute: the answers go on whenever
-    // the window is hidden.
+    // The game reports a duel won twice a second for a minute, each against another
+    // player: the answers go on whenever the window is hidden.
     ConsoleScript script;
+    int duel = 0;
     for (long long at = 1000; at < 61000; at += 500)
-        script.Print(at, "Padawan has defeated Bob!");
-    ASSERT_TRUE(StartConsole("tray", script));
+        script.Print(at, "Kyle has defeated Bob" + std::to_string(duel++) + "!");
+    ASSERT_TRUE(StartConsole("tray", script, "Kyle"));
     Form1Driver form1 = StartMoxtrel("tray");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
+    ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
 
     form1.ClickLabel(Form1Control::Label3);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
@@ -45,7 +46,8 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     // While hidden, the rules answer the game's lines.
     const auto answers = [&] {
         const std::vector<std::string> commands = Commands();
-        return std::count(commands.begin(), commands.end(), "say Good fight, Bob!");
+        return std::count_if(commands.begin(), commands.end(),
+            [](const std::string& command) { return command.rfind("say Good fight, Bob", 0) == 0; });
     };
     const auto answeredBefore = answers();
     EXPECT_TRUE(WaitUntil([&] { return answers() > answeredBefore; }));
