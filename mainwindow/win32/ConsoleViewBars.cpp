@@ -66,9 +66,10 @@ void ConsoleViewBars::Place(const RECT& area)
     const int textBottom = area.bottom - barHeight;
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     SetWindowPos(box_, nullptr, area.left, area.top, textRight - area.left, textBottom - area.top, flags);
-    SetWindowPos(vertical_, nullptr, textRight, area.top, barWidth, textBottom - area.top, flags);
-    SetWindowPos(horizontal_, nullptr, area.left, textBottom, textRight - area.left, barHeight, flags);
-    corner_ = RECT{textRight, textBottom, area.right, area.bottom};
+    // Each bar runs one pixel into the square between them, as a box's own bars are drawn.
+    SetWindowPos(vertical_, nullptr, textRight, area.top, barWidth, textBottom + 1 - area.top, flags);
+    SetWindowPos(horizontal_, nullptr, area.left, textBottom, textRight + 1 - area.left, barHeight, flags);
+    corner_ = RECT{textRight + 1, textBottom + 1, area.right, area.bottom};
     // A moved bar draws itself whole; what it shows is compared from then on.
     verticalRedraw_ = ScrollBarRedraw();
     horizontalRedraw_ = ScrollBarRedraw();
@@ -154,6 +155,11 @@ void ConsoleViewBars::SetBar(HWND bar, const ScrollRange& range, ScrollBarRedraw
     const ThumbLook look{(shown.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) == 0, shown.xyThumbTop, shown.xyThumbBottom};
     if (redraw.NeedsDraw(look))
         InvalidateRect(bar, nullptr, TRUE);
+}
+
+HBRUSH ConsoleViewBars::ShaftBrush()
+{
+    return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 bool ConsoleViewBars::Scroll(HWND bar, int code, int thumbPosition)

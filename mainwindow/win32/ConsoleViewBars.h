@@ -27,6 +27,9 @@ public:
     void Place(const RECT& area);
     // The square between the two bars' ends, which the parent paints.
     RECT Corner() const { return corner_; }
+    // What the parent answers WM_CTLCOLORSCROLLBAR with: the plain face a box's own bars
+    // show, not the default's dotted pattern.
+    static HBRUSH ShaftBrush();
 
     // The box's text was set whole; its lines are measured again.
     void TextReplaced();

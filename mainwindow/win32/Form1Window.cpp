@@ -200,6 +200,8 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORSCROLLBAR:
+        return reinterpret_cast<LRESULT>(ConsoleViewBars::ShaftBrush());
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
@@ -348,7 +350,7 @@ void Form1Window::OnPrintClient(HDC dc)
     GetClientRect(window_.get(), &client);
     PaintForm1(dc, client, scale_, look_, Form1Fonts{font_.get(), largeFont_.get()});
     const RECT corner = consoleBars_.Corner();
-    FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE)); // between the view's two bars
+    FillRect(dc, &corner, ConsoleViewBars::ShaftBrush()); // between the view's two bars
 }
 
 RECT Form1Window::LabelRect(Form1Control label) const
