@@ -4,24 +4,29 @@
     phases.py SCRIPT PLAN RUN WINDOW_SECONDS PHASE...
 
 Writes the stand-in console's script to SCRIPT and one line per phase to PLAN:
-    NAME SETUP_MS FROM_MS PANEL FLOOR
+    NAME SETUP_MS FROM_MS PANEL FLOOR VIEWS
 SETUP_MS is when the phase's console changes begin (and the console panel is set to PANEL,
 open or closed), FROM_MS when its CPU window of WINDOW_SECONDS starts, FLOOR the floor
-probe that runs beside it (bare, poller, reader or none). All times are from the console's
-start; each run has its own random offsets for the answered lines.
+probe that runs beside it (bare, poller, reader or none), VIEWS the view floors that run
+beside it too, in a third prefix (comma-separated probe modes, or none). All times are
+from the console's start; each run has its own random offsets for the answered lines.
 """
 import random
 import sys
 
-# name: (panel, floor probe)
+# The least a view of the busy console costs: an edit box with a separate scroll bar, and
+# a window that draws the last lines itself (floor_probe's modes).
+VIEW_FLOORS = "editview,drawnview"
+
+# name: (panel, floor probe, view floors)
 PHASES = {
-    "idle_empty": ("closed", "poller"),
-    "idle_full_closed": ("closed", "poller"),
-    "idle_full_open": ("open", "bare"),
-    "busy_open": ("open", "reader"),
-    "busy_closed": ("closed", "reader"),
-    "pause": ("closed", "poller"),
-    "latency": ("closed", "none"),
+    "idle_empty": ("closed", "poller", "none"),
+    "idle_full_closed": ("closed", "poller", "none"),
+    "idle_full_open": ("open", "bare", "none"),
+    "busy_open": ("open", "reader", VIEW_FLOORS),
+    "busy_closed": ("closed", "reader", VIEW_FLOORS),
+    "pause": ("closed", "poller", "none"),
+    "latency": ("closed", "none", "none"),
 }
 
 CONSOLE_LIMIT = 32767  # past this count of printed characters a print replaces the text
@@ -45,7 +50,7 @@ def main():
         lines.append("%d print %s" % (at + 300, block))
 
     for name in names:
-        panel, floor = PHASES[name]
+        panel, floor, views = PHASES[name]
         setup = t
         if name == "idle_empty":
             lines.append("%d clear" % t)
@@ -89,10 +94,10 @@ def main():
                 lines.append("%d print Bob%d connected" % (moment, i))
                 moment += 300 + rng.randrange(100)
             frm = t + 1000
-            plan.append("%s %d %d %s %s" % (name, setup, frm, panel, floor))
+            plan.append("%s %d %d %s %s %s" % (name, setup, frm, panel, floor, views))
             t = moment + 1000
             continue
-        plan.append("%s %d %d %s %s" % (name, setup, frm, panel, floor))
+        plan.append("%s %d %d %s %s %s" % (name, setup, frm, panel, floor, views))
         t = frm + window + 2000
     lines.append("%d quit" % (t + 2000))
     lines.sort(key=lambda line: int(line.split(" ", 1)[0]))

@@ -609,7 +609,10 @@ void Form1Controller::Timer1Tick()
     if (!caretToEnd)
         return;
     view_.SetConsoleViewCaret(viewTxt_.size());
-    newTxt_ = PaneText().value_or(consoleTxt_);
+    // The compared snapshot is what the view now shows. A second read would take in a line
+    // printed since unseen: the next tick would find no change of length, set the whole
+    // text without moving the caret, and leave the view at its top, behind the console.
+    newTxt_ = consoleTxt_;
 }
 
 void Form1Controller::Timer2Tick()

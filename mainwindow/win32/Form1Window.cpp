@@ -209,11 +209,18 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        // Positions fit the 16 bits: the view holds at most the console's 32,767 characters.
+        OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
+        return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORSCROLLBAR:
+        return reinterpret_cast<LRESULT>(ConsoleViewBars::ShaftBrush());
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
@@ -254,6 +261,8 @@ bool Form1Window::CreateChildControls()
         SendMessageA(Child(Form1Control::List1), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
     // The whole console text goes into the view, past the edit box's usual limit.
     SendMessageA(Child(Form1Control::Text3), EM_SETLIMITTEXT, 0, 0);
+    if (!consoleBars_.Create(window_.get(), Child(Form1Control::Text3), LabelRect(Form1Control::Text3), instance_))
+        return false;
     // Their keys go through the controller (Tab, Enter, the command line's step), their
     // focus is reported to it, and Check1's pointer moves light it.
     for (const ControlRow& row : kForm1Controls) {
@@ -371,6 +380,8 @@ void Form1Window::OnPrintClient(HDC dc)
     RECT client{};
     GetClientRect(window_.get(), &client);
     PaintForm1(dc, client, scale_, look_, Form1Fonts{font_.get(), largeFont_.get()});
+    const RECT corner = consoleBars_.Corner();
+    FillRect(dc, &corner, ConsoleViewBars::ShaftBrush()); // between the view's two bars
     DrawLabelFocus(dc);
 }
 
@@ -500,6 +511,10 @@ void Form1Window::OnCommand(int id, int code)
     if (index < 0 || index >= static_cast<int>(kForm1ControlCount))
         return;
     const auto control = static_cast<Form1Control>(index);
+    if (control == Form1Control::Text3 && (code == EN_VSCROLL || code == EN_HSCROLL)) {
+        consoleBars_.Follow();
+        return;
+    }
     if (control == Form1Control::List1 && code == LBN_SELCHANGE) {
         controller_.List1Click(static_cast<int>(SendMessageA(Child(Form1Control::List1), LB_GETCURSEL, 0, 0)));
         return;
@@ -508,6 +523,11 @@ void Form1Window::OnCommand(int id, int code)
         if (row.control == control && row.code == code)
             (controller_.*row.handler)();
     }
+}
+
+void Form1Window::OnScroll(HWND bar, int code, int thumbPosition)
+{
+    consoleBars_.Scroll(bar, code, thumbPosition); // the view's bars are the window's only ones
 }
 
 LRESULT Form1Window::OnControlColour(HDC dc, HWND control)

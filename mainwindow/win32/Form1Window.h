@@ -3,6 +3,7 @@
 #include "mainwindow/core/Form1Controller.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1View.h"
+#include "mainwindow/win32/ConsoleViewBars.h"
 #include "mainwindow/win32/Form1Painter.h"
 #include "mainwindow/win32/HostedChatScan.h"
 #include "mainwindow/win32/RefusalBalloon.h"
@@ -101,6 +102,7 @@ private:
     void OnButtonUp(UINT message, int x, int y);
     void OnCaptureChanged();
     void OnCommand(int id, int code);
+    void OnScroll(HWND bar, int code, int thumbPosition);
     LRESULT OnControlColour(HDC dc, HWND control);
     void OnTimer(UINT_PTR id);
     void OnKeyDown(int virtualKey);
@@ -152,6 +154,7 @@ private:
     ScopedWindow window_;
     std::array<HWND, kForm1ControlCount> children_{};
     std::array<WNDPROC, kForm1ControlCount> childProcs_{}; // the subclassed ones' own procedures
+    ConsoleViewBars consoleBars_;
 
     // The pointer is held by the control under it when a button went down.
     bool buttonDown_ = false;

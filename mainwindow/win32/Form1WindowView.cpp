@@ -120,16 +120,20 @@ void Form1Window::SetText(Form1TextBox box, const std::string& text)
 {
     // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
     SetWindowTextA(BoxWindow(box), text.c_str());
+    if (box == Form1TextBox::Text3)
+        consoleBars_.TextReplaced();
 }
 
 void Form1Window::SetConsoleViewCaret(std::size_t position)
 {
     PutConsoleViewCaret(Child(Form1Control::Text3), position);
+    consoleBars_.Follow();
 }
 
 void Form1Window::AppendToConsoleView(std::size_t end, const std::string& text)
 {
     AppendToConsoleViewBox(Child(Form1Control::Text3), end, text);
+    consoleBars_.TextAppended(end);
 }
 
 void Form1Window::SetTimer1Enabled(bool enabled)

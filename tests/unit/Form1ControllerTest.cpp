@@ -1569,20 +1569,32 @@ TEST_F(Form1Test, AConsoleThatStopsAnsweringLeavesTheViewAsItWas)
     EXPECT_EQ(view.caretMoves, caretMoves + 1);
 }
 
-TEST_F(Form1Test, TheComparedSnapshotIsAFreshRead)
+TEST_F(Form1Test, ALinePrintedDuringATickBringsTheViewToTheEndOnTheNext)
 {
     console.PrintLine("a");
     Start();
     controller.ConsoleClick();
-    // The game prints after each read of one tick: the view and the current snapshot hold
-    // the first read, the compared snapshot the second.
-    desktop.afterRead = [this](int) { console.PrintLine("x"); };
+    // The game prints right after the tick's read: the view and both snapshots hold that
+    // read, and the next tick sees the change of length.
+    bool printed = false;
+    desktop.afterRead = [&](int) {
+        if (!printed) {
+            printed = true;
+            console.PrintLine("x");
+        }
+    };
     console.PrintLine("b");
     controller.Timer1Tick();
     EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\n");
     EXPECT_EQ(controller.ConsoleTxt(), "a\r\nb\r\n");
-    EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\nx\r\n");
+    EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\n");
     EXPECT_EQ(view.caret, 6u);
+
+    const int caretMoves = view.caretMoves;
+    controller.Timer1Tick();
+    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\nx\r\n");
+    EXPECT_EQ(view.caretMoves, caretMoves + 1);
+    EXPECT_EQ(view.caret, 9u);
 }
 
 // Ways of putting the view out of sight, and back.
@@ -1721,7 +1733,7 @@ TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
 // An appended text ends with the caret at the end; only a tick that moves the caret there
 // may append. When the game printed between two reads of the tick before, the text goes on
 // but its length is the compared snapshot's: that tick sets it in full, as it always did.
-TEST_F(Form1Test, ATextThatGoesOnWithoutMovingTheCaretIsSetInFull)
+TEST_F(Form1Test, ALinePrintedDuringATickIsAppendedOnTheNext)
 {
     console.PrintLine("a");
     Start();
@@ -1732,14 +1744,14 @@ TEST_F(Form1Test, ATextThatGoesOnWithoutMovingTheCaretIsSetInFull)
             console.PrintLine("x");
     };
     console.PrintLine("b");
-    controller.Timer1Tick(); // shows a, b; compares with a, b, x
+    controller.Timer1Tick(); // shows a, b and compares with them
     desktop.afterRead = [](int) {};
     journal.clear();
-    controller.Timer1Tick(); // shows a, b, x: the compared length, so the caret stays
+    controller.Timer1Tick(); // x goes on from what the view shows, and the caret follows
     EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\nx\r\n");
-    EXPECT_EQ(EntriesStartingWith("SetText Text3").size(), 1u);
-    EXPECT_TRUE(EntriesStartingWith("Append").empty());
-    EXPECT_TRUE(EntriesStartingWith("Caret").empty());
+    EXPECT_TRUE(EntriesStartingWith("SetText Text3").empty());
+    EXPECT_EQ(EntriesStartingWith("Append").size(), 1u);
+    EXPECT_EQ(EntriesStartingWith("Caret").size(), 1u);
 }
 
 // ---- scanners

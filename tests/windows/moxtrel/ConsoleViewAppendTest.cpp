@@ -26,13 +26,14 @@ namespace {
 using testing::SimConsole;
 
 // Everything a player can see of an edit box: its text, its selection, which line is at
-// the top, where the caret is drawn and both scroll bars.
+// the top, where the caret is drawn and how far it is scrolled sideways (where its first
+// character is drawn). Its scroll bars follow these.
 struct BoxLook {
     std::string text;
     DWORD selStart = 0, selEnd = 0;
     LRESULT firstLine = 0;
     LRESULT caretPoint = 0;
-    SCROLLINFO vertical{}, horizontal{};
+    LRESULT firstCharacterPoint = 0;
 };
 
 BoxLook LookOf(HWND box)
@@ -43,11 +44,7 @@ BoxLook LookOf(HWND box)
     SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&look.selStart), reinterpret_cast<LPARAM>(&look.selEnd));
     look.firstLine = SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0);
     look.caretPoint = SendMessageA(box, EM_POSFROMCHAR, look.selEnd, 0);
-    for (auto [bar, info] : {std::pair{SB_VERT, &look.vertical}, std::pair{SB_HORZ, &look.horizontal}}) {
-        info->cbSize = sizeof *info;
-        info->fMask = SIF_ALL;
-        GetScrollInfo(box, bar, info);
-    }
+    look.firstCharacterPoint = SendMessageA(box, EM_POSFROMCHAR, 0, 0);
     return look;
 }
 
@@ -58,11 +55,7 @@ void ExpectAlike(const BoxLook& whole, const BoxLook& appended)
     EXPECT_EQ(whole.selEnd, appended.selEnd);
     EXPECT_EQ(whole.firstLine, appended.firstLine);
     EXPECT_EQ(whole.caretPoint, appended.caretPoint);
-    EXPECT_EQ(whole.vertical.nPos, appended.vertical.nPos);
-    EXPECT_EQ(whole.vertical.nMax, appended.vertical.nMax);
-    EXPECT_EQ(whole.vertical.nPage, appended.vertical.nPage);
-    EXPECT_EQ(whole.horizontal.nPos, appended.horizontal.nPos);
-    EXPECT_EQ(whole.horizontal.nMax, appended.horizontal.nMax);
+    EXPECT_EQ(whole.firstCharacterPoint, appended.firstCharacterPoint);
 }
 
 // The window as far as the console view goes; the rest of the window does nothing here.

@@ -107,6 +107,14 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
     EXPECT_EQ(open.At(Px(6720), 60), kNormalColour);  // the wide window's right edge
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label7), kNormalColour)); // "Close"
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label6), kNormalColour)); // "Send"
+    // The console view's separate scroll bars look as the box's own did: a plain face in
+    // the horizontal bar's track (no dotted pattern) and in the square between the bars.
+    const RECT view = AreaOf(Form1Control::Text3);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int barMiddle = view.bottom - GetSystemMetrics(SM_CYHSCROLL) / 2;
+    EXPECT_EQ(open.At(view.left + 100, barMiddle), face);
+    EXPECT_EQ(open.At(view.left + 101, barMiddle), face);
+    EXPECT_EQ(open.At(view.right - 4, view.bottom - 4), face);
     // No game runs: the console view says so.
     EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == "Jedi Academy not found."; }))
         << (FindWindowA(kConsoleClass, nullptr) ? "another run's console is open in this Wine prefix" : "");
