@@ -82,11 +82,9 @@ public:
     void SelectAll(Form1TextBox box) override;
 
 private:
-    static constexpr UINT_PTR kTimer1 = 1;
-    static constexpr UINT_PTR kTimer2 = 2;
-    static constexpr UINT_PTR kSendTimer = 3;
+    // The window's timers, each its own id.
+    enum TimerId : UINT_PTR { kTimer1 = 1, kTimer2, kSendTimer, kRefusalTimer };
     static constexpr UINT kTimerMilliseconds = 100;
-    static constexpr UINT_PTR kRefusalTimer = 3;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
