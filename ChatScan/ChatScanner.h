@@ -33,6 +33,9 @@ public:
     // PollMember
     void OnLine(const std::string& line) override;
 
+    // Typed at once: the control does not pace. A server ignores a client's command that
+    // comes within a second of its previous one, so a host that calls these spaces them
+    // itself (Moxtrel never calls them; its own outgoing queue paces what it types).
     void Send(const std::string& text);
     void Say(const std::string& text);
 
