@@ -61,10 +61,13 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     EXPECT_EQ(end, std::strlen(kHalfTyped));
 
     // The console's echo of each Enter: the command alone, the player's line never.
-    ASSERT_TRUE(testing::PumpUntil([&session] { return !testing::TypedLines(session.Transcript()).empty(); }));
+    ASSERT_TRUE(testing::PumpUntil([&session] { return !testing::TextsOfKind(session.Transcript(), "command").empty(); }));
+    const std::vector<testing::TranscriptEntry> transcript = session.Transcript();
+    // Gone before the next test looks for a console of its own.
     session.Process().Kill();
-    EXPECT_EQ(testing::TypedLines(session.Transcript()), std::vector<std::string>{"say Hi"});
-    EXPECT_EQ(testing::TextsOfKind(session.Transcript(), "command"), std::vector<std::string>{"say Hi"});
+    EXPECT_TRUE(session.Process().WaitForExit(10000));
+    EXPECT_EQ(testing::TypedLines(transcript), std::vector<std::string>{"say Hi"});
+    EXPECT_EQ(testing::TextsOfKind(transcript, "command"), std::vector<std::string>{"say Hi"});
 }
 
 } // namespace
