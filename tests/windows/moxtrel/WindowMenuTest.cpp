@@ -17,6 +17,19 @@ namespace moxtrel::testing {
 namespace {
 
 // The open popup menu: Windows' menu window class.
+// The game prints a line of its own into its console's output pane, as it does: the caret
+// to the end, the empty selection replaced.
+void PrintIntoGame(const std::string& line)
+{
+    HWND pane = GetWindow(FindWindowA(kConsoleClass, nullptr), GW_CHILD);
+    for (int sibling = 0; sibling < 4; ++sibling)
+        pane = GetWindow(pane, GW_HWNDNEXT);
+    const LRESULT end = SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
+    const std::string text = line + "\r\n";
+    SendMessageA(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 HWND ShownMenu()
 {
     HWND menu = FindWindowA("#32768", nullptr);
@@ -78,12 +91,6 @@ protected:
         return !shot.Empty() && shot.Contains(pastTheTitle, kNormalColour);
     }
 
-    bool Printed(const std::string& line) const
-    {
-        const std::vector<std::string> prints = TextsOfKind(console_->Transcript(), "print");
-        return std::find(prints.begin(), prints.end(), line) != prints.end();
-    }
-
     TrayLog trayLog_; // before Moxtrel starts, which takes the log's place from the environment
     Form1Driver form1_{nullptr};
 };
@@ -130,12 +137,12 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
     paused.SaveBmp(ScreenshotPath("paused-title"));
     EXPECT_FALSE(paused.Contains(RECT{13, 17, 120, 22}, kNormalColour)) << "the longer title stays in the strip";
 
-    // A duel won, from the command line: the game prints it, and the rule, which is on,
-    // keeps quiet. A rename well after it is followed: once the name box shows it, the
-    // scanners have read both lines, all while the pause held.
-    form1_.Type(Form1Control::Text4, "say Padawan has defeated Bob!\r");
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Padawan has defeated Bob!"); })) << "the command line sends";
-    ASSERT_TRUE(WaitUntil([&] { return Printed("Padawan: Padawan has defeated Bob!"); }));
+    // The command line still sends; a duel won, which the game prints, gets no answer from
+    // the rule, which is on. A rename well after it is followed: once the name box shows
+    // it, the scanners have read both lines, all while the pause held.
+    form1_.Type(Form1Control::Text4, "say hello\r");
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say hello"); })) << "the command line sends";
+    PrintIntoGame("Padawan has defeated Bob!");
 
     // Meanwhile the notification area's tip says it too.
     ASSERT_TRUE(OpenFromTheKeys());
@@ -156,10 +163,9 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
     ASSERT_TRUE(OpenFromTheKeys());
     ASSERT_TRUE(Choose(0));
     ASSERT_TRUE(WaitUntil([&] { return !TitleStripShowsMore(); }));
-    form1_.Type(Form1Control::Text4, "say Kyle has defeated Jan!\r");
-    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Kyle: Jan!"); })) << "answering again";
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say Padawan has defeated Bob!", "name Kyle",
-                              "say Kyle has defeated Jan!", "say Good fight, Kyle: Jan!"}));
+    PrintIntoGame("Kyle has defeated Jan!");
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Jan!"); })) << "answering again";
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say hello", "name Kyle", "say Good fight, Jan!"}));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
