@@ -658,8 +658,6 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
     lineOrigin_ = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
     if (lineOrigin_ == LineOrigin::Player)
         OnPlayersOwnCommand();
-    if (lineOrigin_ == LineOrigin::Other)
-        AskAgainForAMissedName();
 }
 
 void Form1Controller::AskAgainForAMissedName()
@@ -682,8 +680,12 @@ void Form1Controller::ForwardChatScan(int scanner, ChatScanHandler handler, cons
     if (ended_)
         return;
     ClassifyOnNewRound(scanner, chatLine);
-    if (lineOrigin_ == LineOrigin::Other)
+    if (lineOrigin_ == LineOrigin::Other) {
         (responder_.*handler)(chatLine);
+        // After the name tracking: the line may be the reply itself.
+        if (!ended_)
+            AskAgainForAMissedName();
+    }
     if (ended_)
         return;
     ShowUserName();

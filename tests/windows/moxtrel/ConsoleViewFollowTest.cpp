@@ -109,7 +109,7 @@ protected:
 
 TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEveryScroll)
 {
-    ASSERT_TRUE(StartConsole("view-follow", ConsoleScript()));
+    ASSERT_TRUE(StartConsole("view-follow", ConsoleScript().FloodGuard(0, 0))); // every say comes back
     Form1Driver form1 = StartMoxtrel("view-follow");
     ASSERT_TRUE(form1.Window());
     form1.ClickLabel(Form1Control::Label5);
