@@ -63,9 +63,11 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     // The console's echo of each Enter: the command alone, the player's line never.
     ASSERT_TRUE(testing::PumpUntil([&session] { return !testing::TextsOfKind(session.Transcript(), "command").empty(); }));
     const std::vector<testing::TranscriptEntry> transcript = session.Transcript();
-    // Gone before the next test looks for a console of its own.
-    session.Process().Kill();
+    // Closed as a player closes it, and gone before the next test looks for a console of
+    // its own: a killed process's window may outlive it for a while under Wine.
+    PostMessageA(console, WM_CLOSE, 0, 0);
     EXPECT_TRUE(session.Process().WaitForExit(10000));
+    EXPECT_TRUE(testing::PumpUntil([console] { return !IsWindow(console); }));
     EXPECT_EQ(testing::TypedLines(transcript), std::vector<std::string>{"say Hi"});
     EXPECT_EQ(testing::TextsOfKind(transcript, "command"), std::vector<std::string>{"say Hi"});
 }
