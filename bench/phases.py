@@ -90,9 +90,11 @@ def main():
         elif name == "latency":
             lines.append("%d clear" % t)
             moment = t + 1000
-            for i in range(200):  # random offsets against the 100 ms poll
+            # Random offsets against the 100 ms poll; each line more than the server's
+            # spacing after the last, so that its answer finds nothing queued.
+            for i in range(100):
                 lines.append("%d print Bob%d connected" % (moment, i))
-                moment += 300 + rng.randrange(100)
+                moment += 1300 + rng.randrange(100)
             frm = t + 1000
             plan.append("%s %d %d %s %s %s" % (name, setup, frm, panel, floor, views))
             t = moment + 1000
