@@ -1,7 +1,9 @@
 #include "consolebridge/JAConsole.h"
 
+#include "consolebridge/ConsoleWindowClass.h"
+#include "consolebridge/JAConsoleParts.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace moxtrel::JAConsole {
 
@@ -26,17 +28,7 @@ WindowHandle FindConsoleOutputPane(Desktop& desktop)
     return window;
 }
 
-std::string HandleText(WindowHandle window)
-{
-    return std::to_string(window);
-}
-
 namespace {
-
-WindowHandle HandleOf(const std::string& handleText)
-{
-    return static_cast<WindowHandle>(std::strtoul(handleText.c_str(), nullptr, 10));
-}
 
 // The text of a window whose length was just asked: sized from that length, so the
 // whole text comes back in one piece; text the game appends in between is cut off at
@@ -63,13 +55,6 @@ std::optional<std::size_t> TextLength(Desktop& desktop, WindowHandle window)
 
 } // namespace
 
-std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText)
-{
-    const WindowHandle window = HandleOf(handleText);
-    const std::optional<std::size_t> length = TextLength(desktop, window);
-    return length ? ReadTextOfLength(desktop, window, *length).value_or(std::string()) : std::string();
-}
-
 PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeText)
 {
     PaneReading reading;
@@ -94,24 +79,6 @@ std::string GetLastLine(const std::string& text)
     const std::size_t previousBreak = lastBreak == 0 ? std::string::npos : text.rfind(kLineBreak, lastBreak - 1);
     const std::size_t start = previousBreak == std::string::npos ? 0 : previousBreak + 2;
     return text.substr(start, lastBreak - start);
-}
-
-std::string& PendingCommand()
-{
-    thread_local std::string pending;
-    return pending;
-}
-
-SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command)
-{
-    const WindowHandle console = FindConsoleWindow(desktop);
-    if (console == 0)
-        return SendOutcome::NoConsole;
-    PendingCommand() = command;
-    SendOutcome outcome = SendOutcome::NoConsole;
-    desktop.EnumChildWindows(
-        console, [&desktop, &outcome](WindowHandle child) { return EnumConsoleChild(desktop, child, outcome) != 0; });
-    return outcome;
 }
 
 namespace {
@@ -142,27 +109,44 @@ SendOutcome TypeKeepingTheLine(Desktop& desktop, WindowHandle box, const char* b
     return SendOutcome::Typed;
 }
 
-} // namespace
-
-int EnumConsoleChild(Desktop& desktop, WindowHandle child, SendOutcome& outcome)
+// One step of the walk: true to go on with the next child.
+bool VisitConsoleChild(Desktop& desktop, WindowHandle child, CommandWalk& walk)
 {
     std::string buffer(kWindowTextBuffer, ' ');
     desktop.ReadWindowText(child, buffer);
     if (!StripAtNull(buffer).empty())
-        return 0;
-    const auto bytes = ToAnsiBytes(PendingCommand());
+        return false;
+    const auto bytes = ToAnsiBytes(walk.pending);
     if (!bytes) {
-        outcome = SendOutcome::Refused; // nothing is typed
-        return 0;
+        walk.outcome = SendOutcome::Refused; // nothing is typed
+        return false;
     }
-    const bool first = outcome == SendOutcome::NoConsole;
+    const bool first = walk.outcome == SendOutcome::NoConsole;
     const SendOutcome typed = TypeKeepingTheLine(desktop, child, bytes->data());
     if (first)
-        outcome = typed;
+        walk.outcome = typed;
     if (typed != SendOutcome::Typed)
-        return 0;
-    PendingCommand().clear();
-    return 1;
+        return false;
+    walk.pending.clear();
+    return true;
+}
+
+} // namespace
+
+void WalkConsoleChildren(Desktop& desktop, WindowHandle console, CommandWalk& walk)
+{
+    desktop.EnumChildWindows(
+        console, [&desktop, &walk](WindowHandle child) { return VisitConsoleChild(desktop, child, walk); });
+}
+
+SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command)
+{
+    const WindowHandle console = FindConsoleWindow(desktop);
+    if (console == 0)
+        return SendOutcome::NoConsole;
+    CommandWalk walk{command};
+    WalkConsoleChildren(desktop, console, walk);
+    return walk.outcome;
 }
 
 bool ConsoleAnswers(Desktop& desktop)

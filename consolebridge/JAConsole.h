@@ -1,32 +1,18 @@
 #pragma once
 
-#include "consolebridge/ConsoleWindowClass.h"
 #include "platform/Desktop.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 // The console bridge: the system's only contact with the game. It finds the game's
 // console window, reads its output pane and types commands into its input line, through
 // window messages alone. Every operation looks the windows up again.
 namespace moxtrel::JAConsole {
 
-// The longest command ToAnsiBytes accepts: its length is a signed 16-bit count.
-constexpr std::size_t kMaxCommandChars = 32767;
-// The buffer a child's window text is read into: up to 259 characters and the terminator.
-constexpr std::size_t kWindowTextBuffer = 260;
-
 WindowHandle FindConsoleWindow(Desktop& desktop);
-// The console's fifth child in the platform's order, or 0.
-WindowHandle FindConsoleOutputPane(Desktop& desktop);
-
-// A window handle written in decimal digits; the absent window is "0".
-std::string HandleText(WindowHandle window);
-// The window's whole text, read in one piece; empty for the handle "0", and empty when
-// the window does not answer.
-std::string GetWindowTextOf(Desktop& desktop, const std::string& handleText);
 
 // The console's output pane as one read found it.
 struct PaneReading {
@@ -63,17 +49,5 @@ SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command);
 // Whether the console's window answers a harmless message now; a missing console has
 // nothing to wait for and counts as answering.
 bool ConsoleAnswers(Desktop& desktop);
-// One step of the walk over the console's children: 1 to go on, 0 to end the walk. The
-// first child typed into sets the outcome.
-int EnumConsoleChild(Desktop& desktop, WindowHandle child, SendOutcome& outcome);
-
-// The text before its first NUL character, or the whole text.
-std::string StripAtNull(const std::string& text);
-// The command's bytes and a terminating 0; nothing for a command longer than
-// kMaxCommandChars, which is then refused.
-std::optional<std::vector<char>> ToAnsiBytes(const std::string& text);
-
-// The command waiting to be typed during one walk; one per thread.
-std::string& PendingCommand();
 
 } // namespace moxtrel::JAConsole

@@ -1,6 +1,7 @@
 #include "ChatScan/ChatScanLayout.h"
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/PollGroup.h"
+#include "consolebridge/JAConsole.h"
 #include "platform/WindowMessages.h"
 #include "SimConsole.h"
 

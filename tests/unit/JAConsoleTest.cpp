@@ -1,11 +1,11 @@
+#include "consolebridge/ConsoleWindowClass.h"
 #include "consolebridge/JAConsole.h"
+#include "consolebridge/JAConsoleParts.h"
 #include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
 #include "SimConsole.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace moxtrel {
 namespace {
@@ -18,8 +18,7 @@ TEST(ConsoleWindowAccess, AbsentGameGivesZeroAndEmptyText)
     SimDesktop desktop;
     EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), 0u);
     EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), 0u);
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, "0"), "");
-    EXPECT_EQ(JAConsole::HandleText(0), "0");
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, std::string());
 }
 
 TEST(ConsoleWindowAccess, PaneIsTheFifthChildByClassAlone)
@@ -31,7 +30,7 @@ TEST(ConsoleWindowAccess, PaneIsTheFifthChildByClassAlone)
     EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), console.pane);
 
     console.Print("hello\r\n");
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(console.pane)), "hello\r\n");
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, std::string("hello\r\n"));
 }
 
 TEST(ConsoleWindowAccess, FewerThanFiveChildrenGivesNoPane)
@@ -53,8 +52,7 @@ TEST(ConsoleWindowAccess, ClosedAndReopenedConsoleIsFoundAfresh)
     console.Open();
     console.Print("again\r\n");
     EXPECT_NE(console.pane, firstPane);
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop))),
-        "again\r\n");
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, std::string("again\r\n"));
 }
 
 TEST(ConsoleWindowAccess, WholeTextIsReadInOnePieceSizedByItsLength)
@@ -64,7 +62,7 @@ TEST(ConsoleWindowAccess, WholeTextIsReadInOnePieceSizedByItsLength)
     const std::string full(32767, 'x');
     console.Print(full);
     desktop.ClearLog();
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(console.pane)), full);
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, full);
     ASSERT_EQ(desktop.Log().size(), 2u);
     EXPECT_EQ(desktop.Log()[0].message, msg::kGetTextLength);
     EXPECT_EQ(desktop.Log()[1].message, msg::kGetText);
@@ -133,7 +131,9 @@ TEST_F(CommandInjection, FirstEmptyChildIsReadThenGetsTheBytesThenEnterAndTheWal
 {
     const WindowHandle input = Child(Kind::Edit, "");
     const WindowHandle copy = Child(Kind::Button, "Copy");
-    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::Typed);
+    JAConsole::CommandWalk walk{"say Hi"};
+    JAConsole::WalkConsoleChildren(desktop, console, walk);
+    EXPECT_EQ(walk.outcome, JAConsole::SendOutcome::Typed);
 
     const auto sent = SentTo(input);
     ASSERT_EQ(sent.size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(CommandInjection, FirstEmptyChildIsReadThenGetsTheBytesThenEnterAndTheWal
     EXPECT_EQ(sent[2].wParam, 13u);
     EXPECT_EQ(sent[2].lParam, 1);
     EXPECT_TRUE(SentTo(copy).empty());
-    EXPECT_EQ(JAConsole::PendingCommand(), "");
+    EXPECT_EQ(walk.pending, "");
 }
 
 TEST_F(CommandInjection, FurtherEmptyChildrenGetAnEmptyTextAndEnter)
@@ -171,9 +171,11 @@ TEST_F(CommandInjection, NothingIsTypedWhenTheFirstChildHasText)
 {
     Child(Kind::Button, "Copy");
     Child(Kind::Edit, "");
-    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::NoConsole);
+    JAConsole::CommandWalk walk{"say Hi"};
+    JAConsole::WalkConsoleChildren(desktop, console, walk);
+    EXPECT_EQ(walk.outcome, JAConsole::SendOutcome::NoConsole);
     EXPECT_TRUE(desktop.Log().empty());
-    EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
+    EXPECT_EQ(walk.pending, "say Hi");
 }
 
 TEST_F(CommandInjection, EmptyCommandPressesEnterOnAnEmptyLine)
@@ -288,19 +290,8 @@ TEST(ConsoleWindowAccessHang, AConsoleThatDoesNotAnswerIsNotAnEmptyOne)
 TEST(CommandInjectionAbsent, NoConsoleStartsNoWalk)
 {
     SimDesktop desktop;
-    JAConsole::PendingCommand() = "before";
     EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), JAConsole::SendOutcome::NoConsole);
     EXPECT_TRUE(desktop.Log().empty());
-    EXPECT_EQ(JAConsole::PendingCommand(), "before");
-}
-
-TEST(CommandInjectionThreads, PendingCommandBelongsToItsThread)
-{
-    JAConsole::PendingCommand() = "main thread";
-    std::string seen = "unset";
-    std::thread([&seen] { seen = JAConsole::PendingCommand(); JAConsole::PendingCommand() = "other"; }).join();
-    EXPECT_EQ(seen, "");
-    EXPECT_EQ(JAConsole::PendingCommand(), "main thread");
 }
 
 TEST(CommandInjectionConsole, TheGameSeesTheCommandAndEchoesIt)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "consolebridge/JAConsole.h"
+#include "consolebridge/ConsoleWindowClass.h"
 #include "platform/sim/SimDesktop.h"
 
 #include <string>

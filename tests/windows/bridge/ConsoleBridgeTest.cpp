@@ -1,6 +1,7 @@
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/PollGroup.h"
 #include "consolebridge/JAConsole.h"
+#include "consolebridge/JAConsoleParts.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
 #include "tools/harness/win32/MessagePump.h"
@@ -45,18 +46,19 @@ TEST_F(ConsoleBridge, FindsTheConsoleAndItsFifthChildAsThePane)
     EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), win32::FromHwnd(console->Window()));
     EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), win32::FromHwnd(console->OutputPane()));
     console->PrintLine("Bob connected");
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop))),
-        console->PaneText());
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, console->PaneText());
 }
 
 TEST_F(ConsoleBridge, TheWalkTypesIntoTheInputLineAndStopsAtCopy)
 {
     console->SetServerRules(standin::ListenServer);
-    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    JAConsole::CommandWalk walk{"say Hi"};
+    JAConsole::WalkConsoleChildren(desktop, JAConsole::FindConsoleWindow(desktop), walk);
+    EXPECT_EQ(walk.outcome, JAConsole::SendOutcome::Typed);
     // The game echoes the line before the Enter returns.
     EXPECT_EQ(console->PaneText(), "]say Hi\r\n");
     EXPECT_EQ(GetWindowTextLengthA(console->InputLine()), 0);
-    EXPECT_EQ(JAConsole::PendingCommand(), "");
+    EXPECT_EQ(walk.pending, "");
     // The stand-in executes typed commands on its next frame.
     testing::PumpMessagesFor(100);
     EXPECT_EQ(CommandsOf(*console), std::vector<std::string>{"say Hi"});
@@ -70,24 +72,24 @@ TEST_F(ConsoleBridge, AConsoleInItsErrorStateGetsNothingTyped)
     EXPECT_NE(fifth, 0u);
     EXPECT_NE(fifth, win32::FromHwnd(console->OutputPane()));
     EXPECT_EQ(ClassOf(fifth), "Static");
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(fifth)), "Fatal error: out of memory");
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, std::string("Fatal error: out of memory"));
 
     const std::string before = console->PaneText();
-    JAConsole::SendConsoleCommand(desktop, "say Hi");
+    JAConsole::CommandWalk walk{"say Hi"};
+    JAConsole::WalkConsoleChildren(desktop, JAConsole::FindConsoleWindow(desktop), walk);
+    EXPECT_EQ(walk.outcome, JAConsole::SendOutcome::NoConsole);
     // The stand-in executes typed commands on its next frame.
     testing::PumpMessagesFor(100);
     EXPECT_TRUE(CommandsOf(*console).empty());
     EXPECT_EQ(console->PaneText(), before);
-    EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
+    EXPECT_EQ(walk.pending, "say Hi");
 }
 
 TEST_F(ConsoleBridge, ReadsLongLinesAndAFullConsoleInOnePiece)
 {
     const std::string line(300, 'q');
     console->PrintLine(line);
-    EXPECT_EQ(JAConsole::GetLastLine(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(
-                  JAConsole::FindConsoleOutputPane(desktop)))),
-        line);
+    EXPECT_EQ(JAConsole::GetLastLine(JAConsole::ReadConsolePane(desktop).text.value_or("")), line);
 
     console->Clear();
     // 32,767 characters in the pane: lines of 98 and a break, then the rest. The game
@@ -105,8 +107,7 @@ TEST_F(ConsoleBridge, ReadsLongLinesAndAFullConsoleInOnePiece)
     for (std::size_t at = 0; at < printed.size(); at += 5000)
         console->Print(printed.substr(at, 5000));
     ASSERT_EQ(console->PaneText().size(), 32767u);
-    const std::string read =
-        JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(JAConsole::FindConsoleOutputPane(desktop)));
+    const std::string read = JAConsole::ReadConsolePane(desktop).text.value_or("");
     EXPECT_EQ(read, full);
     EXPECT_EQ(JAConsole::GetLastLine(read), last);
 }
@@ -129,7 +130,7 @@ TEST_F(ConsoleBridge, AConsoleClosedAndOpenedAgainIsFoundAfresh)
     console->Close();
     EXPECT_EQ(JAConsole::FindConsoleWindow(desktop), 0u);
     EXPECT_EQ(JAConsole::FindConsoleOutputPane(desktop), 0u);
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, "0"), "");
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, std::string());
     JAConsole::SendConsoleCommand(desktop, "say nobody hears");
 
     console = std::make_unique<StandinConsole>("Padawan", true);
@@ -137,7 +138,7 @@ TEST_F(ConsoleBridge, AConsoleClosedAndOpenedAgainIsFoundAfresh)
     const WindowHandle pane = JAConsole::FindConsoleOutputPane(desktop);
     EXPECT_EQ(pane, win32::FromHwnd(console->OutputPane()));
     EXPECT_NE(pane, firstPane);
-    EXPECT_EQ(JAConsole::GetWindowTextOf(desktop, JAConsole::HandleText(pane)), "back\r\n");
+    EXPECT_EQ(JAConsole::ReadConsolePane(desktop).text, std::string("back\r\n"));
 }
 
 TEST_F(ConsoleBridge, ScannerReportsThroughRealMessagesAndNeverItsOwnEcho)
