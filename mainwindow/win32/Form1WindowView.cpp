@@ -228,7 +228,7 @@ void Form1Window::NotifyIcon(TrayCommand command, const TrayIcon& icon)
 
 void Form1Window::EndProgram()
 {
-    // At once, also from inside a rule's pause: nothing of the window runs after this.
+    // At once, from inside the message that ended it: nothing of the window runs after this.
     ExitProcess(0);
 }
 
