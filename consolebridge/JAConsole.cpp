@@ -11,6 +11,8 @@ namespace {
 constexpr unsigned kCarriageReturn = 13;
 constexpr std::intptr_t kKeyDataOnce = 1; // repeat count 1, no flags
 constexpr char kLineBreak[] = "\r\n";
+// The buffer a child's window text is read into: up to 259 characters and the terminator.
+constexpr std::size_t kWindowTextBuffer = 260;
 } // namespace
 
 WindowHandle FindConsoleWindow(Desktop& desktop)

@@ -13,8 +13,6 @@ namespace moxtrel::JAConsole {
 
 // The longest command ToAnsiBytes accepts: its length is a signed 16-bit count.
 constexpr std::size_t kMaxCommandChars = 32767;
-// The buffer a child's window text is read into: up to 259 characters and the terminator.
-constexpr std::size_t kWindowTextBuffer = 260;
 
 // The console's fifth child in the platform's order, or 0.
 WindowHandle FindConsoleOutputPane(Desktop& desktop);
@@ -27,8 +25,9 @@ struct CommandWalk {
     std::string pending;
     SendOutcome outcome = SendOutcome::NoConsole;
 };
-// The walk over the console window's children, in the platform's order; it ends at the
-// first child with a text, or at one that did not take what it was given.
+// The walk over the console window's children, in the platform's order. It ends at the
+// first child with a text, or where nothing could be typed: a command too long, or a
+// child that did not take it in time.
 void WalkConsoleChildren(Desktop& desktop, WindowHandle console, CommandWalk& walk);
 
 // The text before its first NUL character, or the whole text.
