@@ -280,7 +280,8 @@ HWND Form1Window::CreateChildControl(const ControlRow& row)
 
 void Form1Window::Subclass(HWND child)
 {
-    win32::Subclass<Form1Window, &Form1Window::HandleChildMessage>(child, this);
+    const auto index = static_cast<std::size_t>(GetDlgCtrlID(child) - kFirstControlId);
+    win32::Subclass<Form1Window, &Form1Window::HandleChildMessage>(child, this, childLinks_[index]);
 }
 
 bool Form1Window::CreateChatScans()

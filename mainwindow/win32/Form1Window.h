@@ -150,6 +150,7 @@ private:
     ScopedIcon bigIcon_;
     ScopedIcon smallIcon_;
 
+    std::array<SubclassLink, kForm1ControlCount> childLinks_{}; // the children's, outliving them
     ScopedWindow window_;
     std::array<HWND, kForm1ControlCount> children_{};
     ConsoleViewBars consoleBars_;

@@ -61,62 +61,58 @@ private:
     }
 };
 
-// A subclassed window's own procedure, kept with the window as a property under the name
-// of its character set: a Unicode control is subclassed and called in Unicode, so that it
-// still holds every character typed or pasted, an ANSI one in ANSI.
-namespace subclassing {
-
-constexpr char kUnicodeProcedure[] = "MoxtrelOwnProcedureW";
-constexpr char kAnsiProcedure[] = "MoxtrelOwnProcedureA";
-
-struct OwnProcedure {
-    WNDPROC procedure = nullptr;
+// What a subclassed window needs while it is behind a procedure of ours, kept by its
+// owner for as long as the window lives; the window's user data points at it. The own
+// procedure is called in the character set the window had: a Unicode control stays one,
+// so that it still holds every character typed or pasted, an ANSI one stays ANSI.
+struct SubclassLink {
+    void* owner = nullptr;
+    WNDPROC own = nullptr;
     bool unicode = false;
 
-    LRESULT Call(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+    LRESULT CallOwn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
     {
-        if (!procedure)
-            return unicode ? DefWindowProcW(window, message, wParam, lParam)
-                           : DefWindowProcA(window, message, wParam, lParam);
-        return unicode ? CallWindowProcW(procedure, window, message, wParam, lParam)
-                       : CallWindowProcA(procedure, window, message, wParam, lParam);
+        return unicode ? CallWindowProcW(own, window, message, wParam, lParam)
+                       : CallWindowProcA(own, window, message, wParam, lParam);
     }
 };
 
-inline WNDPROC ProcedureFrom(HANDLE property)
+namespace subclassing {
+
+inline SubclassLink* LinkOf(HWND window)
 {
-    return reinterpret_cast<WNDPROC>(reinterpret_cast<INT_PTR>(property));
+    return reinterpret_cast<SubclassLink*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-inline OwnProcedure OwnProcedureOf(HWND window)
+inline void SetProcedure(HWND window, bool unicode, WNDPROC procedure)
 {
-    if (HANDLE unicode = GetPropA(window, kUnicodeProcedure))
-        return {ProcedureFrom(unicode), true};
-    return {ProcedureFrom(GetPropA(window, kAnsiProcedure)), false};
+    const auto value = reinterpret_cast<LONG_PTR>(procedure);
+    if (unicode)
+        SetWindowLongPtrW(window, GWLP_WNDPROC, value);
+    else
+        SetWindowLongPtrA(window, GWLP_WNDPROC, value);
 }
 
 } // namespace subclassing
 
-// Gives a subclassed window its own procedure back and clears what Subclass left with
-// it: the owner in its user data and the kept procedure.
+// Gives a subclassed window its own procedure back and clears what Subclass left: the
+// link in the window's user data and the link itself.
 inline void Unsubclass(HWND window)
 {
-    const subclassing::OwnProcedure own = subclassing::OwnProcedureOf(window);
-    if (!own.procedure)
+    SubclassLink* link = subclassing::LinkOf(window);
+    if (!link)
         return;
-    const auto procedure = reinterpret_cast<LONG_PTR>(own.procedure);
-    if (own.unicode)
-        SetWindowLongPtrW(window, GWLP_WNDPROC, procedure);
-    else
-        SetWindowLongPtrA(window, GWLP_WNDPROC, procedure);
-    RemovePropA(window, own.unicode ? subclassing::kUnicodeProcedure : subclassing::kAnsiProcedure);
+    subclassing::SetProcedure(window, link->unicode, link->own);
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    *link = SubclassLink{};
 }
 
 // What a subclassed window's own procedure makes of a message its owner passes on.
 inline LRESULT CallOwnProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return subclassing::OwnProcedureOf(window).Call(window, message, wParam, lParam);
+    if (const SubclassLink* link = subclassing::LinkOf(window))
+        return link->CallOwn(window, message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 namespace subclassing {
@@ -127,34 +123,30 @@ namespace subclassing {
 template <typename Owner, LRESULT (Owner::*Handle)(HWND, UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (owner && message != WM_NCDESTROY)
-        return (owner->*Handle)(window, message, wParam, lParam);
-    const OwnProcedure own = OwnProcedureOf(window);
-    if (message == WM_NCDESTROY)
-        Unsubclass(window);
-    return own.Call(window, message, wParam, lParam);
+    const SubclassLink* link = LinkOf(window);
+    if (!link)
+        return DefWindowProcA(window, message, wParam, lParam);
+    if (message != WM_NCDESTROY)
+        return (static_cast<Owner*>(link->owner)->*Handle)(window, message, wParam, lParam);
+    const SubclassLink last = *link;
+    Unsubclass(window);
+    return last.CallOwn(window, message, wParam, lParam);
 }
 
 } // namespace subclassing
 
 // Puts a window of another class (a system control) behind Owner's Handle, which sees
-// each of its messages first, up to WM_NCDESTROY (see subclassing::Procedure). A window
-// whose own procedure cannot be kept is left as it is.
+// each of its messages first, up to WM_NCDESTROY (see subclassing::Procedure); `link`
+// is the owner's, and outlives the window.
 template <typename Owner, LRESULT (Owner::*Handle)(HWND, UINT, WPARAM, LPARAM)>
-void Subclass(HWND window, Owner* owner)
+void Subclass(HWND window, Owner* owner, SubclassLink& link)
 {
-    const bool unicode = IsWindowUnicode(window) != FALSE;
-    const LONG_PTR own = unicode ? GetWindowLongPtrW(window, GWLP_WNDPROC) : GetWindowLongPtrA(window, GWLP_WNDPROC);
-    if (!own || !SetPropA(window, unicode ? subclassing::kUnicodeProcedure : subclassing::kAnsiProcedure,
-                    reinterpret_cast<HANDLE>(own)))
-        return;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
-    const auto procedure = reinterpret_cast<LONG_PTR>(&subclassing::Procedure<Owner, Handle>);
-    if (unicode)
-        SetWindowLongPtrW(window, GWLP_WNDPROC, procedure);
-    else
-        SetWindowLongPtrA(window, GWLP_WNDPROC, procedure);
+    link.owner = owner;
+    link.unicode = IsWindowUnicode(window) != FALSE;
+    link.own = reinterpret_cast<WNDPROC>(
+        link.unicode ? GetWindowLongPtrW(window, GWLP_WNDPROC) : GetWindowLongPtrA(window, GWLP_WNDPROC));
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&link));
+    subclassing::SetProcedure(window, link.unicode, &subclassing::Procedure<Owner, Handle>);
 }
 
 } // namespace moxtrel::win32

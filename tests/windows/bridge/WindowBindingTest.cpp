@@ -90,7 +90,8 @@ TEST_P(SubclassCharacterSet, TheControlKeepsItsCharacterSetAndEveryCharacterReac
                          : CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(box, nullptr);
     RecordingOwner owner;
-    Subclass<RecordingOwner, &RecordingOwner::Handle>(box, &owner);
+    SubclassLink link;
+    Subclass<RecordingOwner, &RecordingOwner::Handle>(box, &owner, link);
 
     EXPECT_EQ(IsWindowUnicode(box) != FALSE, c.unicode);
     if (c.unicode)
@@ -115,20 +116,13 @@ INSTANTIATE_TEST_SUITE_P(BothSets, SubclassCharacterSet,
     [](const ::testing::TestParamInfo<CharacterSetCase>& info) { return std::string(info.param.name); });
 
 // A window class of our own standing in for a system control: what its procedure still
-// finds of the subclass at its last message.
-struct LeftAtLastMessage {
-    LONG_PTR userData = -1;
-    bool keptProcedure = true;
-};
-LeftAtLastMessage leftAtLastMessage;
+// finds in its user data at its last message.
+LONG_PTR userDataAtLastMessage = -1;
 
 LRESULT CALLBACK PlainControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
-        leftAtLastMessage.userData = GetWindowLongPtrA(window, GWLP_USERDATA);
-        leftAtLastMessage.keptProcedure = GetPropA(window, subclassing::kAnsiProcedure) != nullptr ||
-            GetPropA(window, subclassing::kUnicodeProcedure) != nullptr;
-    }
+    if (message == WM_NCDESTROY)
+        userDataAtLastMessage = GetWindowLongPtrA(window, GWLP_USERDATA);
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -144,14 +138,16 @@ TEST(Subclass, ADestroyedControlLeavesItsOwnerAtItsLastMessageWithItsDataCleared
         plain.hInstance, nullptr);
     ASSERT_NE(control, nullptr);
     RecordingOwner owner;
-    Subclass<RecordingOwner, &RecordingOwner::Handle>(control, &owner);
+    SubclassLink link;
+    Subclass<RecordingOwner, &RecordingOwner::Handle>(control, &owner, link);
     SendMessageA(control, WM_NULL, 0, 0);
     ASSERT_EQ(owner.messages, std::vector<UINT>{WM_NULL});
 
     DestroyWindow(control);
     EXPECT_EQ(owner.messages.back(), static_cast<UINT>(WM_DESTROY)) << "the last message goes to the control alone";
-    EXPECT_EQ(leftAtLastMessage.userData, 0);
-    EXPECT_FALSE(leftAtLastMessage.keptProcedure);
+    EXPECT_EQ(userDataAtLastMessage, 0);
+    EXPECT_EQ(link.owner, nullptr);
+    EXPECT_EQ(link.own, nullptr);
     UnregisterClassA(plain.lpszClassName, plain.hInstance);
 }
 
@@ -161,7 +157,8 @@ TEST(Subclass, UnsubclassedTheControlIsItsOwnAgain)
     ASSERT_NE(box, nullptr);
     const LONG_PTR own = GetWindowLongPtrA(box, GWLP_WNDPROC);
     RecordingOwner owner;
-    Subclass<RecordingOwner, &RecordingOwner::Handle>(box, &owner);
+    SubclassLink link;
+    Subclass<RecordingOwner, &RecordingOwner::Handle>(box, &owner, link);
     ASSERT_NE(GetWindowLongPtrA(box, GWLP_WNDPROC), own);
 
     Unsubclass(box);

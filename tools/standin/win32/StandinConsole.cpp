@@ -326,7 +326,7 @@ void StandinConsole::OnEnter()
 
 void StandinConsole::SubclassInputLine()
 {
-    win32::Subclass<StandinConsole, &StandinConsole::HandleInputLineMessage>(inputLine_, this);
+    win32::Subclass<StandinConsole, &StandinConsole::HandleInputLineMessage>(inputLine_, this, inputLineLink_);
 }
 
 void StandinConsole::CopyOutput()

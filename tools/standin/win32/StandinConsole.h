@@ -91,6 +91,7 @@ private:
     void PrintArrived();
     long long Now() const;
 
+    win32::SubclassLink inputLineLink_; // outlives the input line
     win32::ScopedWindow window_;
     HWND inputLine_ = nullptr;
     HWND outputPane_ = nullptr;
