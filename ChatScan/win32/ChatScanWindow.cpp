@@ -1,30 +1,15 @@
 #include "ChatScan/win32/ChatScanWindow.h"
-#include "platform/win32/WindowBinding.h"
 
 #include "ChatScan/win32/ChatScanPainter.h"
 #include "platform/win32/com/ComModule.h"
 
 namespace moxtrel::scopewell {
 
-namespace {
-
-bool RegisterWindowClass(WNDPROC proc)
-{
-    WNDCLASSEXA windowClass{};
-    windowClass.lpfnWndProc = proc;
-    windowClass.hInstance = win32::com::ThisModule();
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ChatScanWindow::kClassName;
-    return win32::RegisterWindowClassOnce(windowClass);
-}
-
-} // namespace
-
 bool ChatScanWindow::Create(HWND parent, const RECT& position)
 {
     if (window_)
         return true;
-    if (!RegisterWindowClass(&WindowProc))
+    if (!RegisterWindowClass(win32::com::ThisModule(), kClassName))
         return false;
     HWND window = CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, position.left,
                                   position.top, position.right - position.left, position.bottom - position.top,
@@ -38,25 +23,22 @@ void ChatScanWindow::UnregisterWindowClass()
     UnregisterClassA(kClassName, win32::com::ThisModule());
 }
 
-LRESULT CALLBACK ChatScanWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ChatScanWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = win32::BoundWindowObject<ChatScanWindow>(window, message, lParam);
-    if (self) {
-        switch (message) {
-        case WM_ERASEBKGND:
-            return 1; // the paint covers every pixel
-        case WM_PAINT:
-            self->OnPaint(window);
-            return 0;
-        case WM_PRINTCLIENT:
-            self->OnPrintClient(window, reinterpret_cast<HDC>(wParam));
-            return 0;
-        case WM_NCDESTROY:
-            self->OnNcDestroy();
-            break;
-        default:
-            break;
-        }
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // the paint covers every pixel
+    case WM_PAINT:
+        OnPaint(window);
+        return 0;
+    case WM_PRINTCLIENT:
+        OnPrintClient(window, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_NCDESTROY:
+        OnNcDestroy();
+        break;
+    default:
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/win32/ScopedWin.h"
+#include "platform/win32/WindowBinding.h"
 
 namespace moxtrel::scopewell {
 
 // The control's child window in its container while it is active in place: it shows the
 // control's parts and nothing else.
-class ChatScanWindow {
+class ChatScanWindow : private win32::BoundWindow<ChatScanWindow> {
 public:
     static constexpr char kClassName[] = "ScopewellChatScan";
 
@@ -21,7 +22,8 @@ public:
     static void UnregisterWindowClass();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class win32::BoundWindow<ChatScanWindow>;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint(HWND window);
     void OnPrintClient(HWND window, HDC dc);
     void OnNcDestroy();

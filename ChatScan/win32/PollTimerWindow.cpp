@@ -1,5 +1,4 @@
 #include "ChatScan/win32/PollTimerWindow.h"
-#include "platform/win32/WindowBinding.h"
 
 #include "platform/win32/com/ComModule.h"
 
@@ -8,15 +7,6 @@ namespace moxtrel::scopewell {
 namespace {
 
 constexpr UINT_PTR kTimerId = 1;
-
-bool RegisterWindowClass(WNDPROC proc)
-{
-    WNDCLASSEXA windowClass{};
-    windowClass.lpfnWndProc = proc;
-    windowClass.hInstance = win32::com::ThisModule();
-    windowClass.lpszClassName = PollTimerWindow::kClassName;
-    return win32::RegisterWindowClassOnce(windowClass);
-}
 
 // A failure that leaves no last error is still a failure.
 HRESULT LastErrorResult()
@@ -29,7 +19,7 @@ HRESULT LastErrorResult()
 
 PollTimerWindow::PollTimerWindow(PollTarget& target) : target_(target)
 {
-    if (!RegisterWindowClass(&WindowProc)) {
+    if (!RegisterWindowClass(win32::com::ThisModule(), kClassName)) {
         failure_ = LastErrorResult();
         return;
     }
@@ -49,25 +39,22 @@ void PollTimerWindow::UnregisterWindowClass()
     UnregisterClassA(kClassName, win32::com::ThisModule());
 }
 
-LRESULT CALLBACK PollTimerWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT PollTimerWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = win32::BoundWindowObject<PollTimerWindow>(window, message, lParam);
-    if (self) {
-        switch (message) {
-        case WM_TIMER:
-            if (wParam == kTimerId) {
-                // The tick may end the control and this window with it: nothing of self
-                // is touched after it.
-                self->OnTimer();
-                return 0;
-            }
-            break;
-        case WM_DESTROY:
-            self->OnDestroy(window);
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == kTimerId) {
+            // The tick may end the control and this window with it: nothing of this
+            // object is touched after it.
+            OnTimer();
             return 0;
-        default:
-            break;
         }
+        break;
+    case WM_DESTROY:
+        OnDestroy(window);
+        return 0;
+    default:
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

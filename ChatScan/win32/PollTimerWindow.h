@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win32/ScopedWin.h"
+#include "platform/win32/WindowBinding.h"
 
 namespace moxtrel::scopewell {
 
@@ -15,7 +16,7 @@ protected:
 
 // A hidden message-only window that owns one 100 ms window timer. It runs from creation,
 // whether or not the control is ever shown, on the creating thread's message queue.
-class PollTimerWindow {
+class PollTimerWindow : private win32::BoundWindow<PollTimerWindow> {
 public:
     static constexpr UINT kIntervalMs = 100;
     static constexpr char kClassName[] = "ScopewellPollTimer";
@@ -33,7 +34,8 @@ public:
     static void UnregisterWindowClass();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class win32::BoundWindow<PollTimerWindow>;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnTimer();
     void OnDestroy(HWND window);
 

@@ -40,18 +40,37 @@ constexpr int kViewWidth = 241;
 constexpr int kViewHeight = 80;
 constexpr int kBarWidth = 17;
 
-struct Probe {
-    Mode mode = Mode::Bare;
-    LRESULT length = -1;
-    std::string text; // the reader's copy, kept as a real reader keeps it
-    HWND window = nullptr;
-    HWND box = nullptr;
-    HWND bar = nullptr;
-    SCROLLBARINFO drawnBar{}; // the bar's thumb when it was last drawn
-    std::string shown;        // what the edit box holds
-};
+// The probe's one window and what it does on each tick in its mode.
+class FloorProbe : private win32::BoundWindow<FloorProbe> {
+public:
+    explicit FloorProbe(Mode mode) : mode_(mode) {}
+    FloorProbe(const FloorProbe&) = delete;
+    FloorProbe& operator=(const FloorProbe&) = delete;
 
-Probe probe;
+    // Creates the window and runs its message loop for `seconds`; false when the window
+    // could not be made.
+    bool Run(UINT seconds);
+
+private:
+    friend class win32::BoundWindow<FloorProbe>;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnTimer(HWND window, UINT_PTR id);
+    void OnPaint(HWND window);
+
+    void Poll();
+    void FollowBar();
+    void ShowInEditView();
+    void PaintLastLines(HWND window);
+
+    Mode mode_;
+    LRESULT length_ = -1;
+    std::string text_; // the reader's copy, kept as a real reader keeps it
+    HWND window_ = nullptr;
+    HWND box_ = nullptr;
+    HWND bar_ = nullptr;
+    SCROLLBARINFO drawnBar_{}; // the bar's thumb when it was last drawn
+    std::string shown_;        // what the edit box holds
+};
 
 HWND ConsolePane()
 {
@@ -61,60 +80,60 @@ HWND ConsolePane()
     return pane;
 }
 
-void FollowBar()
+void FloorProbe::FollowBar()
 {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMax = static_cast<int>(SendMessageA(probe.box, EM_GETLINECOUNT, 0, 0)) - 1;
+    info.nMax = static_cast<int>(SendMessageA(box_, EM_GETLINECOUNT, 0, 0)) - 1;
     info.nPage = 6;
-    info.nPos = static_cast<int>(SendMessageA(probe.box, EM_GETFIRSTVISIBLELINE, 0, 0));
-    SetScrollInfo(probe.bar, SB_CTL, &info, FALSE);
+    info.nPos = static_cast<int>(SendMessageA(box_, EM_GETFIRSTVISIBLELINE, 0, 0));
+    SetScrollInfo(bar_, SB_CTL, &info, FALSE);
     SCROLLBARINFO shown{};
     shown.cbSize = sizeof shown;
-    GetScrollBarInfo(probe.bar, OBJID_CLIENT, &shown);
-    if (shown.xyThumbTop != probe.drawnBar.xyThumbTop || shown.xyThumbBottom != probe.drawnBar.xyThumbBottom) {
-        probe.drawnBar = shown;
-        InvalidateRect(probe.bar, nullptr, TRUE);
+    GetScrollBarInfo(bar_, OBJID_CLIENT, &shown);
+    if (shown.xyThumbTop != drawnBar_.xyThumbTop || shown.xyThumbBottom != drawnBar_.xyThumbBottom) {
+        drawnBar_ = shown;
+        InvalidateRect(bar_, nullptr, TRUE);
     }
 }
 
 // What the edit box view does with a new text: append what goes on from what it holds,
 // set anything else whole, and show the end.
-void ShowInEditView()
+void FloorProbe::ShowInEditView()
 {
-    const std::size_t held = probe.shown.size();
-    if (probe.text.size() > held && probe.text.compare(0, held, probe.shown) == 0) {
-        SendMessageA(probe.box, EM_SETSEL, held, held);
-        SendMessageA(probe.box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(probe.text.c_str() + held));
+    const std::size_t held = shown_.size();
+    if (text_.size() > held && text_.compare(0, held, shown_) == 0) {
+        SendMessageA(box_, EM_SETSEL, held, held);
+        SendMessageA(box_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text_.c_str() + held));
     } else {
-        SetWindowTextA(probe.box, probe.text.c_str());
+        SetWindowTextA(box_, text_.c_str());
     }
-    probe.shown = probe.text;
-    SendMessageA(probe.box, EM_SETSEL, probe.shown.size(), probe.shown.size());
-    SendMessageA(probe.box, EM_SCROLLCARET, 0, 0);
+    shown_ = text_;
+    SendMessageA(box_, EM_SETSEL, shown_.size(), shown_.size());
+    SendMessageA(box_, EM_SCROLLCARET, 0, 0);
     FollowBar();
 }
 
-void Poll()
+void FloorProbe::Poll()
 {
     HWND pane = ConsolePane();
     const LRESULT length = SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
-    if (probe.mode != Mode::Poller && length != probe.length) {
-        probe.text.assign(static_cast<std::size_t>(length) + 1, '\0');
+    if (mode_ != Mode::Poller && length != length_) {
+        text_.assign(static_cast<std::size_t>(length) + 1, '\0');
         const LRESULT copied =
-            SendMessageA(pane, WM_GETTEXT, static_cast<WPARAM>(probe.text.size()), reinterpret_cast<LPARAM>(&probe.text[0]));
-        probe.text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-        if (probe.mode == Mode::EditView)
+            SendMessageA(pane, WM_GETTEXT, static_cast<WPARAM>(text_.size()), reinterpret_cast<LPARAM>(&text_[0]));
+        text_.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+        if (mode_ == Mode::EditView)
             ShowInEditView();
-        else if (probe.mode == Mode::DrawnView)
-            InvalidateRect(probe.window, nullptr, TRUE);
+        else if (mode_ == Mode::DrawnView)
+            InvalidateRect(window_, nullptr, TRUE);
     }
-    probe.length = length;
+    length_ = length;
 }
 
 // The drawn view: the last lines that fit, from the bottom up, in the system font.
-void PaintLastLines(HWND window)
+void FloorProbe::PaintLastLines(HWND window)
 {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window, &paint);
@@ -126,38 +145,50 @@ void PaintLastLines(HWND window)
     GetTextMetricsA(dc, &metrics);
     SetTextColor(dc, RGB(128, 128, 255));
     SetBkMode(dc, TRANSPARENT);
-    std::size_t end = probe.text.size();
+    std::size_t end = text_.size();
     for (int bottom = client.bottom; bottom > 0 && end > 0; bottom -= metrics.tmHeight) {
-        if (end >= 2 && probe.text.compare(end - 2, 2, "\r\n") == 0)
+        if (end >= 2 && text_.compare(end - 2, 2, "\r\n") == 0)
             end -= 2;
-        const std::size_t start = probe.text.rfind("\r\n", end == 0 ? 0 : end - 1);
+        const std::size_t start = text_.rfind("\r\n", end == 0 ? 0 : end - 1);
         const std::size_t first = start == std::string::npos ? 0 : start + 2;
-        TextOutA(dc, 2, bottom - metrics.tmHeight, probe.text.c_str() + first, static_cast<int>(end - first));
+        TextOutA(dc, 2, bottom - metrics.tmHeight, text_.c_str() + first, static_cast<int>(end - first));
         end = first;
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &paint);
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT FloorProbe::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TIMER && wParam == kPollTimer) {
-        Poll();
+    switch (message) {
+    case WM_TIMER:
+        OnTimer(window, wParam);
         return 0;
-    }
-    if (message == WM_TIMER && wParam == kEndTimer) {
-        DestroyWindow(window);
+    case WM_PAINT:
+        if (mode_ != Mode::DrawnView)
+            break;
+        OnPaint(window);
         return 0;
-    }
-    if (message == WM_PAINT && probe.mode == Mode::DrawnView) {
-        PaintLastLines(window);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
+    case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
+    default:
+        break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void FloorProbe::OnTimer(HWND window, UINT_PTR id)
+{
+    if (id == kPollTimer)
+        Poll();
+    else if (id == kEndTimer)
+        DestroyWindow(window);
+}
+
+void FloorProbe::OnPaint(HWND window)
+{
+    PaintLastLines(window);
 }
 
 void PrintMemory()
@@ -169,36 +200,33 @@ void PrintMemory()
             static_cast<unsigned long>(memory.PeakWorkingSetSize));
 }
 
-int Run(Mode mode, UINT seconds)
+bool FloorProbe::Run(UINT seconds)
 {
-    probe.mode = mode;
-    WNDCLASSEXA windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "MoxtrelFloorProbe";
-    if (!win32::RegisterWindowClassOnce(windowClass))
-        return 1;
-    const bool view = mode == Mode::EditView || mode == Mode::DrawnView;
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    constexpr char kClassName[] = "MoxtrelFloorProbe";
+    if (!RegisterWindowClass(instance, kClassName))
+        return false;
+    const bool view = mode_ == Mode::EditView || mode_ == Mode::DrawnView;
     RECT frame{0, 0, view ? kViewWidth : 200, view ? kViewHeight : 100};
     if (view)
         AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "floor probe", WS_OVERLAPPEDWINDOW, 0, 0,
-        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateWindowExA(0, kClassName, "floor probe", WS_OVERLAPPEDWINDOW, 0, 0,
+        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!window)
-        return 1;
-    probe.window = window;
-    if (mode == Mode::EditView) {
-        probe.box = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL |
-            ES_AUTOVSCROLL, 0, 0, kViewWidth - kBarWidth, kViewHeight, window, nullptr, windowClass.hInstance, nullptr);
-        probe.bar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, kViewWidth - kBarWidth, 0,
-            kBarWidth, kViewHeight, window, nullptr, windowClass.hInstance, nullptr);
-        if (!probe.box || !probe.bar)
-            return 1;
-        SendMessageA(probe.box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-        SendMessageA(probe.box, EM_SETLIMITTEXT, 0, 0);
+        return false;
+    window_ = window;
+    if (mode_ == Mode::EditView) {
+        box_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL |
+            ES_AUTOVSCROLL, 0, 0, kViewWidth - kBarWidth, kViewHeight, window, nullptr, instance, nullptr);
+        bar_ = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, kViewWidth - kBarWidth, 0,
+            kBarWidth, kViewHeight, window, nullptr, instance, nullptr);
+        if (!box_ || !bar_)
+            return false;
+        SendMessageA(box_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+        SendMessageA(box_, EM_SETLIMITTEXT, 0, 0);
     }
     ShowWindow(window, SW_SHOWNORMAL);
-    if (mode != Mode::Bare)
+    if (mode_ != Mode::Bare)
         SetTimer(window, kPollTimer, kPollMilliseconds, nullptr);
     SetTimer(window, kEndTimer, seconds * 1000, nullptr);
     std::printf("pid=%lu\n", GetCurrentProcessId());
@@ -206,6 +234,14 @@ int Run(Mode mode, UINT seconds)
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0)
         DispatchMessageA(&message);
+    return true;
+}
+
+int Run(Mode mode, UINT seconds)
+{
+    FloorProbe probe(mode);
+    if (!probe.Run(seconds))
+        return 1;
     PrintMemory();
     return 0;
 }

@@ -1,5 +1,4 @@
 #include "mainwindow/win32/Form1Window.h"
-#include "platform/win32/WindowBinding.h"
 
 #include "ChatScan/ChatScanLayout.h"
 #include "mainwindow/core/Form1TabOrder.h"
@@ -96,17 +95,13 @@ Form1Window::~Form1Window() = default;
 
 bool Form1Window::Start()
 {
-    WNDCLASSEXA windowClass{};
+    WindowClassLook look;
     // The second press of a double click comes as its own message, so that it is no
     // second click of a label.
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance_;
-    windowClass.hIcon = bigIcon_.get();
-    windowClass.hIconSm = smallIcon_.get();
-    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // the arrow
-    windowClass.lpszClassName = kWindowClassName;
-    if (!RegisterWindowClassOnce(windowClass))
+    look.style = CS_DBLCLKS;
+    look.icon = bigIcon_.get();
+    look.smallIcon = smallIcon_.get();
+    if (!RegisterWindowClass(instance_, kWindowClassName, look))
         return false;
 
     const int width = scale_.PixelsX(kNarrowWidth);
@@ -139,23 +134,15 @@ std::wstring Form1Window::StartFailureReport() const
     return chatScansFailed_ ? scopewell_.FailureReport() : std::wstring();
 }
 
-LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = BoundWindowObject<Form1Window>(window, message, lParam);
-    if (message == WM_NCCREATE && self)
-        self->window_.reset(window);
-    if (!self)
-        return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        self->OnNcDestroy();
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
-}
-
-LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Form1Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NCCREATE:
+        OnNcCreate(window);
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCDESTROY:
+        OnNcDestroy();
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_CREATE:
         return OnCreate() ? 0 : -1;
     case WM_ERASEBKGND:
@@ -293,10 +280,8 @@ HWND Form1Window::CreateChildControl(const ControlRow& row)
 
 void Form1Window::Subclass(HWND child)
 {
-    const int index = GetDlgCtrlID(child) - kFirstControlId;
-    SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    childProcs_[static_cast<std::size_t>(index)] =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc)));
+    const auto index = static_cast<std::size_t>(GetDlgCtrlID(child) - kFirstControlId);
+    win32::Subclass<Form1Window, &Form1Window::HandleChildMessage>(child, this, childLinks_[index]);
 }
 
 bool Form1Window::CreateChatScans()
@@ -315,16 +300,9 @@ bool Form1Window::CreateChatScans()
     return true;
 }
 
-LRESULT CALLBACK Form1Window::ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrA(child, GWLP_USERDATA));
-    return self->HandleChildMessage(child, message, wParam, lParam);
-}
-
 LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const int index = GetDlgCtrlID(child) - kFirstControlId;
-    const WNDPROC own = childProcs_[static_cast<std::size_t>(index)];
     const auto control = static_cast<Form1Control>(index);
     switch (message) {
     case WM_MOUSEMOVE:
@@ -366,7 +344,7 @@ LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam,
     default:
         break;
     }
-    return CallWindowProcW(own, child, message, wParam, lParam);
+    return CallOwnProcedure(child, message, wParam, lParam);
 }
 
 void Form1Window::OnPaint()
@@ -589,6 +567,11 @@ void Form1Window::OnClose()
 void Form1Window::OnDestroy()
 {
     PostQuitMessage(0);
+}
+
+void Form1Window::OnNcCreate(HWND window)
+{
+    window_.reset(window);
 }
 
 void Form1Window::OnNcDestroy()

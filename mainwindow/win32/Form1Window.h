@@ -13,6 +13,7 @@
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Clock.h"
+#include "platform/win32/WindowBinding.h"
 
 #include <windows.h>
 
@@ -25,7 +26,7 @@ namespace moxtrel::win32 {
 // Form1, Moxtrel's one window: borderless and black, its frame lines and labels drawn by
 // itself, the list, text boxes and check box as real child controls, six hidden ChatScan
 // controls. It only shows the controller's state and turns messages into its calls.
-class Form1Window final : public Form1View {
+class Form1Window final : public Form1View, private BoundWindow<Form1Window> {
 public:
     static constexpr char kWindowClassName[] = "MoxtrelForm1";
 
@@ -87,9 +88,8 @@ private:
     static constexpr UINT kTimerMilliseconds = 100;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    friend class BoundWindow<Form1Window>;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
@@ -108,6 +108,7 @@ private:
     void OnKillFocus();
     void OnClose();
     void OnDestroy();
+    void OnNcCreate(HWND window);
     void OnNcDestroy();
     void OnEndSession(bool ending);
     // The messages registered by name at run time; false for any other message.
@@ -149,9 +150,9 @@ private:
     ScopedIcon bigIcon_;
     ScopedIcon smallIcon_;
 
+    std::array<SubclassLink, kForm1ControlCount> childLinks_{}; // the children's, outliving them
     ScopedWindow window_;
     std::array<HWND, kForm1ControlCount> children_{};
-    std::array<WNDPROC, kForm1ControlCount> childProcs_{}; // the subclassed ones' own procedures
     ConsoleViewBars consoleBars_;
 
     // The pointer is held by the control under it when a button went down.

@@ -1,5 +1,4 @@
 #include "tools/standin/win32/StandinConsole.h"
-#include "platform/win32/WindowBinding.h"
 
 #include "tools/standin/CommandText.h"
 #include "tools/standin/PrintFormat.h"
@@ -55,18 +54,6 @@ HWND CreateChild(HWND parent, const ChildLayout& layout, const char* text)
     return child;
 }
 
-void RegisterConsoleClass(WNDPROC windowProc)
-{
-    WNDCLASSEXA windowClass{};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    windowClass.lpszClassName = ConsoleClassName;
-    // A failure shows as the window that cannot be created.
-    win32::RegisterWindowClassOnce(windowClass);
-}
-
 // The lines of a shown print, without their breaks; a trailing piece without a break counts.
 std::vector<std::string> LinesOf(const std::string& shown)
 {
@@ -83,7 +70,10 @@ std::vector<std::string> LinesOf(const std::string& shown)
 
 StandinConsole::StandinConsole(std::string playerName, bool hidden) : game_(std::move(playerName))
 {
-    RegisterConsoleClass(&StandinConsole::WindowProc);
+    win32::WindowClassLook look;
+    look.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    // A failure shows as the window that cannot be created.
+    RegisterWindowClass(GetModuleHandleA(nullptr), ConsoleClassName, look);
     RECT frame{0, 0, ClientWidth, ClientHeight};
     AdjustWindowRectEx(&frame, ConsoleStyle, FALSE, 0);
     CreateWindowExA(0, ConsoleClassName, ConsoleTitle, ConsoleStyle, 80, 80, frame.right - frame.left,
@@ -232,27 +222,25 @@ void StandinConsole::SetTimeOrigin(std::chrono::steady_clock::time_point origin)
     origin_ = origin;
 }
 
-LRESULT CALLBACK StandinConsole::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT StandinConsole::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = win32::BoundWindowObject<StandinConsole>(window, message, lParam);
-    if (message == WM_NCCREATE && self)
-        self->window_.reset(window);
-    if (!self)
-        return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
+    case WM_NCCREATE:
+        OnNcCreate(window);
+        break;
     case WM_CREATE:
-        return self->OnCreate(window) ? 0 : -1;
+        return OnCreate(window) ? 0 : -1;
     case WM_COMMAND:
-        self->OnCommand(LOWORD(wParam));
+        OnCommand(LOWORD(wParam));
         return 0;
     case WM_TIMER:
-        self->OnTimer();
+        OnTimer();
         return 0;
     case WM_CLOSE:
-        self->OnClose();
+        OnClose();
         return 0;
     case WM_NCDESTROY:
-        self->OnNcDestroy();
+        OnNcDestroy();
         break;
     default:
         break;
@@ -260,15 +248,19 @@ LRESULT CALLBACK StandinConsole::WindowProc(HWND window, UINT message, WPARAM wP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK StandinConsole::InputLineProc(HWND input, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT StandinConsole::HandleInputLineMessage(HWND input, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = reinterpret_cast<StandinConsole*>(GetWindowLongPtrA(input, GWLP_USERDATA));
     // The game takes the carriage return itself, so the edit box never beeps at it.
     if (message == WM_CHAR && wParam == '\r') {
-        self->OnEnter();
+        OnEnter();
         return 0;
     }
-    return CallWindowProcA(self->editProc_, input, message, wParam, lParam);
+    return win32::CallOwnProcedure(input, message, wParam, lParam);
+}
+
+void StandinConsole::OnNcCreate(HWND window)
+{
+    window_.reset(window);
 }
 
 bool StandinConsole::OnCreate(HWND window)
@@ -334,9 +326,7 @@ void StandinConsole::OnEnter()
 
 void StandinConsole::SubclassInputLine()
 {
-    SetWindowLongPtrA(inputLine_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    editProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(inputLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StandinConsole::InputLineProc)));
+    win32::Subclass<StandinConsole, &StandinConsole::HandleInputLineMessage>(inputLine_, this, inputLineLink_);
 }
 
 void StandinConsole::CopyOutput()

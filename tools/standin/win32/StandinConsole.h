@@ -7,6 +7,7 @@
 
 #include "consolebridge/ConsoleWindowClass.h"
 #include "platform/win32/ScopedWin.h"
+#include "platform/win32/WindowBinding.h"
 #include "tools/standin/ConsoleEvent.h"
 #include "tools/standin/PrintCount.h"
 #include "tools/standin/StandinGame.h"
@@ -24,7 +25,7 @@ namespace moxtrel::standin {
 constexpr const char* ConsoleClassName = JAConsole::kConsoleClass;
 constexpr const char* ConsoleTitle = "Jedi Knight Academy MP Console";
 
-class StandinConsole {
+class StandinConsole : private win32::BoundWindow<StandinConsole> {
 public:
     // Registers the window class once per process and creates the window, shown unless
     // `hidden`. Throws std::runtime_error when the window cannot be created.
@@ -70,9 +71,11 @@ public:
     void SetTimeOrigin(std::chrono::steady_clock::time_point origin);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK InputLineProc(HWND input, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class win32::BoundWindow<StandinConsole>;
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleInputLineMessage(HWND input, UINT message, WPARAM wParam, LPARAM lParam);
 
+    void OnNcCreate(HWND window);
     bool OnCreate(HWND window);
     void OnCommand(int id);
     void OnTimer();
@@ -88,11 +91,11 @@ private:
     void PrintArrived();
     long long Now() const;
 
+    win32::SubclassLink inputLineLink_; // outlives the input line
     win32::ScopedWindow window_;
     HWND inputLine_ = nullptr;
     HWND outputPane_ = nullptr;
     HWND errorBox_ = nullptr;
-    WNDPROC editProc_ = nullptr;
 
     StandinGame game_;
     StandinServer server_;
