@@ -4,25 +4,25 @@
 
 namespace moxtrel {
 
-// The visible controls of the main window, by their toolkit names.
+// The visible controls of the main window, by role.
 enum class Form1Control {
-    Label1,   // title, drag handle
-    Label2,   // "X"
-    Label3,   // "_"
-    Label4,   // "?"
-    Label5,   // "Console"
-    Label6,   // "Send"
-    Label7,   // "Close"
-    List1,    // rule list
-    UserName, // the user's player name
-    Check1,   // "Enable"
-    Text1,    // template editor
-    Text3,    // console view
-    Text4,    // command line
+    TitleStrip,      // the title, a drag handle
+    ExitLabel,       // "X"
+    TrayLabel,       // "_"
+    HelpLabel,       // "?"
+    ConsoleLabel,    // "Console": opens the console panel
+    SendLabel,       // "Send"
+    ClosePanelLabel, // "Close": closes the console panel
+    AnswerList,      // the rules, one entry each
+    UserName,        // the user's player name
+    EnableBox,       // "Enable": the selected rule's switch
+    MessageEditor,   // the selected rule's message template
+    ConsoleView,     // the game console's text
+    CommandLine,     // a command for the game
 };
 
 // The text boxes whose text the controller reads or writes.
-enum class Form1TextBox { UserName, Text1, Text3, Text4 };
+enum class Form1TextBox { UserName, MessageEditor, ConsoleView, CommandLine };
 
 // The two line shapes that are shown only while the console panel is open.
 enum class PanelLine { aLine, aLine2 };

@@ -28,7 +28,7 @@ struct Form1Look {
     bool aLine2Shown = false;
 };
 
-// The fonts of the drawn labels: the common one and Label3's larger one.
+// The fonts of the drawn labels: the common one and TrayLabel's larger one.
 struct Form1Fonts {
     HFONT normal = nullptr;
     HFONT large = nullptr;

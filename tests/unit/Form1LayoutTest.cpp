@@ -110,7 +110,7 @@ TEST(Form1Layout, NoControlCoversAFrameLineAtAnyScale)
 
 TEST(Form1Layout, PanelControlsShowOnlyInTheWideWindow)
 {
-    const std::vector<std::string> panel{"Text3", "Label7", "Text4", "Label6"};
+    const std::vector<std::string> panel{"ConsoleView", "ClosePanelLabel", "CommandLine", "SendLabel"};
     for (const ControlRow& row : kForm1Controls) {
         SCOPED_TRACE(row.name);
         const bool inPanel = std::find(panel.begin(), panel.end(), row.name) != panel.end();
