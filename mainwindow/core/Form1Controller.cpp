@@ -1,6 +1,7 @@
 #include "mainwindow/core/Form1Controller.h"
 
 #include "consolebridge/JAConsole.h"
+#include "mainwindow/core/ChatScanners.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1TabOrder.h"
 #include "responder/RuleTable.h"
@@ -675,13 +676,13 @@ void Form1Controller::OnPlayersOwnCommand()
     queue_.ServerCommandSeen();
 }
 
-void Form1Controller::ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine)
+void Form1Controller::ChatScanEvent(int scanner, const std::string& chatLine)
 {
-    if (ended_)
+    if (ended_ || scanner < 1 || scanner > kChatScannerCount)
         return;
     ClassifyOnNewRound(scanner, chatLine);
     if (lineOrigin_ == LineOrigin::Other) {
-        (responder_.*handler)(chatLine);
+        (responder_.*kChatScanners[scanner - 1].handler)(chatLine);
         // After the name tracking: the line may be the reply itself.
         if (!ended_)
             AskAgainForAMissedName();
@@ -696,36 +697,6 @@ void Form1Controller::ShowUserName()
 {
     if (view_.Text(Form1TextBox::UserName) != data_.UserName)
         view_.SetText(Form1TextBox::UserName, data_.UserName);
-}
-
-void Form1Controller::ChatScan1Event(const std::string& chatLine)
-{
-    ForwardChatScan(1, &Responder::OnChatScan1, chatLine);
-}
-
-void Form1Controller::ChatScan2Event(const std::string& chatLine)
-{
-    ForwardChatScan(2, &Responder::OnChatScan2, chatLine);
-}
-
-void Form1Controller::ChatScan3Event(const std::string& chatLine)
-{
-    ForwardChatScan(3, &Responder::OnChatScan3, chatLine);
-}
-
-void Form1Controller::ChatScan4Event(const std::string& chatLine)
-{
-    ForwardChatScan(4, &Responder::OnChatScan4, chatLine);
-}
-
-void Form1Controller::ChatScan5Event(const std::string& chatLine)
-{
-    ForwardChatScan(5, &Responder::OnChatScan5, chatLine);
-}
-
-void Form1Controller::ChatScan6Event(const std::string& chatLine)
-{
-    ForwardChatScan(6, &Responder::OnChatScan6, chatLine);
 }
 
 } // namespace moxtrel

@@ -106,15 +106,11 @@ public:
     // The send timer: types what the outgoing queue has due, and sets the timer again.
     void SendTick();
 
-    // The ChatScan events of the six scanners. Each console line is classified once, when
-    // the first scanner reports it: the lines Moxtrel's own typing caused, and the
-    // player's own, reach neither the rules nor the name tracking.
-    void ChatScan1Event(const std::string& chatLine);
-    void ChatScan2Event(const std::string& chatLine);
-    void ChatScan3Event(const std::string& chatLine);
-    void ChatScan4Event(const std::string& chatLine);
-    void ChatScan5Event(const std::string& chatLine);
-    void ChatScan6Event(const std::string& chatLine);
+    // A ChatScan event of a scanner, numbered from 1 in the order of the scanner table.
+    // Each console line is classified once, when the first scanner reports it: the lines
+    // Moxtrel's own typing caused, and the player's own, reach neither the rules nor the
+    // name tracking.
+    void ChatScanEvent(int scanner, const std::string& chatLine);
 
     Form1Data& Data() { return data_; }
     const std::string& ConsoleTxt() const { return consoleTxt_; }
@@ -157,8 +153,6 @@ private:
     void GrabAt(Twips x, Twips y);
     // Shows in the UserName box what name tracking left in the field.
     void ShowUserName();
-    using ChatScanHandler = void (Responder::*)(const std::string&);
-    void ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine);
     // A scanner number not above the last one's, or another line, starts a line's round.
     void ClassifyOnNewRound(int scanner, const std::string& chatLine);
     // A command or chat line the player typed in the game, not through Moxtrel.

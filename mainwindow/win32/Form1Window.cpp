@@ -26,11 +26,6 @@ constexpr Twips kChatScanTop = 2040;
 constexpr Twips kChatScanWidth = ChatScanLayout::kFixedWidth;
 constexpr Twips kChatScanHeight = ChatScanLayout::kFixedHeight;
 
-using ChatScanHandler = void (Form1Controller::*)(const std::string&);
-constexpr std::array<ChatScanHandler, 6> kChatScanHandlers{&Form1Controller::ChatScan1Event,
-    &Form1Controller::ChatScan2Event, &Form1Controller::ChatScan3Event, &Form1Controller::ChatScan4Event,
-    &Form1Controller::ChatScan5Event, &Form1Controller::ChatScan6Event};
-
 // The notifications of the child controls that reach the controller without arguments.
 struct NotificationRow {
     Form1Control control;
@@ -304,9 +299,9 @@ bool Form1Window::CreateChatScans()
     for (std::size_t i = 0; i < chatScans_.size(); ++i) {
         const RECT place =
             scale_.PixelRect(kChatScanWidth * static_cast<Twips>(i), kChatScanTop, kChatScanWidth, kChatScanHeight);
-        const ChatScanHandler handler = kChatScanHandlers[i];
+        const int scanner = static_cast<int>(i) + 1;
         const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
-            [this, handler](const std::string& chatLine) { (controller_.*handler)(chatLine); });
+            [this, scanner](const std::string& chatLine) { controller_.ChatScanEvent(scanner, chatLine); });
         if (FAILED(hr)) {
             chatScansFailed_ = true;
             return false;

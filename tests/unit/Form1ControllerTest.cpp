@@ -1,3 +1,4 @@
+#include "mainwindow/core/ChatScanners.h"
 #include "mainwindow/core/Form1Controller.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "platform/MemorySettingsStore.h"
@@ -591,13 +592,13 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
     view.Type(Form1TextBox::UserName, "Kyle");
     EXPECT_EQ(controller.Data().UserName, "Kyle");
 
-    controller.ChatScan3Event("\"name\" is:\"Jan\" default:\"Padawan\"");
+    controller.ChatScanEvent(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
     EXPECT_EQ(controller.Data().UserName, "Jan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Jan");
 
     // The rules see the typed name at once.
     view.Type(Form1TextBox::UserName, "Rosh");
-    controller.ChatScan6Event("Bob has defeated Rosh!");
+    controller.ChatScanEvent(6, "Bob has defeated Rosh!");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
 }
@@ -769,8 +770,8 @@ TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
 TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 {
     Start();
-    controller.ChatScan1Event(kNameReply); // the game told the name
-    controller.ChatScan6Event("Bob has defeated Padawan!");
+    controller.ChatScanEvent(1, kNameReply); // the game told the name
+    controller.ChatScanEvent(6, "Bob has defeated Padawan!");
     view.Type(Form1TextBox::CommandLine, "kill");
     controller.SendClick();
     Deliver(0.5);
@@ -812,8 +813,8 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
 {
     Start();
-    controller.ChatScan1Event(kNameReply); // the game told the name
-    controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
+    controller.ChatScanEvent(1, kNameReply); // the game told the name
+    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
     EXPECT_TRUE(console.typed.empty());
     EXPECT_EQ(view.sendTimer, 0);
     Deliver();
@@ -832,10 +833,10 @@ TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)
     EXPECT_TRUE(console.typed.empty());
     console.Open();
     console.PrintLine("Jedi Academy starts");
-    controller.ChatScan1Event("Jedi Academy starts");
+    controller.ChatScanEvent(1, "Jedi Academy starts");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
-    controller.ChatScan2Event("more");
+    controller.ChatScanEvent(2, "more");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "asked once";
 }
@@ -885,8 +886,8 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
     controller.HelpClick();
     controller.TrayClick();
     controller.SendClick();
-    controller.ChatScan2Event("Padawan died.");
-    controller.ChatScan1Event("Loading dll file cgame.");
+    controller.ChatScanEvent(2, "Padawan died.");
+    controller.ChatScanEvent(1, "Loading dll file cgame.");
     controller.Load();
     EXPECT_EQ(controller.CommandLineKeyPress(13), 13);
     EXPECT_TRUE(journal.empty()) << journal.front();
@@ -895,9 +896,9 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
 TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
     Start();
-    controller.ChatScan1Event(kNameReply);
+    controller.ChatScanEvent(1, kNameReply);
     controller.Data().EnabledOf(5) = "true";
-    controller.ChatScan5Event("Padawan entered the game");
+    controller.ChatScanEvent(5, "Padawan entered the game");
     Deliver(2.5);
     controller.ExitClick();
     Deliver();
@@ -1071,23 +1072,23 @@ TEST_F(Form1Test, EachWindowMenuItemDoesWhatItsLabelDoes)
 TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
 {
     // A line for each rule that answers it while its switch is on.
-    const std::vector<std::pair<void (Form1Controller::*)(const std::string&), std::string>> lines{
-        {&Form1Controller::ChatScan2Event, "Bob has become engaged in a duel with Padawan!"},
-        {&Form1Controller::ChatScan2Event, "Padawan has become engaged in a duel with Bob!"},
-        {&Form1Controller::ChatScan6Event, "Padawan has defeated Bob!"},
-        {&Form1Controller::ChatScan6Event, "Bob has defeated Padawan!"},
-        {&Form1Controller::ChatScan2Event, "Bob entered the game"},
-        {&Form1Controller::ChatScan2Event, "Padawan died."},
-        {&Form1Controller::ChatScan5Event, "Padawan entered the game"},
+    const std::vector<std::pair<int, std::string>> lines{
+        {2, "Bob has become engaged in a duel with Padawan!"},
+        {2, "Padawan has become engaged in a duel with Bob!"},
+        {6, "Padawan has defeated Bob!"},
+        {6, "Bob has defeated Padawan!"},
+        {2, "Bob entered the game"},
+        {2, "Padawan died."},
+        {5, "Padawan entered the game"},
     };
     const auto replay = [&] {
-        for (const auto& [event, line] : lines) {
-            (controller.*event)(line);
+        for (const auto& [scanner, line] : lines) {
+            controller.ChatScanEvent(scanner, line);
             Deliver(0); // what is due at once leaves before the next line
         }
     };
     Start();
-    controller.ChatScan1Event(kNameReply);
+    controller.ChatScanEvent(1, kNameReply);
     for (int rule = 1; rule <= 7; ++rule)
         controller.Data().EnabledOf(rule) = "true";
     view.menuChoice = WindowMenuItem::PauseAnswers;
@@ -1096,8 +1097,8 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx (paused)");
 
     replay();
-    controller.ChatScan1Event("Loading dll file cgame.");
-    controller.ChatScan4Event("Padawan renamed to Kyle");
+    controller.ChatScanEvent(1, "Loading dll file cgame.");
+    controller.ChatScanEvent(4, "Padawan renamed to Kyle");
     view.Type(Form1TextBox::CommandLine, "status");
     controller.SendClick();
     Deliver();
@@ -1115,7 +1116,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     // on: the map load's announcements are over.)
     clock.now += 60;
     console.typed.clear();
-    controller.ChatScan4Event("Kyle renamed to Padawan");
+    controller.ChatScanEvent(4, "Kyle renamed to Padawan");
     controller.WindowMenuKey();
     EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16 checked");
     EXPECT_FALSE(controller.AnswersPaused());
@@ -1130,10 +1131,10 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
 TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
 {
     Start();
-    controller.ChatScan1Event(kNameReply);
+    controller.ChatScanEvent(1, kNameReply);
     controller.Data().EnabledOf(5) = "true";
-    controller.ChatScan5Event("Padawan entered the game");
-    controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
+    controller.ChatScanEvent(5, "Padawan entered the game");
+    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
     Deliver(0.5);
     EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
     controller.PauseAnswersClick();
@@ -1454,10 +1455,10 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
 TEST_F(Form1Test, RulesGoOnWhileInTheTray)
 {
     Start();
-    controller.ChatScan1Event(kNameReply);
+    controller.ChatScanEvent(1, kNameReply);
     controller.TrayClick();
     console.PrintLine("Padawan has defeated Bob!");
-    controller.ChatScan6Event("Padawan has defeated Bob!");
+    controller.ChatScanEvent(6, "Padawan has defeated Bob!");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Good fight, Bob!"});
     EXPECT_FALSE(view.visible);
@@ -1477,7 +1478,7 @@ TEST_F(Form1Test, GameNotRunningAtStart)
     EXPECT_EQ(view.caretMoves, 1); // FirstFillTimer's only
 }
 
-TEST_F(Form1Test, Timer2TicksOnceAndALateTickEmptiesTheViewUntilTimer1Again)
+TEST_F(Form1Test, FirstFillTicksOnceAndALateTickEmptiesTheViewUntilTheViewTimerAgain)
 {
     console.Close();
     Start();
@@ -1759,13 +1760,13 @@ TEST_F(Form1Test, ALinePrintedDuringATickIsAppendedOnTheNext)
 TEST_F(Form1Test, ScannerEventsReachTheirRules)
 {
     Start();
-    controller.ChatScan1Event("Loading dll file cgame.");
-    controller.ChatScan3Event(kNameReply);
-    controller.ChatScan2Event("Bob has become engaged in a duel with Padawan!");
-    controller.ChatScan4Event("Padawan renamed to Kyle");
-    controller.ChatScan6Event("Bob has defeated Kyle!");
+    controller.ChatScanEvent(1, "Loading dll file cgame.");
+    controller.ChatScanEvent(3, kNameReply);
+    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
+    controller.ChatScanEvent(4, "Padawan renamed to Kyle");
+    controller.ChatScanEvent(6, "Bob has defeated Kyle!");
     controller.Data().EnabledOf(5) = "true";
-    controller.ChatScan5Event("Kyle entered the game");
+    controller.ChatScanEvent(5, "Kyle entered the game");
     Deliver();
     EXPECT_EQ(console.typed,
         (std::vector<std::string>{"name", "\\bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Hey Everyone!"}));
@@ -1793,12 +1794,8 @@ protected:
 
     void ToAllScanners(const std::string& line)
     {
-        controller.ChatScan1Event(line);
-        controller.ChatScan2Event(line);
-        controller.ChatScan3Event(line);
-        controller.ChatScan4Event(line);
-        controller.ChatScan5Event(line);
-        controller.ChatScan6Event(line);
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
+            controller.ChatScanEvent(scanner, line);
     }
 
     // What the line makes Moxtrel type, following its own output for up to 40 lines.
@@ -1942,8 +1939,8 @@ TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
     ToAllScanners("Kyle has defeated Joe!");
     Deliver();
     EXPECT_EQ(console.typed.size() - before, 2u);
-    controller.ChatScan2Event("Kyle has defeated Ann!");
-    controller.ChatScan6Event("Kyle has defeated Ann!");
+    controller.ChatScanEvent(2, "Kyle has defeated Ann!");
+    controller.ChatScanEvent(6, "Kyle has defeated Ann!");
     Deliver();
     EXPECT_EQ(console.typed.size() - before, 3u);
 }
