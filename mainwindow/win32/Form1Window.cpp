@@ -578,7 +578,7 @@ void Form1Window::OnTimer(UINT_PTR id)
 void Form1Window::OnClose()
 {
     // The close order ends the program; the window is never just destroyed here.
-    controller_.Unload();
+    controller_.Close();
 }
 
 void Form1Window::OnDestroy()
@@ -596,7 +596,7 @@ void Form1Window::OnEndSession(bool ending)
     // The session ends: the close order saves, removes the icon and ends the process
     // before the system goes on. A cancelled end changes nothing.
     if (ending)
-        controller_.Unload();
+        controller_.Close();
 }
 
 bool Form1Window::OnRegisteredMessage(UINT message)

@@ -54,7 +54,7 @@ const char* NameOf(Form1TextBox box)
 using Journal = std::vector<std::string>;
 
 // A window that behaves like the real one where it matters: widths come back in whole
-// pixels of the screen scale, and program changes of MessageEditor, UserName and EnableBox raise
+// pixels of the screen scale, and program changes of MessageEditor and UserName raise
 // their events before the call returns.
 class FakeView final : public Form1View {
 public:
@@ -188,10 +188,7 @@ public:
     void SetChecked(bool state) override
     {
         Note(std::string("SetChecked ") + (state ? "1" : "0"));
-        if (state == checked)
-            return;
         checked = state;
-        controller->EnableBoxClick();
     }
     void SelectListIndex(int index) override
     {
@@ -848,9 +845,9 @@ TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
     Start();
     controller.AnswerListClick(4);
     view.ClickCheckBox();
-    controller.ExitClick();
-    controller.Unload(); // a window being torn down after the end
-    controller.ExitClick();
+    controller.LabelClick(Form1Control::ExitLabel);
+    controller.Close(); // a window being torn down after the end
+    controller.LabelClick(Form1Control::ExitLabel);
 
     const auto writes = EntriesStartingWith("write");
     ASSERT_EQ(writes.size(), 14u);
@@ -866,7 +863,7 @@ TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
 TEST_F(Form1Test, UnloadWritesTheSettingsOnceThenRemovesTheIconThenEnds)
 {
     Start();
-    controller.Unload();
+    controller.Close();
     EXPECT_EQ(EntriesStartingWith("write").size(), 14u);
     EXPECT_EQ(journal.end()[-2], "NIM_DELETE");
     EXPECT_EQ(journal.back(), "EndProgram");
@@ -876,7 +873,7 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
 {
     Start();
     view.Type(Form1TextBox::CommandLine, "quit");
-    controller.ExitClick();
+    controller.LabelClick(Form1Control::ExitLabel);
     journal.clear();
 
     controller.ViewTick();
@@ -900,7 +897,7 @@ TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
     controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Padawan entered the game");
     Deliver(2.5);
-    controller.ExitClick();
+    controller.LabelClick(Form1Control::ExitLabel);
     Deliver();
     EXPECT_TRUE(console.typed.empty());
     EXPECT_FALSE(view.sendTimer);
@@ -1146,7 +1143,7 @@ TEST_F(Form1Test, ThePauseIsNotSaved)
 {
     Start();
     controller.PauseAnswersClick();
-    controller.ExitClick();
+    controller.LabelClick(Form1Control::ExitLabel);
     for (const std::string& entry : EntriesStartingWith("write"))
         EXPECT_TRUE(entry.rfind("write enabled", 0) == 0 || entry.rfind("write txt", 0) == 0) << entry;
 
@@ -1235,7 +1232,7 @@ TEST_F(Form1Test, DragFromTheBackgroundKeepsTheGrabbedPointUnderThePointer)
     EXPECT_EQ(journal.end()[-1], "SetLeft 1050");
 
     controller.FormMouseUp(300, 450);
-    EXPECT_EQ(controller.Dragging(), 0);
+    EXPECT_EQ(controller.Drag(), DragState::Idle);
     journal.clear();
     view.cursor = {0, 0};
     controller.FormMouseMove(10, 10);
@@ -1261,7 +1258,7 @@ TEST_F(Form1Test, DragFromTheTitleShiftsByTheLabelsOffsetFirstThenFollows)
     EXPECT_EQ(view.top, 3030 - 60);
 
     controller.TitleStripMouseUp(150, 90);
-    EXPECT_EQ(controller.Dragging(), 0);
+    EXPECT_EQ(controller.Drag(), DragState::Idle);
 }
 
 TEST_F(Form1Test, DragUsesFifteenTwipsPerPixelWhateverTheScreen)
@@ -1281,10 +1278,10 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
     Start();
     view.minimised = true;
     controller.FormMouseDown(10, 20);
-    EXPECT_EQ(controller.Dragging(), 0);
+    EXPECT_EQ(controller.Drag(), DragState::Idle);
 
     controller.TitleStripMouseDown(10, 20);
-    EXPECT_EQ(controller.Dragging(), 1);
+    EXPECT_EQ(controller.Drag(), DragState::Held);
     EXPECT_EQ(controller.GrabX(), 10);
     EXPECT_EQ(controller.GrabY(), 20);
 
@@ -1295,9 +1292,9 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
     EXPECT_EQ(EntriesStartingWith("CursorPos").size(), 1u);
 
     controller.FormMouseUp(10, 20);
-    EXPECT_EQ(controller.Dragging(), 1);
+    EXPECT_EQ(controller.Drag(), DragState::Held);
     controller.TitleStripMouseUp(10, 20);
-    EXPECT_EQ(controller.Dragging(), 0);
+    EXPECT_EQ(controller.Drag(), DragState::Idle);
 }
 
 // ---- tray
@@ -1362,7 +1359,7 @@ TEST_F(Form1Test, RestoreComesAfterTheHoverResetAndBeforeTheDragStep)
 TEST_F(Form1Test, CloseWithoutTheTrayDeletesWithAnAllZeroRecord)
 {
     Start();
-    controller.Unload();
+    controller.Close();
     ASSERT_EQ(view.trayCalls.size(), 1u);
     EXPECT_EQ(view.trayCalls[0].first, TrayCommand::Delete);
     EXPECT_EQ(SerialiseTrayIcon(view.trayCalls[0].second), (std::array<std::uint8_t, 88>{}));
@@ -1373,7 +1370,7 @@ TEST_F(Form1Test, CloseAfterARestoreDeletesAgainWithTheSameRecord)
     Start();
     controller.TrayClick();
     controller.FormMouseMove(514 * 15, 0);
-    controller.ExitClick();
+    controller.LabelClick(Form1Control::ExitLabel);
     ASSERT_EQ(view.trayCalls.size(), 3u);
     EXPECT_EQ(view.trayCalls[1].first, TrayCommand::Delete);
     EXPECT_EQ(view.trayCalls[2].first, TrayCommand::Delete);
@@ -1416,7 +1413,7 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
         {"ended while in the tray",
             [](Form1Controller& c) {
                 c.TrayClick();
-                c.ExitClick();
+                c.LabelClick(Form1Control::ExitLabel);
             },
             false},
     };
@@ -1446,7 +1443,7 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
     EXPECT_TRUE(view.visible);
     EXPECT_FALSE(view.minimised);
     EXPECT_TRUE(console.typed.empty()); // nothing typed into the game for it
-    controller.ExitClick();
+    controller.LabelClick(Form1Control::ExitLabel);
     journal.clear();
     controller.BringBack();
     EXPECT_TRUE(journal.empty());
