@@ -28,16 +28,16 @@ void ConsolePanel::Open(Form1View& view)
     view.SetWidth(kWideWidth);
     KeepOnScreen(view);
     open_ = true;
-    view.SetLineVisible(PanelLine::aLine, true);
-    view.SetLineVisible(PanelLine::aLine2, true);
+    view.SetLineVisible(PanelLine::PanelBottomEdge, true);
+    view.SetLineVisible(PanelLine::PanelTopEdge, true);
 }
 
 void ConsolePanel::Close(Form1View& view)
 {
     view.SetWidth(kNarrowWidth);
     view.SetTextColour(Form1Control::ConsoleLabel, kNormalColour);
-    view.SetLineVisible(PanelLine::aLine, false);
-    view.SetLineVisible(PanelLine::aLine2, false);
+    view.SetLineVisible(PanelLine::PanelBottomEdge, false);
+    view.SetLineVisible(PanelLine::PanelTopEdge, false);
     open_ = false;
 }
 

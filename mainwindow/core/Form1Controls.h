@@ -24,8 +24,9 @@ enum class Form1Control {
 // The text boxes whose text the controller reads or writes.
 enum class Form1TextBox { UserName, MessageEditor, ConsoleView, CommandLine };
 
-// The two line shapes that are shown only while the console panel is open.
-enum class PanelLine { aLine, aLine2 };
+// The two lines shown only while the console panel is open: the window's bottom and top
+// edges carried on along the panel.
+enum class PanelLine { PanelBottomEdge, PanelTopEdge };
 
 // A Windows COLORREF, laid out 0x00BBGGRR.
 using Colour = std::uint32_t;

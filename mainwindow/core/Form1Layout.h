@@ -90,7 +90,7 @@ inline constexpr std::array<ControlRow, 13> kForm1Controls{{
 }};
 
 // Which lines are shown only while the console panel is open.
-enum class LineShown { Always, aLine, aLine2 };
+enum class LineShown { Always, PanelBottomEdge, PanelTopEdge };
 
 // A one-pixel line in the normal colour, from (x1, y1) to (x2, y2).
 struct LineRow {
@@ -158,8 +158,8 @@ inline constexpr std::array<LineRow, 47> kForm1Lines = layout_detail::Join<47>(
         // frame of the wide window, continuing the narrow one's top and bottom: its right
         // edge is always there, outside the narrow width
         {kWideRightEdge, 15, kWideRightEdge, 1880, LineShown::Always},
-        {2860, 1880, kWideRightEdge, 1880, LineShown::aLine},
-        {2860, 15, kWideRightEdge, 15, LineShown::aLine2},
+        {2860, 1880, kWideRightEdge, 1880, LineShown::PanelBottomEdge},
+        {2860, 15, kWideRightEdge, 15, LineShown::PanelTopEdge},
     });
 
 } // namespace moxtrel

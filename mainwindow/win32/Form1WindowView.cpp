@@ -90,7 +90,7 @@ void Form1Window::SetTextColour(Form1Control control, Colour colour)
 
 void Form1Window::SetLineVisible(PanelLine line, bool visible)
 {
-    bool& shown = line == PanelLine::aLine ? look_.aLineShown : look_.aLine2Shown;
+    bool& shown = line == PanelLine::PanelBottomEdge ? look_.panelBottomEdgeShown : look_.panelTopEdgeShown;
     if (shown == visible)
         return;
     shown = visible;

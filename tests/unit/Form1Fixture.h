@@ -147,7 +147,7 @@ public:
     void SetLineVisible(PanelLine line, bool shown) override
     {
         lines[line] = shown;
-        Note(std::string(line == PanelLine::aLine ? "aLine " : "aLine2 ") + (shown ? "shown" : "hidden"));
+        Note(std::string(line == PanelLine::PanelBottomEdge ? "PanelBottomEdge " : "PanelTopEdge ") + (shown ? "shown" : "hidden"));
     }
     std::string Text(Form1TextBox box) override
     {

@@ -69,19 +69,19 @@ TEST_F(Form1Test, PanelClicksSetTheirValuesAgainEachTime)
     controller.ConsoleClick();
     controller.ConsoleClick();
     EXPECT_EQ(view.width, kWideWidth);
-    EXPECT_TRUE(view.lines[PanelLine::aLine]);
-    EXPECT_TRUE(view.lines[PanelLine::aLine2]);
+    EXPECT_TRUE(view.lines[PanelLine::PanelBottomEdge]);
+    EXPECT_TRUE(view.lines[PanelLine::PanelTopEdge]);
 
     controller.HighlightMouseMove(Form1Control::ConsoleLabel);
     controller.ClosePanelClick();
     EXPECT_EQ(view.width, kNarrowWidth);
     EXPECT_EQ(view.colours[Form1Control::ConsoleLabel], kNormalColour);
-    EXPECT_FALSE(view.lines[PanelLine::aLine]);
-    EXPECT_FALSE(view.lines[PanelLine::aLine2]);
+    EXPECT_FALSE(view.lines[PanelLine::PanelBottomEdge]);
+    EXPECT_FALSE(view.lines[PanelLine::PanelTopEdge]);
 
     journal.clear();
     controller.ClosePanelClick();
-    EXPECT_EQ(journal, (Journal{"SetWidth 2895", "Colour ConsoleLabel normal", "aLine hidden", "aLine2 hidden"}));
+    EXPECT_EQ(journal, (Journal{"SetWidth 2895", "Colour ConsoleLabel normal", "PanelBottomEdge hidden", "PanelTopEdge hidden"}));
 }
 
 TEST_F(Form1Test, HelpBoxShowsItsTextAndTitle)

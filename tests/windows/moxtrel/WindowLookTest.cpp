@@ -102,8 +102,8 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
         return s.Width() == 450 && s.Contains(console, kHighlightColour);
     });
     EXPECT_TRUE(open.Contains(console, kHighlightColour));
-    EXPECT_EQ(open.At(300, Px(1880)), kNormalColour); // aLine continues the bottom edge
-    EXPECT_EQ(open.At(300, Px(15)), kNormalColour);   // aLine2 continues the top edge
+    EXPECT_EQ(open.At(300, Px(1880)), kNormalColour); // PanelBottomEdge continues the bottom edge
+    EXPECT_EQ(open.At(300, Px(15)), kNormalColour);   // PanelTopEdge continues the top edge
     EXPECT_EQ(open.At(Px(6720), 60), kNormalColour);  // the wide window's right edge
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::ClosePanelLabel), kNormalColour)); // "Close"
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::SendLabel), kNormalColour)); // "Send"
