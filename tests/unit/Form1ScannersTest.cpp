@@ -22,6 +22,48 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
 }
 
+// The scanner table and the responder agree: a line that calls for a rule is answered
+// when it reaches a scanner whose row names that rule, and on no other scanner.
+TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
+{
+    const std::map<int, std::string> triggers{
+        {kStartOfDuel, "Bob has become engaged in a duel with Padawan!"},
+        {kDuelWon, "Padawan has defeated Bob!"},
+        {kDuelLost, "Bob has defeated Padawan!"},
+        {kGreeting, "Bob entered the game"},
+        {kSelfEntered, "Padawan entered the game"},
+        {kSelfDeath, "Padawan died."},
+    };
+    for (const auto& [rule, line] : triggers) {
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner) {
+            SCOPED_TRACE("rule " + std::to_string(rule) + ", scanner " + std::to_string(scanner));
+            const auto& rules = kChatScanners[scanner - 1].rules;
+            const bool named = std::find(rules.begin(), rules.end(), rule) != rules.end();
+
+            Journal localJournal;
+            FakeView localView(localJournal);
+            MemorySettingsStore localStore;
+            Form1Controller local(desktop, localStore, localView, clock);
+            localView.controller = &local;
+            local.Load();
+            local.ChatScanEvent(1, kNameReply);
+            for (int other = 1; other <= kRuleCount; ++other)
+                local.Data().EnabledOf(other) = other == rule ? "true" : "false";
+            console.typed.clear();
+
+            local.ChatScanEvent(scanner, line);
+            const double until = clock.now + 10;
+            while (localView.sendTimer && clock.now + *localView.sendTimer / 1000.0 <= until) {
+                clock.now += *std::exchange(localView.sendTimer, std::nullopt) / 1000.0;
+                local.SendTick();
+            }
+            const bool answered = std::any_of(console.typed.begin(), console.typed.end(),
+                [](const std::string& command) { return command != kBareNameQuery; });
+            EXPECT_EQ(answered, named);
+        }
+    }
+}
+
 // ---- its own output, chat, and the name
 
 // The game as far as the loop goes: each line reaches the six scanners in order, each
