@@ -385,6 +385,33 @@ private:
     int reads_ = 0;
 };
 
+// Lets the send timer run, the clock moving on to each of its times, until the queue has
+// nothing left or the time is up.
+inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock& clock, double forSeconds)
+{
+    const double until = clock.now + forSeconds;
+    while (view.sendTimer && clock.now + *view.sendTimer / 1000.0 <= until) {
+        clock.now += *std::exchange(view.sendTimer, std::nullopt) / 1000.0;
+        controller.SendTick();
+    }
+}
+
+// A second program beside the fixture's, on the same desktop and clock, with a window and
+// settings of its own; started.
+struct StartedForm1 {
+    StartedForm1(Desktop& desktop, Clock& clock)
+        : controller(desktop, store, view, clock)
+    {
+        view.controller = &controller;
+        controller.Load();
+    }
+
+    Journal journal;
+    FakeView view{journal};
+    MemorySettingsStore store;
+    Form1Controller controller;
+};
+
 class Form1Test : public ::testing::Test {
 protected:
     Form1Test()
@@ -402,16 +429,7 @@ protected:
         journal.clear();
     }
 
-    // Lets the send timer run, the clock moving on to each of its times, until the queue
-    // has nothing left or the time is up.
-    void Deliver(double forSeconds = 60)
-    {
-        const double until = clock.now + forSeconds;
-        while (view.sendTimer && clock.now + *view.sendTimer / 1000.0 <= until) {
-            clock.now += *std::exchange(view.sendTimer, std::nullopt) / 1000.0;
-            controller.SendTick();
-        }
-    }
+    void Deliver(double forSeconds = 60) { RunSendTimer(controller, view, clock, forSeconds); }
 
     std::vector<std::string> EntriesStartingWith(const std::string& prefix) const
     {

@@ -40,23 +40,14 @@ TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
             const auto& rules = kChatScanners[scanner - 1].rules;
             const bool named = std::find(rules.begin(), rules.end(), rule) != rules.end();
 
-            Journal localJournal;
-            FakeView localView(localJournal);
-            MemorySettingsStore localStore;
-            Form1Controller local(desktop, localStore, localView, clock);
-            localView.controller = &local;
-            local.Load();
-            local.ChatScanEvent(1, kNameReply);
+            StartedForm1 local(desktop, clock);
+            local.controller.ChatScanEvent(1, kNameReply);
             for (int other = 1; other <= kRuleCount; ++other)
-                local.Data().EnabledOf(other) = other == rule ? "true" : "false";
+                local.controller.Data().EnabledOf(other) = other == rule ? "true" : "false";
             console.typed.clear();
 
-            local.ChatScanEvent(scanner, line);
-            const double until = clock.now + 10;
-            while (localView.sendTimer && clock.now + *localView.sendTimer / 1000.0 <= until) {
-                clock.now += *std::exchange(localView.sendTimer, std::nullopt) / 1000.0;
-                local.SendTick();
-            }
+            local.controller.ChatScanEvent(scanner, line);
+            RunSendTimer(local.controller, local.view, clock, 10);
             const bool answered = std::any_of(console.typed.begin(), console.typed.end(),
                 [](const std::string& command) { return command != kBareNameQuery; });
             EXPECT_EQ(answered, named);

@@ -126,16 +126,11 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Journal localJournal;
-        FakeView localView(localJournal);
-        MemorySettingsStore localStore;
-        Form1Controller local(desktop, localStore, localView, clock);
-        localView.controller = &local;
-        local.Load();
-        c.before(local);
-        const std::size_t calls = localView.trayCalls.size();
-        local.TaskbarCreated(c.windowShown);
-        EXPECT_EQ(localView.trayCalls.size(), calls);
+        StartedForm1 local(desktop, clock);
+        c.before(local.controller);
+        const std::size_t calls = local.view.trayCalls.size();
+        local.controller.TaskbarCreated(c.windowShown);
+        EXPECT_EQ(local.view.trayCalls.size(), calls);
     }
 }
 
