@@ -22,8 +22,6 @@ constexpr char kDefeated[] = " has defeated ";
 // Everyone else's arrival lines come with the player's own; the greeting waits for them.
 constexpr double kSelfEnteredDelay = 3.0;
 
-enum Rule { kStartOfDuel = 1, kDuelWon, kDuelLost, kGreeting, kSelfEntered, kGameOver, kSelfDeath };
-
 // An answer naming the other player is not sent without a name to put in it.
 bool HasOtherName(const std::string& name)
 {

@@ -17,8 +17,9 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
 // A name as it may stand inside a console command: without ';', '"', CR and LF.
 std::string CommandSafeName(const std::string& name);
 
-// What the main window does with each scanner's ChatScan event: name tracking on
-// scanners 1, 3 and 4, the response rules on scanners 2, 5 and 6. No rule answers before
+// What the main window does with each scanner's ChatScan event (the main window's
+// scanner table says which handler serves which scanner): name tracking, or the response
+// rules each handler names beside it. No rule answers before
 // the player's name is known, none answers a chat line (the text in front of its trigger
 // is a speaker and ": "), and none sends an answer whose other player's name is empty. What
 // they answer goes to the outbox, which types it when the server listens.

@@ -7,6 +7,18 @@ namespace moxtrel {
 
 constexpr int kRuleCount = 7;
 
+// The rules by number: rule n is row n - 1 of the rule table.
+enum RuleNumber : int {
+    kNoRule = 0,
+    kStartOfDuel = 1,
+    kDuelWon,
+    kDuelLost,
+    kGreeting,
+    kSelfEntered,
+    kGameOver,
+    kSelfDeath,
+};
+
 // One row of the rule table: rule n is row n - 1 of the rule list.
 struct RuleRow {
     int number;
@@ -18,13 +30,13 @@ struct RuleRow {
 };
 
 inline constexpr std::array<RuleRow, kRuleCount> kRuleTable{{
-    {1, "Start of Duel", "enabled1", "txt1", "true", "Good luck, %n."},
-    {2, "Duel Ended (won)", "enabled2", "txt2", "true", "Good fight, %n!"},
-    {3, "Duel Ended (lost)", "enabled3", "txt3", "true", "Nice job, %n!"},
-    {4, "Greeting", "enabled4", "txt4", "false", "Hi, %n!"},
-    {5, "Self Entered Game", "enabled5", "txt5", "false", "Hey Everyone!"},
-    {6, "Game Over", "enabled6", "txt6", "true", "Good Game!"},
-    {7, "Self Death", "enabled7", "txt7", "false", "Oops!"},
+    {kStartOfDuel, "Start of Duel", "enabled1", "txt1", "true", "Good luck, %n."},
+    {kDuelWon, "Duel Ended (won)", "enabled2", "txt2", "true", "Good fight, %n!"},
+    {kDuelLost, "Duel Ended (lost)", "enabled3", "txt3", "true", "Nice job, %n!"},
+    {kGreeting, "Greeting", "enabled4", "txt4", "false", "Hi, %n!"},
+    {kSelfEntered, "Self Entered Game", "enabled5", "txt5", "false", "Hey Everyone!"},
+    {kGameOver, "Game Over", "enabled6", "txt6", "true", "Good Game!"},
+    {kSelfDeath, "Self Death", "enabled7", "txt7", "false", "Oops!"},
 }};
 
 constexpr char kSwitchOn[] = "true";

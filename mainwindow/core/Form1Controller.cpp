@@ -1,28 +1,17 @@
 #include "mainwindow/core/Form1Controller.h"
 
-#include "consolebridge/JAConsole.h"
+#include "mainwindow/core/ChatScanners.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1TabOrder.h"
-#include "responder/RuleTable.h"
+#include "mainwindow/core/HoverHighlights.h"
 #include "responder/RuleTableStore.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
-#include <utility>
 
 namespace moxtrel {
 
 namespace {
-
-constexpr std::array<Form1Control, 7> kHighlightable{Form1Control::ExitLabel, Form1Control::TrayLabel,
-    Form1Control::HelpLabel, Form1Control::ConsoleLabel, Form1Control::SendLabel, Form1Control::ClosePanelLabel, Form1Control::EnableBox};
-
-// The labels a move over the background resets, in this order; ConsoleLabel and EnableBox follow.
-constexpr std::array<Form1Control, 5> kResetFirst{
-    Form1Control::TrayLabel, Form1Control::HelpLabel, Form1Control::ClosePanelLabel, Form1Control::SendLabel, Form1Control::ExitLabel};
 
 // The window is measured in twips, never in pixels.
 constexpr bool kForm1ScaleIsPixels = false;
@@ -36,7 +25,7 @@ struct LabelClickRow {
     void (Form1Controller::*click)();
 };
 constexpr LabelClickRow kLabelClicks[] = {
-    {Form1Control::ExitLabel, &Form1Controller::ExitClick},
+    {Form1Control::ExitLabel, &Form1Controller::Close},
     {Form1Control::TrayLabel, &Form1Controller::TrayClick},
     {Form1Control::HelpLabel, &Form1Controller::HelpClick},
     {Form1Control::ConsoleLabel, &Form1Controller::ConsoleClick},
@@ -52,7 +41,7 @@ constexpr WindowMenuChoiceRow kWindowMenuChoices[] = {
     {WindowMenuItem::PauseAnswers, &Form1Controller::PauseAnswersClick},
     {WindowMenuItem::Help, &Form1Controller::HelpClick},
     {WindowMenuItem::ToTray, &Form1Controller::TrayClick},
-    {WindowMenuItem::Close, &Form1Controller::ExitClick},
+    {WindowMenuItem::Close, &Form1Controller::Close},
 };
 
 // The boxes Ctrl+A selects the whole text of.
@@ -80,8 +69,6 @@ std::string TrayTipText(bool paused)
 {
     return std::string(kTrayTip) + (paused ? kPausedSuffix : "");
 }
-// A name query asked again at most this often while no name has been given.
-constexpr double kNameQueryRetrySeconds = 2.0;
 
 } // namespace
 
@@ -97,10 +84,16 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , settings_(settings)
     , view_(view)
     , clock_(clock)
-    , typist_(desktop, [this](const std::string& command) { ownOutput_.NoteTyped(command, clock_.Seconds()); })
+    , rounds_(data_, clock)
+    , typist_(desktop, [this](const std::string& command) { rounds_.NoteTyped(command); })
     , queue_(clock, typist_,
           [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
     , responder_(data_, clock, queue_)
+    , nameQuery_(desktop, clock, data_, responder_)
+    , commandLine_(queue_, view)
+    , editor_(data_, view)
+    , feed_(desktop, view)
+    , focus_(view)
 {
 }
 
@@ -109,28 +102,15 @@ void Form1Controller::Load()
     if (ended_)
         return;
     LoadRuleTable(settings_, data_);
-    ConsoleSnapshot();
+    feed_.TakeSnapshots();
     // Selecting an entry from the program raises no click, so the step runs here.
-    selection_ = 0;
-    view_.SelectListIndex(selection_);
-    SelectionStep();
-    lastConsole_ = JAConsole::FindConsoleWindow(desktop_);
-    nameAskedAt_ = clock_.Seconds();
-    responder_.SendNameQuery();
+    view_.SelectListIndex(0);
+    editor_.Select(0);
+    nameQuery_.Start();
     FollowQueue();
 }
 
-void Form1Controller::Unload()
-{
-    CloseOrder();
-}
-
-void Form1Controller::ExitClick()
-{
-    CloseOrder();
-}
-
-void Form1Controller::CloseOrder()
+void Form1Controller::Close()
 {
     // The program has already ended: the settings are written once.
     if (ended_)
@@ -139,8 +119,7 @@ void Form1Controller::CloseOrder()
     queue_.DropAll();
     view_.SetSendTimer(std::nullopt);
     SaveRuleTable(settings_, data_);
-    // Deleting an icon that is not shown (never sent, or already restored) is harmless.
-    view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
+    tray_.RemoveIcon(view_);
     ended_ = true;
     view_.EndProgram();
 }
@@ -149,25 +128,25 @@ void Form1Controller::FormMouseDown(Twips x, Twips y)
 {
     if (ended_ || view_.IsMinimised())
         return;
-    GrabAt(x, y);
+    drag_.Grab(x, y);
 }
 
 void Form1Controller::FormMouseMove(Twips x, Twips /*y*/)
 {
     if (ended_)
         return;
-    ResetHighlights();
+    ResetHighlights(view_);
     RestoreFromTray(x);
-    if (view_.IsMinimised() || dragging_ != 1)
+    if (view_.IsMinimised())
         return;
-    DragStep();
+    drag_.Follow(view_);
 }
 
 void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
 {
     if (ended_ || view_.IsMinimised())
         return;
-    dragging_ = 0;
+    drag_.Release();
 }
 
 // The title's positions are relative to the label, yet used as if relative to the
@@ -176,55 +155,28 @@ void Form1Controller::TitleStripMouseDown(Twips x, Twips y)
 {
     if (ended_)
         return;
-    GrabAt(x, y);
+    drag_.Grab(x, y);
 }
 
 void Form1Controller::TitleStripMouseMove(Twips /*x*/, Twips /*y*/)
 {
-    if (ended_ || dragging_ != 1)
+    if (ended_)
         return;
-    DragStep();
+    drag_.Follow(view_);
 }
 
 void Form1Controller::TitleStripMouseUp(Twips /*x*/, Twips /*y*/)
 {
     if (ended_)
         return;
-    dragging_ = 0;
-}
-
-void Form1Controller::GrabAt(Twips x, Twips y)
-{
-    dragging_ = 1;
-    grabX_ = x;
-    grabY_ = y;
-}
-
-void Form1Controller::DragStep()
-{
-    const ScreenPoint pointer = view_.CursorPos();
-    const auto toTwips = [](std::int32_t pixels) {
-        return static_cast<Twips>(std::int64_t{pixels} * kDragTwipsPerPixel);
-    };
-    view_.SetTop(toTwips(pointer.y) - grabY_);
-    view_.SetLeft(toTwips(pointer.x) - grabX_);
+    drag_.Release();
 }
 
 void Form1Controller::HighlightMouseMove(Form1Control control)
 {
     if (ended_)
         return;
-    if (std::find(kHighlightable.begin(), kHighlightable.end(), control) != kHighlightable.end())
-        view_.SetTextColour(control, kHighlightColour);
-}
-
-void Form1Controller::ResetHighlights()
-{
-    for (Form1Control label : kResetFirst)
-        view_.SetTextColour(label, kNormalColour);
-    // While the panel is open "Console" stays lit, but only at exactly the wide width.
-    view_.SetTextColour(Form1Control::ConsoleLabel, view_.Width() == kWideWidth ? kHighlightColour : kNormalColour);
-    view_.SetTextColour(Form1Control::EnableBox, kNormalColour);
+    HighlightUnderPointer(view_, control);
 }
 
 void Form1Controller::RestoreFromTray(Twips x)
@@ -238,22 +190,16 @@ void Form1Controller::BringBack()
 {
     if (ended_)
         return;
-    view_.RestoreNormal();
-    view_.SetForegroundWindow();
-    view_.Show();
-    view_.NotifyIcon(TrayCommand::Delete, trayIcon_);
     const bool wasSeen = ConsoleViewSeen();
-    inTray_ = false;
+    tray_.Leave(view_);
     FollowConsoleViewSight(wasSeen);
 }
 
 void Form1Controller::TaskbarCreated(bool windowShown)
 {
-    // No field says whether the icon is shown; a hidden window has one, since only "_"
-    // hides it. A record never filled ("_" not used yet) has no icon to bring back.
-    if (ended_ || windowShown || trayIcon_.cbSize == 0)
+    if (ended_)
         return;
-    view_.NotifyIcon(TrayCommand::Add, trayIcon_);
+    tray_.TaskbarCreated(view_, windowShown);
 }
 
 void Form1Controller::HelpClick()
@@ -267,15 +213,10 @@ void Form1Controller::TrayClick()
 {
     if (ended_)
         return;
-    view_.Show();
-    view_.Refresh();
-    FillTrayIcon(trayIcon_, view_.WindowHandle(), view_.IconHandle(), kTrayCallbackMessage,
-        TrayTipText(data_.AnswersPaused));
-    LeaveConsolePanel();
-    view_.Hide();
-    view_.NotifyIcon(TrayCommand::Add, trayIcon_);
+    tray_.PrepareIcon(view_, TrayTipText(data_.AnswersPaused));
+    focus_.LeaveConsolePanel();
     const bool wasSeen = ConsoleViewSeen();
-    inTray_ = true;
+    tray_.Enter(view_);
     FollowConsoleViewSight(wasSeen);
 }
 
@@ -284,24 +225,8 @@ void Form1Controller::ConsoleClick()
     if (ended_)
         return;
     const bool wasSeen = ConsoleViewSeen();
-    view_.SetWidth(kWideWidth);
-    KeepPanelOnScreen();
-    panelOpen_ = true;
-    view_.SetLineVisible(PanelLine::PanelBottomEdge, true);
-    view_.SetLineVisible(PanelLine::PanelTopEdge, true);
+    panel_.Open(view_);
     FollowConsoleViewSight(wasSeen);
-}
-
-// Near the right edge the wide window would hide "Send" and the view's scroll bar past
-// it; closing the panel leaves the window where this put it.
-void Form1Controller::KeepPanelOnScreen()
-{
-    const ScreenRect window = view_.WindowRect();
-    const ScreenRect work = view_.WorkArea();
-    const std::int32_t beyond = window.right - work.right;
-    if (beyond <= 0)
-        return;
-    view_.MoveTo(ScreenPoint{std::max(work.left, window.left - beyond), window.top});
 }
 
 void Form1Controller::ClosePanelClick()
@@ -309,12 +234,8 @@ void Form1Controller::ClosePanelClick()
     if (ended_)
         return;
     const bool wasSeen = ConsoleViewSeen();
-    view_.SetWidth(kNarrowWidth);
-    view_.SetTextColour(Form1Control::ConsoleLabel, kNormalColour);
-    view_.SetLineVisible(PanelLine::PanelBottomEdge, false);
-    view_.SetLineVisible(PanelLine::PanelTopEdge, false);
-    panelOpen_ = false;
-    LeaveConsolePanel();
+    panel_.Close(view_);
+    focus_.LeaveConsolePanel();
     FollowConsoleViewSight(wasSeen);
 }
 
@@ -342,6 +263,7 @@ void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
 
 void Form1Controller::OpenWindowMenu(ScreenPoint at)
 {
+    // The menu's loop runs the window's messages: the program may have ended meanwhile.
     const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused);
     if (!chosen || ended_)
         return;
@@ -363,75 +285,32 @@ void Form1Controller::PauseAnswersClick()
     FollowQueue();
 }
 
-// No control that cannot be seen takes keys.
-void Form1Controller::LeaveConsolePanel()
-{
-    if (!IsInConsolePanel(focus_))
-        return;
-    focus_ = Form1Control::AnswerList;
-    view_.SetFocus(focus_);
-}
-
 void Form1Controller::AnswerListClick(int index)
 {
     if (ended_)
         return;
-    selection_ = index;
-    SelectionStep();
-}
-
-void Form1Controller::SelectionStep()
-{
-    if (selection_ < 0 || selection_ >= kRuleCount)
-        return;
-    const int rule = selection_ + 1;
-    // Each of these raises the editing or check-box step, which writes back what was read.
-    view_.SetText(Form1TextBox::MessageEditor, data_.TemplateOf(rule));
-    if (data_.EnabledOf(rule) == kSwitchOn)
-        view_.SetChecked(true);
-    if (data_.EnabledOf(rule) == kSwitchOff)
-        view_.SetChecked(false);
-    // Any other switch text leaves the box as the rule selected before left it.
+    editor_.Select(index);
 }
 
 void Form1Controller::EnableBoxClick()
 {
-    if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
+    if (ended_)
         return;
-    data_.EnabledOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
+    editor_.EnableBoxClick();
 }
 
 void Form1Controller::MessageChange()
 {
-    if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
+    if (ended_)
         return;
-    if (RefusedUnshowable(Form1TextBox::MessageEditor, data_.TemplateOf(selection_ + 1)))
-        return;
-    data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::MessageEditor);
+    editor_.MessageChange();
 }
 
 void Form1Controller::UserNameChange()
 {
     if (ended_)
         return;
-    if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
-        return;
-    // The box shown the field's own text (at start, or after name tracking) gives no name.
-    const std::string typed = view_.Text(Form1TextBox::UserName);
-    if (typed == data_.UserName)
-        return;
-    data_.UserName = typed;
-    data_.UserNameGiven = true;
-}
-
-// A template or a name that a rule would send with a character replaced is never
-// kept: the box goes back to the field's text, and the window says why.
-bool Form1Controller::RefusedUnshowable(Form1TextBox box, std::string kept)
-{
-    if (view_.TextFitsCodePage(box))
-        return false;
-    view_.RefuseEdit(box, kept, kUnshowableEdit, kUnshowableTitle);
-    return true;
+    editor_.UserNameChange();
 }
 
 int Form1Controller::CommandLineKeyPress(int charCode)
@@ -451,14 +330,14 @@ void Form1Controller::SendClick()
 
 void Form1Controller::FocusChanged(Form1Control control)
 {
-    focus_ = control;
+    focus_.Changed(control);
 }
 
 void Form1Controller::FormGotFocus()
 {
     if (ended_)
         return;
-    view_.SetFocus(focus_);
+    focus_.Restore();
 }
 
 bool Form1Controller::KeyDown(Form1Control control, int virtualKey, bool shift)
@@ -471,7 +350,7 @@ bool Form1Controller::KeyDown(Form1Control control, int virtualKey, bool shift)
     }
     if (virtualKey != kTabKey)
         return false;
-    view_.SetFocus(NextTabStop(control, shift, panelOpen_));
+    focus_.Tab(control, shift, panel_.IsOpen());
     return true;
 }
 
@@ -481,13 +360,13 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
     if (charCode == kTabKey)
         return 0;
     if (IsKeyboardLabel(control)) {
-        if (!ended_ && (charCode == kEnterCharacter || charCode == kSpaceCharacter))
+        if (charCode == kEnterCharacter || charCode == kSpaceCharacter)
             LabelClick(control);
         return 0;
     }
-    if (charCode == kSelectAllCharacter) {
+    if (charCode == kSelectAllCharacter && !ended_) {
         for (const TextBoxControlRow& row : kTextBoxControls) {
-            if (row.control == control && !ended_) {
+            if (row.control == control) {
                 view_.SelectAll(row.box);
                 return 0;
             }
@@ -502,19 +381,8 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
 
 void Form1Controller::SendCommandLine()
 {
-    // One of the player's commands waits already; the line shows it until it is typed.
-    if (queue_.PlayerCommandWaiting())
-        return;
-    // A command the game would get with a character replaced is not sent, and the line
-    // keeps it.
-    if (!view_.TextFitsCodePage(Form1TextBox::CommandLine)) {
-        view_.ShowMessage(kUnshowableCommand, kUnshowableTitle, kUnshowableStyle);
-        return;
-    }
-    // Sent exactly as typed, an empty line included; the line empties once it is typed.
-    queue_.PlayerCommand(view_.Text(Form1TextBox::CommandLine));
-    view_.SetCommandLineWaiting(true);
-    FollowQueue();
+    if (commandLine_.Send())
+        FollowQueue();
 }
 
 void Form1Controller::SendTick()
@@ -523,8 +391,7 @@ void Form1Controller::SendTick()
         return;
     queue_.Run();
     FollowQueue();
-    if (std::exchange(commandNotTakenNotice_, false))
-        view_.ShowMessage(kCommandNotTaken, kUnshowableTitle, kUnshowableStyle);
+    commandLine_.ShowNoticeOwed();
 }
 
 void Form1Controller::FollowQueue()
@@ -537,42 +404,14 @@ void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
 {
     switch (kind) {
     case OutgoingKind::NameQuery:
-        nameQueryOwed_ = outcome != TypeOutcome::Typed;
+        nameQuery_.Left(outcome);
         break;
     case OutgoingKind::PlayerCommand:
-        view_.SetCommandLineWaiting(false);
-        // A command the game did not take stays, so the player can send it again.
-        if (outcome == TypeOutcome::Typed)
-            view_.SetText(Form1TextBox::CommandLine, "");
-        else
-            commandNotTakenNotice_ = true;
+        commandLine_.Left(outcome);
         break;
     case OutgoingKind::Answer:
         break;
     }
-}
-
-void Form1Controller::FollowConsole()
-{
-    const WindowHandle console = JAConsole::FindConsoleWindow(desktop_);
-    const bool appeared = console != 0 && console != lastConsole_;
-    lastConsole_ = console;
-    if (appeared || (console != 0 && nameQueryOwed_)) {
-        nameQueryOwed_ = false;
-        responder_.SendNameQuery();
-    }
-}
-
-std::optional<std::string> Form1Controller::PaneText()
-{
-    // A fresh lookup on every read: the game may come and go between two reads.
-    return JAConsole::ReadConsolePane(desktop_).text;
-}
-
-void Form1Controller::ConsoleSnapshot()
-{
-    consoleTxt_ = PaneText().value_or(std::string());
-    newTxt_ = PaneText().value_or(std::string());
 }
 
 void Form1Controller::FollowConsoleViewSight(bool wasSeen)
@@ -585,147 +424,41 @@ void Form1Controller::FollowConsoleViewSight(bool wasSeen)
         ViewTick();
 }
 
-// Unseen, the view costs nothing: refreshing a box nobody sees read the console and laid
-// out its text ten times a second. The first tick in sight catches up, and compares with
-// the last seen tick's snapshot, so the caret moves exactly when a tick would have moved it.
 void Form1Controller::ViewTick()
 {
     if (ended_ || !ConsoleViewSeen())
         return;
-    if (JAConsole::FindConsoleWindow(desktop_) == 0) {
-        ShowInConsoleView(kConsoleNotFound, false);
-        return;
-    }
-    // One read serves the view and the current snapshot; a second read of the whole
-    // console within the same tick would only copy it again. A console that does not
-    // answer leaves the view showing what it showed.
-    std::optional<std::string> pane = PaneText();
-    if (!pane)
-        return;
-    consoleTxt_ = std::move(*pane);
-    // Only the length is compared: a same-length change leaves the caret alone.
-    const bool caretToEnd = newTxt_.size() != consoleTxt_.size();
-    ShowInConsoleView(consoleTxt_, caretToEnd);
-    if (!caretToEnd)
-        return;
-    view_.SetConsoleViewCaret(viewTxt_.size());
-    // The compared snapshot is what the view now shows. A second read would take in a line
-    // printed since unseen: the next tick would find no change of length, set the whole
-    // text without moving the caret, and leave the view at its top, behind the console.
-    newTxt_ = consoleTxt_;
+    feed_.Tick();
 }
 
 void Form1Controller::FirstFillTick()
 {
-    if (ended_ || !firstFillPending_)
+    if (ended_)
         return;
-    // No test for the console: without one the read is empty. One that does not answer
-    // is filled in on a later tick.
-    const std::optional<std::string> pane = PaneText();
-    if (!pane)
-        return;
-    ShowInConsoleView(*pane, true);
-    view_.SetConsoleViewCaret(viewTxt_.size());
-    firstFillPending_ = false;
-}
-
-// The box shows what replacing its whole text would show, at the cost of what changed. A
-// text it holds already is left alone (with where the player scrolled it). A text that
-// goes on from it is appended when the caret goes to the end next: a box given its whole
-// text scrolls to its top, and the caret then scrolls to the end, where an appended text
-// leaves it too. Anything else (a console cleared, trimmed or replaced) is set in full.
-void Form1Controller::ShowInConsoleView(const std::string& text, bool caretToEnd)
-{
-    if (text == viewTxt_)
-        return;
-    const bool extends = text.size() > viewTxt_.size() && text.compare(0, viewTxt_.size(), viewTxt_) == 0;
-    if (caretToEnd && extends)
-        view_.AppendToConsoleView(viewTxt_.size(), text.substr(viewTxt_.size()));
-    else
-        view_.SetText(Form1TextBox::ConsoleView, text);
-    viewTxt_ = text;
+    feed_.FirstFillTick();
 }
 
 void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLine)
 {
-    const bool newRound = scanner <= lastScanner_ || chatLine != lastLine_;
-    lastScanner_ = scanner;
-    lastLine_ = chatLine;
-    if (!newRound)
+    if (!rounds_.StartsRound(scanner, chatLine))
         return;
-    FollowConsole();
-    const std::string knownName = IsUserNameKnown(data_) ? data_.UserName : std::string();
-    lineOrigin_ = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
-    if (lineOrigin_ == LineOrigin::Player)
-        OnPlayersOwnCommand();
+    nameQuery_.FollowConsole();
+    if (rounds_.Classify(chatLine) == LineOrigin::Player)
+        queue_.ServerCommandSeen(); // the server's flood guard counts the player's own commands too
 }
 
-void Form1Controller::AskAgainForAMissedName()
+void Form1Controller::ChatScanEvent(int scanner, const std::string& chatLine)
 {
-    const double now = clock_.Seconds();
-    if (data_.UserNameGiven || now - nameAskedAt_ < kNameQueryRetrySeconds)
-        return;
-    nameAskedAt_ = now;
-    responder_.SendNameQuery();
-}
-
-void Form1Controller::OnPlayersOwnCommand()
-{
-    // The server's flood guard counts the player's own commands too.
-    queue_.ServerCommandSeen();
-}
-
-void Form1Controller::ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine)
-{
-    if (ended_)
+    if (ended_ || scanner < 1 || scanner > kChatScannerCount)
         return;
     ClassifyOnNewRound(scanner, chatLine);
-    if (lineOrigin_ == LineOrigin::Other) {
-        (responder_.*handler)(chatLine);
+    if (rounds_.Origin() == LineOrigin::Other) {
+        (responder_.*kChatScanners[scanner - 1].handler)(chatLine);
         // After the name tracking: the line may be the reply itself.
-        if (!ended_)
-            AskAgainForAMissedName();
+        nameQuery_.AskAgainForAMissedName();
     }
-    if (ended_)
-        return;
-    ShowUserName();
+    editor_.ShowUserName();
     FollowQueue();
-}
-
-void Form1Controller::ShowUserName()
-{
-    if (view_.Text(Form1TextBox::UserName) != data_.UserName)
-        view_.SetText(Form1TextBox::UserName, data_.UserName);
-}
-
-void Form1Controller::ChatScan1Event(const std::string& chatLine)
-{
-    ForwardChatScan(1, &Responder::OnChatScan1, chatLine);
-}
-
-void Form1Controller::ChatScan2Event(const std::string& chatLine)
-{
-    ForwardChatScan(2, &Responder::OnChatScan2, chatLine);
-}
-
-void Form1Controller::ChatScan3Event(const std::string& chatLine)
-{
-    ForwardChatScan(3, &Responder::OnChatScan3, chatLine);
-}
-
-void Form1Controller::ChatScan4Event(const std::string& chatLine)
-{
-    ForwardChatScan(4, &Responder::OnChatScan4, chatLine);
-}
-
-void Form1Controller::ChatScan5Event(const std::string& chatLine)
-{
-    ForwardChatScan(5, &Responder::OnChatScan5, chatLine);
-}
-
-void Form1Controller::ChatScan6Event(const std::string& chatLine)
-{
-    ForwardChatScan(6, &Responder::OnChatScan6, chatLine);
 }
 
 } // namespace moxtrel

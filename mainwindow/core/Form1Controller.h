@@ -1,18 +1,25 @@
 #pragma once
 
+#include "mainwindow/core/AnswerEditor.h"
+#include "mainwindow/core/ConsolePanel.h"
+#include "mainwindow/core/ConsoleViewFeed.h"
 #include "mainwindow/core/DesktopTypist.h"
 #include "mainwindow/core/Form1Controls.h"
 #include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/KeyboardFocus.h"
+#include "mainwindow/core/LineRounds.h"
+#include "mainwindow/core/NameQuery.h"
+#include "mainwindow/core/PlayerCommandLine.h"
 #include "mainwindow/core/TrayIcon.h"
+#include "mainwindow/core/TrayPresence.h"
+#include "mainwindow/core/WindowDrag.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
 #include "responder/Form1Data.h"
 #include "responder/OutgoingQueue.h"
-#include "responder/OwnOutput.h"
 #include "responder/Responder.h"
 
-#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -21,10 +28,12 @@ namespace moxtrel {
 // highlights, dragging, the help box, the console panel, the message editor and command
 // line, the console view and the notification-area icon. The window calls one handler
 // per event of one control; positions are in twips relative to the reporting control.
+// Each job has a part of its own; the controller routes the events to them and keeps
+// the orders that span them.
 //
 // Everything typed into the game leaves through one outgoing queue, which the window's send
-// timer runs; nothing is typed inside a handler. Once the program has ended (ExitClick or
-// Unload) every handler does nothing, and nothing that waited is typed.
+// timer runs; nothing is typed inside a handler. Once the program has ended (Close) every
+// handler does nothing, and nothing that waited is typed.
 class Form1Controller {
 public:
     Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock);
@@ -33,37 +42,38 @@ public:
     Form1Controller& operator=(const Form1Controller&) = delete;
 
     // Start-up and close.
-    void Load();      // settings, console snapshot, first rule, name query
-    void Unload();    // save, remove the tray icon, end
-    void ExitClick(); // ExitLabel "X": the same, once
+    void Load();  // settings, console snapshot, first rule, name query
+    // Save, remove the tray icon, end; once, whichever way the program is closed ("X",
+    // the window menu, the system, the session's end).
+    void Close();
 
     // The window background.
     void FormMouseDown(Twips x, Twips y);
     void FormMouseMove(Twips x, Twips y); // hover reset, tray test, drag step
     void FormMouseUp(Twips x, Twips y);
 
-    // TitleStrip, the title: a drag handle.
+    // The title strip: a drag handle.
     void TitleStripMouseDown(Twips x, Twips y);
     void TitleStripMouseMove(Twips x, Twips y);
     void TitleStripMouseUp(Twips x, Twips y);
 
-    // A move over ExitLabel..ClosePanelLabel or EnableBox highlights that control; other controls are
-    // left alone.
+    // A move over a clickable label or the enable box highlights that control; other
+    // controls are left alone.
     void HighlightMouseMove(Form1Control control);
 
-    void HelpClick();         // HelpLabel "?"
-    void TrayClick();         // TrayLabel "_"
+    void HelpClick(); // "?"
+    void TrayClick(); // "_"
     // The taskbar was made anew (Explorer restarted) and knows no icon: while the window
     // is hidden in the notification area, its icon is added again from the same record.
     void TaskbarCreated(bool windowShown);
     // The window is shown in front, out of the notification area if it was there: the
     // restore steps of the icon, asked for by a second start of the program.
     void BringBack();
-    // ConsoleLabel "Console": open the panel. A window that would reach past the right edge of
-    // its monitor's work area moves left just as far as the panel needs, and no further
-    // than that area's left edge.
+    // "Console": open the panel. A window that would reach past the right edge of its
+    // monitor's work area moves left just as far as the panel needs, and no further than
+    // that area's left edge.
     void ConsoleClick();
-    void ClosePanelClick();   // ClosePanelLabel "Close": close the panel
+    void ClosePanelClick(); // "Close": close the panel
     // A click on a drawn label, or Enter or Space on one that has the focus.
     void LabelClick(Form1Control label);
 
@@ -77,16 +87,16 @@ public:
     bool AnswersPaused() const { return data_.AnswersPaused; }
 
     // The message editor and the command line.
-    void AnswerListClick(int index);     // the selection step for the newly selected entry
-    void EnableBoxClick();             // the check-box step
-    void MessageChange();             // the editing step
-    void UserNameChange();          // the box was edited: the field follows
+    void AnswerListClick(int index);       // the selection step for the newly selected entry
+    void EnableBoxClick();                 // the check-box step
+    void MessageChange();                  // the editing step
+    void UserNameChange();                 // the box was edited: the field follows
     int CommandLineKeyPress(int charCode); // returns the code the box receives; 0 swallows the key
-    void SendClick();               // SendLabel "Send"
+    void SendClick();                      // "Send"
 
     // The keyboard. The input controls take the focus in the order of the control table,
-    // the panel's only while the panel is open; the focus starts on AnswerList and comes back
-    // to where it was when the window is activated again.
+    // the panel's only while the panel is open; the focus starts on the answer list and comes
+    // back to where it was when the window is activated again.
     void FocusChanged(Form1Control control); // a control took the focus
     void FormGotFocus();                     // the window itself was given it: pass it on
     // A key went down in a control; true when it was taken here (Tab, Shift+Tab, F1).
@@ -94,78 +104,48 @@ public:
     // A character typed in a control: the code the control receives; 0 swallows it.
     // Enter and Space act on a keyboard label; Ctrl+A selects a text box's whole text.
     int KeyPress(Form1Control control, int charCode);
-    Form1Control Focus() const { return focus_; }
-    bool PanelOpen() const { return panelOpen_; }
+    Form1Control Focus() const { return focus_.Current(); }
+    bool PanelOpen() const { return panel_.IsOpen(); }
 
-    // The console view's timers. ViewTimer runs only while the view can be seen: the panel
-    // open and the window out of the notification area. Coming into sight, the view is
-    // refreshed at once.
+    // The console view's timers. The view timer runs only while the view can be seen: the
+    // panel open and the window out of the notification area. Coming into sight, the view
+    // is refreshed at once. The first-fill timer fills the view once after start.
     void ViewTick();
     void FirstFillTick();
-    bool FirstFillPending() const { return firstFillPending_; }
+    bool FirstFillPending() const { return feed_.FirstFillPending(); }
     // The send timer: types what the outgoing queue has due, and sets the timer again.
     void SendTick();
 
-    // The ChatScan events of the six scanners. Each console line is classified once, when
-    // the first scanner reports it: the lines Moxtrel's own typing caused, and the
-    // player's own, reach neither the rules nor the name tracking.
-    void ChatScan1Event(const std::string& chatLine);
-    void ChatScan2Event(const std::string& chatLine);
-    void ChatScan3Event(const std::string& chatLine);
-    void ChatScan4Event(const std::string& chatLine);
-    void ChatScan5Event(const std::string& chatLine);
-    void ChatScan6Event(const std::string& chatLine);
+    // A ChatScan event of a scanner, numbered from 1 in the order of the scanner table.
+    // Each console line is classified once, when the first scanner reports it: the lines
+    // Moxtrel's own typing caused, and the player's own, reach neither the rules nor the
+    // name tracking.
+    void ChatScanEvent(int scanner, const std::string& chatLine);
 
     Form1Data& Data() { return data_; }
-    const std::string& ConsoleTxt() const { return consoleTxt_; }
-    const std::string& NewTxt() const { return newTxt_; }
-    const std::string& ViewTxt() const { return viewTxt_; }
-    bool ConsoleViewSeen() const { return panelOpen_ && !inTray_; }
-    int Dragging() const { return dragging_; }
-    Twips GrabX() const { return grabX_; }
-    Twips GrabY() const { return grabY_; }
-    int SelectionIndex() const { return selection_; }
-    const TrayIcon& TrayRecord() const { return trayIcon_; }
+    const std::string& ConsoleTxt() const { return feed_.ConsoleTxt(); }
+    const std::string& NewTxt() const { return feed_.NewTxt(); }
+    const std::string& ViewTxt() const { return feed_.ViewTxt(); }
+    bool ConsoleViewSeen() const { return panel_.IsOpen() && !tray_.InTray(); }
+    DragState Drag() const { return drag_.State(); }
+    Twips GrabX() const { return drag_.GrabX(); }
+    Twips GrabY() const { return drag_.GrabY(); }
+    int SelectionIndex() const { return editor_.Selection(); }
+    const TrayIcon& TrayRecord() const { return tray_.Record(); }
     bool Ended() const { return ended_; }
 
 private:
-    void CloseOrder();
-    void SelectionStep();
-    void ConsoleSnapshot();
-    // The pane's whole text; nothing when the console does not answer.
-    std::optional<std::string> PaneText();
-    void ShowInConsoleView(const std::string& text, bool caretToEnd);
-    // After a change of the panel or the tray: ViewTimer follows whether the view is seen.
+    // After a change of the panel or the tray: the view timer follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);
     void SendCommandLine();
     // The send timer follows the queue: set for its next entry, stopped when it is empty.
     void FollowQueue();
     void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
-    // A console the program has not seen yet (the game started again) is asked for the
-    // name, and so is one that answers again while a query is owed.
-    void FollowConsole();
-    // True when the box holds a character the game cannot show; the box then gets the
-    // kept text back (a copy: putting it back raises the box's change again).
-    bool RefusedUnshowable(Form1TextBox box, std::string kept);
-    void ResetHighlights();
-    // A focus inside the console panel moves to the rule list.
-    void LeaveConsolePanel();
     void RestoreFromTray(Twips x);
     void OpenWindowMenu(ScreenPoint at);
-    void KeepPanelOnScreen();
-    void DragStep();
-    void GrabAt(Twips x, Twips y);
-    // Shows in the UserName box what name tracking left in the field.
-    void ShowUserName();
-    using ChatScanHandler = void (Responder::*)(const std::string&);
-    void ForwardChatScan(int scanner, ChatScanHandler handler, const std::string& chatLine);
-    // A scanner number not above the last one's, or another line, starts a line's round.
+    // The first report of a line classifies it; the player's own command is counted by
+    // the server's flood guard too.
     void ClassifyOnNewRound(int scanner, const std::string& chatLine);
-    // A command or chat line the player typed in the game, not through Moxtrel.
-    void OnPlayersOwnCommand();
-    // Until a name is given no rule answers, so a name reply missed at start (other lines
-    // came before the first poll) is asked for again; the query never leaves the client.
-    void AskAgainForAMissedName();
 
     Desktop& desktop_;
     SettingsStore& settings_;
@@ -173,30 +153,18 @@ private:
     Clock& clock_;
 
     Form1Data data_;
+    LineRounds rounds_;
     DesktopTypist typist_;
     OutgoingQueue queue_;
     Responder responder_;
-    WindowHandle lastConsole_ = 0;
-    bool nameQueryOwed_ = false;
-    // Shown once the queue has run: a message box runs a loop of its own.
-    bool commandNotTakenNotice_ = false;
-    OwnOutput ownOutput_;
-    int lastScanner_ = 0; // none yet
-    std::string lastLine_;
-    LineOrigin lineOrigin_ = LineOrigin::Other;
-    double nameAskedAt_ = 0;
-    std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
-    std::string newTxt_;
-    std::string viewTxt_; // what ConsoleView holds, as the view was given it
-    bool inTray_ = false;
-    int dragging_ = 0;
-    Twips grabX_ = 0;
-    Twips grabY_ = 0;
-    int selection_ = -1; // no rule selected before start-up
-    bool firstFillPending_ = true;
-    bool panelOpen_ = false;
-    Form1Control focus_ = Form1Control::AnswerList;
-    TrayIcon trayIcon_;
+    NameQuery nameQuery_;
+    PlayerCommandLine commandLine_;
+    AnswerEditor editor_;
+    ConsoleViewFeed feed_;
+    ConsolePanel panel_;
+    TrayPresence tray_;
+    KeyboardFocus focus_;
+    WindowDrag drag_;
     bool ended_ = false;
 };
 

@@ -4,27 +4,28 @@
 
 namespace moxtrel {
 
-// The visible controls of the main window, by their toolkit names.
+// The visible controls of the main window, by role.
 enum class Form1Control {
-    TitleStrip,   // title, drag handle
-    ExitLabel,   // "X"
-    TrayLabel,   // "_"
-    HelpLabel,   // "?"
-    ConsoleLabel,   // "Console"
-    SendLabel,   // "Send"
-    ClosePanelLabel,   // "Close"
-    AnswerList,    // rule list
-    UserName, // the user's player name
-    EnableBox,   // "Enable"
-    MessageEditor,    // template editor
-    ConsoleView,    // console view
-    CommandLine,    // command line
+    TitleStrip,      // the title, a drag handle
+    ExitLabel,       // "X"
+    TrayLabel,       // "_"
+    HelpLabel,       // "?"
+    ConsoleLabel,    // "Console": opens the console panel
+    SendLabel,       // "Send"
+    ClosePanelLabel, // "Close": closes the console panel
+    AnswerList,      // the rules, one entry each
+    UserName,        // the user's player name
+    EnableBox,       // "Enable": the selected rule's switch
+    MessageEditor,   // the selected rule's message template
+    ConsoleView,     // the game console's text
+    CommandLine,     // a command for the game
 };
 
 // The text boxes whose text the controller reads or writes.
 enum class Form1TextBox { UserName, MessageEditor, ConsoleView, CommandLine };
 
-// The two line shapes that are shown only while the console panel is open.
+// The two lines shown only while the console panel is open: the window's bottom and top
+// edges carried on along the panel.
 enum class PanelLine { PanelBottomEdge, PanelTopEdge };
 
 // A Windows COLORREF, laid out 0x00BBGGRR.

@@ -64,7 +64,7 @@ enum class ControlKind {
 
 struct ControlRow {
     Form1Control id;
-    const char* name;
+    const char* name; // for messages about the control
     ControlKind kind;
     const char* text; // at start
     Twips left, top, width, height;

@@ -28,10 +28,10 @@ struct ScreenRect {
 // What the main window's controller asks of the window that shows it. The window only
 // draws and turns its messages into the controller's handler calls.
 //
-// Program changes raise events as user changes do: setting the text of MessageEditor or of
-// UserName calls the controller's MessageChange or UserNameChange before SetText returns,
-// and changing EnableBox's state calls EnableBoxClick (only when the state really changes).
-// Selecting a list entry raises nothing; the controller runs that step itself.
+// Program changes of a text raise events as user changes do: setting the text of
+// MessageEditor or of UserName calls the controller's MessageChange or UserNameChange
+// before SetText returns. Setting EnableBox's state or selecting a list entry raises
+// nothing; the controller runs those steps itself.
 class Form1View {
 public:
     virtual ~Form1View() = default;

@@ -25,11 +25,6 @@ constexpr Twips kChatScanTop = 2040;
 constexpr Twips kChatScanWidth = ChatScanLayout::kFixedWidth;
 constexpr Twips kChatScanHeight = ChatScanLayout::kFixedHeight;
 
-using ChatScanHandler = void (Form1Controller::*)(const std::string&);
-constexpr std::array<ChatScanHandler, 6> kChatScanHandlers{&Form1Controller::ChatScan1Event,
-    &Form1Controller::ChatScan2Event, &Form1Controller::ChatScan3Event, &Form1Controller::ChatScan4Event,
-    &Form1Controller::ChatScan5Event, &Form1Controller::ChatScan6Event};
-
 // The notifications of the child controls that reach the controller without arguments.
 struct NotificationRow {
     Form1Control control;
@@ -289,9 +284,9 @@ bool Form1Window::CreateChatScans()
     for (std::size_t i = 0; i < chatScans_.size(); ++i) {
         const RECT place =
             scale_.PixelRect(kChatScanWidth * static_cast<Twips>(i), kChatScanTop, kChatScanWidth, kChatScanHeight);
-        const ChatScanHandler handler = kChatScanHandlers[i];
+        const int scanner = static_cast<int>(i) + 1;
         const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
-            [this, handler](const std::string& chatLine) { (controller_.*handler)(chatLine); });
+            [this, scanner](const std::string& chatLine) { controller_.ChatScanEvent(scanner, chatLine); });
         if (FAILED(hr)) {
             chatScansFailed_ = true;
             return false;
@@ -561,7 +556,7 @@ void Form1Window::OnTimer(UINT_PTR id)
 void Form1Window::OnClose()
 {
     // The close order ends the program; the window is never just destroyed here.
-    controller_.Unload();
+    controller_.Close();
 }
 
 void Form1Window::OnDestroy()
@@ -584,7 +579,7 @@ void Form1Window::OnEndSession(bool ending)
     // The session ends: the close order saves, removes the icon and ends the process
     // before the system goes on. A cancelled end changes nothing.
     if (ending)
-        controller_.Unload();
+        controller_.Close();
 }
 
 bool Form1Window::OnRegisteredMessage(UINT message)

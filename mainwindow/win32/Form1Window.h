@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/core/ChatScanners.h"
 #include "mainwindow/core/Form1Controller.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1View.h"
@@ -171,7 +172,7 @@ private:
     RefusalBalloon refusal_;
 
     ScopewellClassSource scopewell_; // outlives the controls it made
-    std::array<HostedChatScan, 6> chatScans_;
+    std::array<HostedChatScan, kChatScannerCount> chatScans_;
     bool chatScansFailed_ = false;
     bool commandLineWaiting_ = false; // its text is dimmed meanwhile
 

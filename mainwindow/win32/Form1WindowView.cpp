@@ -167,11 +167,7 @@ bool Form1Window::IsChecked()
 
 void Form1Window::SetChecked(bool checked)
 {
-    if (IsChecked() == checked)
-        return;
     SendMessageA(Child(Form1Control::EnableBox), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    // A state set by the program raises the box's click as the user's does.
-    controller_.EnableBoxClick();
 }
 
 void Form1Window::SelectListIndex(int index)

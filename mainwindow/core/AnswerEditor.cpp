@@ -1,0 +1,79 @@
+#include "mainwindow/core/AnswerEditor.h"
+
+#include "mainwindow/core/Form1Layout.h"
+#include "responder/RuleTable.h"
+
+namespace moxtrel {
+
+AnswerEditor::AnswerEditor(Form1Data& data, Form1View& view)
+    : data_(data)
+    , view_(view)
+{
+}
+
+bool AnswerEditor::HasSelection() const
+{
+    return selection_ >= 0 && selection_ < kRuleCount;
+}
+
+void AnswerEditor::Select(int index)
+{
+    selection_ = index;
+    if (!HasSelection())
+        return;
+    const int rule = selection_ + 1;
+    showingSelection_ = true;
+    view_.SetText(Form1TextBox::MessageEditor, data_.TemplateOf(rule));
+    if (data_.EnabledOf(rule) == kSwitchOn)
+        view_.SetChecked(true);
+    if (data_.EnabledOf(rule) == kSwitchOff)
+        view_.SetChecked(false);
+    // Any other switch text leaves the box as the rule selected before left it.
+    showingSelection_ = false;
+}
+
+void AnswerEditor::EnableBoxClick()
+{
+    if (showingSelection_ || !HasSelection())
+        return;
+    data_.EnabledOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
+}
+
+void AnswerEditor::MessageChange()
+{
+    if (showingSelection_ || !HasSelection())
+        return;
+    if (RefusedUnshowable(Form1TextBox::MessageEditor, data_.TemplateOf(selection_ + 1)))
+        return;
+    data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::MessageEditor);
+}
+
+void AnswerEditor::UserNameChange()
+{
+    if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
+        return;
+    // The box shown the field's own text (at start, or after name tracking) gives no name.
+    const std::string typed = view_.Text(Form1TextBox::UserName);
+    if (typed == data_.UserName)
+        return;
+    data_.UserName = typed;
+    data_.UserNameGiven = true;
+}
+
+void AnswerEditor::ShowUserName()
+{
+    if (view_.Text(Form1TextBox::UserName) != data_.UserName)
+        view_.SetText(Form1TextBox::UserName, data_.UserName);
+}
+
+// A template or a name that a rule would send with a character replaced is never
+// kept: the box goes back to the field's text, and the window says why.
+bool AnswerEditor::RefusedUnshowable(Form1TextBox box, std::string kept)
+{
+    if (view_.TextFitsCodePage(box))
+        return false;
+    view_.RefuseEdit(box, kept, kUnshowableEdit, kUnshowableTitle);
+    return true;
+}
+
+} // namespace moxtrel

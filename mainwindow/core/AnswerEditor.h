@@ -1,0 +1,42 @@
+#pragma once
+
+#include "mainwindow/core/Form1View.h"
+#include "responder/Form1Data.h"
+
+#include <string>
+
+namespace moxtrel {
+
+// Editing the answers and the player's name: the rule selected in the answer list, its
+// switch in the enable box, its template in the message editor, and the name box.
+class AnswerEditor {
+public:
+    AnswerEditor(Form1Data& data, Form1View& view);
+
+    AnswerEditor(const AnswerEditor&) = delete;
+    AnswerEditor& operator=(const AnswerEditor&) = delete;
+
+    // Shows the rule of the entry in the two boxes. What the boxes report while they are
+    // being given the rule is its own text coming back, and changes nothing.
+    void Select(int index);
+    void EnableBoxClick();
+    void MessageChange();
+    void UserNameChange();
+    // Shows in the name box what name tracking left in the field.
+    void ShowUserName();
+
+    int Selection() const { return selection_; }
+
+private:
+    bool HasSelection() const;
+    // True when the box holds a character the game cannot show; the box then gets the
+    // kept text back (a copy: putting it back raises the box's change again).
+    bool RefusedUnshowable(Form1TextBox box, std::string kept);
+
+    Form1Data& data_;
+    Form1View& view_;
+    int selection_ = -1; // no rule selected before start-up
+    bool showingSelection_ = false;
+};
+
+} // namespace moxtrel

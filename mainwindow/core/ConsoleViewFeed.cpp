@@ -1,0 +1,87 @@
+#include "mainwindow/core/ConsoleViewFeed.h"
+
+#include "consolebridge/JAConsole.h"
+#include "mainwindow/core/Form1Layout.h"
+
+#include <utility>
+
+namespace moxtrel {
+
+ConsoleViewFeed::ConsoleViewFeed(Desktop& desktop, Form1View& view)
+    : desktop_(desktop)
+    , view_(view)
+{
+}
+
+std::optional<std::string> ConsoleViewFeed::PaneText()
+{
+    // A fresh lookup on every read: the game may come and go between two reads.
+    return JAConsole::ReadConsolePane(desktop_).text;
+}
+
+void ConsoleViewFeed::TakeSnapshots()
+{
+    consoleTxt_ = PaneText().value_or(std::string());
+    newTxt_ = PaneText().value_or(std::string());
+}
+
+// Unseen, the view costs nothing: refreshing a box nobody sees read the console and laid
+// out its text ten times a second. The first tick in sight catches up, and compares with
+// the last seen tick's snapshot, so the caret moves exactly when a tick would have moved it.
+void ConsoleViewFeed::Tick()
+{
+    if (JAConsole::FindConsoleWindow(desktop_) == 0) {
+        Show(kConsoleNotFound, false);
+        return;
+    }
+    // One read serves the view and the current snapshot; a second read of the whole
+    // console within the same tick would only copy it again. A console that does not
+    // answer leaves the view showing what it showed.
+    std::optional<std::string> pane = PaneText();
+    if (!pane)
+        return;
+    consoleTxt_ = std::move(*pane);
+    // Only the length is compared: a same-length change leaves the caret alone.
+    const bool caretToEnd = newTxt_.size() != consoleTxt_.size();
+    Show(consoleTxt_, caretToEnd);
+    if (!caretToEnd)
+        return;
+    view_.SetConsoleViewCaret(viewTxt_.size());
+    // The compared snapshot is what the view now shows. A second read would take in a line
+    // printed since unseen: the next tick would find no change of length, set the whole
+    // text without moving the caret, and leave the view at its top, behind the console.
+    newTxt_ = consoleTxt_;
+}
+
+void ConsoleViewFeed::FirstFillTick()
+{
+    if (!firstFillPending_)
+        return;
+    // No test for the console: without one the read is empty. One that does not answer
+    // is filled in on a later tick.
+    const std::optional<std::string> pane = PaneText();
+    if (!pane)
+        return;
+    Show(*pane, true);
+    view_.SetConsoleViewCaret(viewTxt_.size());
+    firstFillPending_ = false;
+}
+
+// The box shows what replacing its whole text would show, at the cost of what changed. A
+// text it holds already is left alone (with where the player scrolled it). A text that
+// goes on from it is appended when the caret goes to the end next: a box given its whole
+// text scrolls to its top, and the caret then scrolls to the end, where an appended text
+// leaves it too. Anything else (a console cleared, trimmed or replaced) is set in full.
+void ConsoleViewFeed::Show(const std::string& text, bool caretToEnd)
+{
+    if (text == viewTxt_)
+        return;
+    const bool extends = text.size() > viewTxt_.size() && text.compare(0, viewTxt_.size(), viewTxt_) == 0;
+    if (caretToEnd && extends)
+        view_.AppendToConsoleView(viewTxt_.size(), text.substr(viewTxt_.size()));
+    else
+        view_.SetText(Form1TextBox::ConsoleView, text);
+    viewTxt_ = text;
+}
+
+} // namespace moxtrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "mainwindow/core/Form1View.h"
+#include "platform/Desktop.h"
+
+#include <optional>
+#include <string>
+
+namespace moxtrel {
+
+// The console view's text, fed from the game's console pane: the snapshots taken at
+// start, the view tick while the view can be seen and the one first fill after start.
+// These are the view's own snapshots, apart from the scanners'.
+class ConsoleViewFeed {
+public:
+    ConsoleViewFeed(Desktop& desktop, Form1View& view);
+
+    ConsoleViewFeed(const ConsoleViewFeed&) = delete;
+    ConsoleViewFeed& operator=(const ConsoleViewFeed&) = delete;
+
+    void TakeSnapshots();
+    // Brings the view up to the console; the caller runs it only while the view is seen.
+    void Tick();
+    // Fills the view once, the caret at the end; later ticks do nothing.
+    void FirstFillTick();
+    bool FirstFillPending() const { return firstFillPending_; }
+
+    const std::string& ConsoleTxt() const { return consoleTxt_; }
+    const std::string& NewTxt() const { return newTxt_; }
+    const std::string& ViewTxt() const { return viewTxt_; }
+
+private:
+    // The pane's whole text; nothing when the console does not answer.
+    std::optional<std::string> PaneText();
+    void Show(const std::string& text, bool caretToEnd);
+
+    Desktop& desktop_;
+    Form1View& view_;
+    std::string consoleTxt_;
+    std::string newTxt_;
+    std::string viewTxt_; // what the console view holds, as it was given it
+    bool firstFillPending_ = true;
+};
+
+} // namespace moxtrel

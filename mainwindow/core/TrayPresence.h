@@ -1,0 +1,34 @@
+#pragma once
+
+#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/TrayIcon.h"
+
+#include <string>
+
+namespace moxtrel {
+
+// The window's stay in the notification area: the icon's record, filled when the window
+// first goes there, and whether it is there now.
+class TrayPresence {
+public:
+    // Shows and repaints the window and fills the record: the first half of going to
+    // the tray, before the focus leaves what will be hidden.
+    void PrepareIcon(Form1View& view, const std::string& tip);
+    // Hides the window and adds the icon.
+    void Enter(Form1View& view);
+    // The window shown in front, normal, and the icon removed.
+    void Leave(Form1View& view);
+    // The taskbar was made anew: a hidden window's icon is added again.
+    void TaskbarCreated(Form1View& view, bool windowShown);
+    // Deleting an icon that is not shown (never sent, or already restored) is harmless.
+    void RemoveIcon(Form1View& view) { view.NotifyIcon(TrayCommand::Delete, icon_); }
+
+    bool InTray() const { return inTray_; }
+    const TrayIcon& Record() const { return icon_; }
+
+private:
+    TrayIcon icon_;
+    bool inTray_ = false;
+};
+
+} // namespace moxtrel

@@ -1,0 +1,141 @@
+// The main window controller: the player's command line and the outgoing queue.
+#include "Form1Fixture.h"
+
+namespace moxtrel::form1_test {
+namespace {
+
+// ---- command line
+
+TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
+{
+    Start();
+    view.Type(Form1TextBox::CommandLine, "bind x \"say hi\"");
+    EXPECT_EQ(controller.CommandLineKeyPress(13), 0);
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"bind x \"say hi\""});
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
+
+    EXPECT_EQ(controller.CommandLineKeyPress(13), 0);
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"bind x \"say hi\"", ""}));
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
+
+    for (int code : {int{'a'}, int{' '}, 10, 27, 8, 255}) {
+        EXPECT_EQ(controller.CommandLineKeyPress(code), code);
+    }
+    EXPECT_EQ(console.typed.size(), 2u);
+}
+
+// ---- characters the game cannot show
+
+TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained)
+{
+    Start();
+    view.TypeUnshowable(Form1TextBox::CommandLine, "say ??????");
+    EXPECT_EQ(controller.CommandLineKeyPress(kEnterCharacter), 0);
+    controller.SendClick();
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "say ??????") << "the line keeps it";
+    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
+    EXPECT_EQ(EntriesStartingWith("Message ")[0],
+        std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
+
+    view.unshowable.clear();
+    view.Type(Form1TextBox::CommandLine, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
+    controller.CommandLineKeyPress(kEnterCharacter);
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
+}
+
+TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
+{
+    Start();
+    view.Type(Form1TextBox::CommandLine, "  /kill ");
+    controller.SendClick();
+    Deliver();
+    view.Type(Form1TextBox::CommandLine, "  /kill ");
+    controller.CommandLineKeyPress(13);
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"  /kill ", "  /kill "}));
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
+}
+
+// The line empties only once its command is typed into the game; while it waits (the
+// server's second after an answer) it shows so and Enter adds nothing; a command the game
+// did not take stays for the player to send again.
+TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
+{
+    Start();
+    controller.ChatScanEvent(1, kNameReply); // the game told the name
+    controller.ChatScanEvent(6, "Bob has defeated Padawan!");
+    view.Type(Form1TextBox::CommandLine, "kill");
+    controller.SendClick();
+    Deliver(0.5);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
+    EXPECT_TRUE(view.commandLineWaiting);
+    EXPECT_EQ(controller.CommandLineKeyPress(kEnterCharacter), 0);
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"say Nice job, Bob!", "kill"}));
+    EXPECT_FALSE(view.commandLineWaiting);
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
+
+    struct Case {
+        const char* name;
+        std::function<void()> game;
+    };
+    const Case cases[] = {
+        {"absent", [this] { console.Close(); }},
+        {"stopped while typing", [this] { sim.BeforeEachMessage([this](unsigned message) {
+             if (message == msg::kSetText)
+                 sim.SetAnswering(sim.FindTopLevelWindow(JAConsole::kConsoleClass), false);
+         }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.game();
+        journal.clear();
+        view.Type(Form1TextBox::CommandLine, "status");
+        controller.SendClick();
+        Deliver();
+        EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "status");
+        EXPECT_FALSE(view.commandLineWaiting);
+        EXPECT_EQ(EntriesStartingWith("Message "), std::vector<std::string>{std::string("Message Moxtrel|") + kCommandNotTaken + "|48"});
+        console.Open();
+        sim.BeforeEachMessage({});
+    }
+}
+
+// Nothing is typed inside a handler: the send timer types it, at once when nothing waits.
+TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
+{
+    Start();
+    controller.ChatScanEvent(1, kNameReply); // the game told the name
+    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(view.sendTimer, 0);
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"\\bow", "say Good luck, Bob."}));
+    EXPECT_DOUBLE_EQ(clock.now, kServerCommandSpacing);
+    EXPECT_FALSE(view.sendTimer) << "an empty queue keeps no timer";
+}
+
+// A game started again (a console not seen before) is asked for the name, and so is one
+// that answers again after a query it could not take.
+TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)
+{
+    console.Close();
+    controller.Load();
+    Deliver();
+    EXPECT_TRUE(console.typed.empty());
+    console.Open();
+    console.PrintLine("Jedi Academy starts");
+    controller.ChatScanEvent(1, "Jedi Academy starts");
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
+    controller.ChatScanEvent(2, "more");
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "asked once";
+}
+
+} // namespace
+} // namespace moxtrel::form1_test

@@ -1,0 +1,299 @@
+// The main window controller: the console view.
+#include "Form1Fixture.h"
+
+namespace moxtrel::form1_test {
+namespace {
+
+// ---- console view
+
+TEST_F(Form1Test, GameNotRunningAtStart)
+{
+    console.Close();
+    Start();
+    controller.FirstFillTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
+    EXPECT_FALSE(controller.FirstFillPending());
+    controller.ConsoleClick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+    EXPECT_EQ(view.caretMoves, 1); // FirstFillTimer's only
+}
+
+TEST_F(Form1Test, FirstFillTicksOnceAndALateTickEmptiesTheViewUntilTheViewTimerAgain)
+{
+    console.Close();
+    Start();
+    controller.ConsoleClick();
+    controller.FirstFillTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+
+    journal.clear();
+    controller.FirstFillTick();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Form1Test, FirstFillTimerFillsTheViewAndPutsTheCaretAtTheEnd)
+{
+    console.PrintLine("line one");
+    Start();
+    controller.FirstFillTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "line one\r\n");
+    EXPECT_EQ(view.caret, 10u);
+}
+
+TEST_F(Form1Test, CaretFollowsChangesOfLengthOnly)
+{
+    console.PrintLine("first");
+    Start();
+    controller.ConsoleClick(); // nothing new since start
+    EXPECT_EQ(view.caretMoves, 0);
+    const auto tick = [this] {
+        const int before = view.caretMoves;
+        controller.ViewTick();
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
+        return view.caretMoves > before;
+    };
+    console.PrintLine("second");
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
+    EXPECT_FALSE(tick());
+    sim.SetText(console.pane, "FIRST\r\nSECOND\r\n"); // same length
+    EXPECT_FALSE(tick());
+    sim.SetText(console.pane, "]clear\r\n"); // shorter
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(view.caret, 8u);
+    EXPECT_EQ(controller.NewTxt(), "]clear\r\n");
+}
+
+TEST_F(Form1Test, GameExitsAndReturns)
+{
+    console.PrintLine("before");
+    Start();
+    controller.ConsoleClick();
+    console.Close();
+    controller.ViewTick();
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+    EXPECT_EQ(controller.ConsoleTxt(), "before\r\n");
+    EXPECT_EQ(controller.NewTxt(), "before\r\n");
+    EXPECT_EQ(view.caretMoves, 0);
+
+    console.Open();
+    controller.ViewTick(); // empty pane: its length differs from the old text
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
+    EXPECT_EQ(view.caretMoves, 1);
+    console.PrintLine("after");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "after\r\n");
+    EXPECT_EQ(view.caretMoves, 2);
+}
+
+TEST_F(Form1Test, AConsoleThatStopsAnsweringLeavesTheViewAsItWas)
+{
+    console.PrintLine("before");
+    Start();
+    controller.FirstFillTick();
+    controller.ConsoleClick();
+    const int caretMoves = view.caretMoves;
+    sim.SetAnswering(console.window, false);
+    console.PrintLine("printed as it stopped");
+    controller.ViewTick();
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "before\r\n");
+    EXPECT_EQ(controller.NewTxt(), "before\r\n");
+    EXPECT_EQ(view.caretMoves, caretMoves);
+
+    sim.SetAnswering(console.window, true);
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "before\r\nprinted as it stopped\r\n");
+    EXPECT_EQ(view.caretMoves, caretMoves + 1);
+}
+
+TEST_F(Form1Test, ALinePrintedDuringATickBringsTheViewToTheEndOnTheNext)
+{
+    console.PrintLine("a");
+    Start();
+    controller.ConsoleClick();
+    // The game prints right after the tick's read: the view and both snapshots hold that
+    // read, and the next tick sees the change of length.
+    bool printed = false;
+    desktop.afterRead = [&](int) {
+        if (!printed) {
+            printed = true;
+            console.PrintLine("x");
+        }
+    };
+    console.PrintLine("b");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\n");
+    EXPECT_EQ(controller.ConsoleTxt(), "a\r\nb\r\n");
+    EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\n");
+    EXPECT_EQ(view.caret, 6u);
+
+    const int caretMoves = view.caretMoves;
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\nx\r\n");
+    EXPECT_EQ(view.caretMoves, caretMoves + 1);
+    EXPECT_EQ(view.caret, 9u);
+}
+
+// Ways of putting the view out of sight, and back.
+struct SightCase {
+    const char* name;
+    void (Form1Controller::*hide)();
+    void (*show)(Form1Controller&);
+};
+const SightCase kSightCases[] = {
+    {"panel closed", &Form1Controller::ClosePanelClick, [](Form1Controller& c) { c.ConsoleClick(); }},
+    {"in the tray", &Form1Controller::TrayClick, [](Form1Controller& c) { c.FormMouseMove(514 * 15, 0); }},
+    {"in the tray, brought back by a second start", &Form1Controller::TrayClick,
+        [](Form1Controller& c) { c.BringBack(); }},
+};
+
+TEST_F(Form1Test, UnseenTheViewNeitherReadsNorWritesAndTheViewTimerStops)
+{
+    for (const SightCase& sight : kSightCases) {
+        SCOPED_TRACE(sight.name);
+        Start();
+        controller.ConsoleClick();
+        EXPECT_TRUE(view.viewTimerEnabled);
+        (controller.*sight.hide)();
+        EXPECT_FALSE(view.viewTimerEnabled);
+        EXPECT_FALSE(controller.ConsoleViewSeen());
+
+        journal.clear();
+        desktop.calls = 0;
+        for (int tick = 0; tick < 3; ++tick) {
+            console.PrintLine("unseen " + std::to_string(tick));
+            controller.ViewTick(); // a tick already queued when the timer stopped
+        }
+        EXPECT_EQ(desktop.calls, 0);
+        EXPECT_TRUE(journal.empty()) << journal.front();
+        sight.show(controller);
+        EXPECT_TRUE(view.viewTimerEnabled);
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
+        sim.SetText(console.pane, "");
+        controller.ClosePanelClick();
+    }
+}
+
+TEST_F(Form1Test, TheViewInTheTrayWithThePanelClosedWaitsForBoth)
+{
+    Start();
+    controller.TrayClick();
+    controller.FormMouseMove(514 * 15, 0);
+    EXPECT_FALSE(view.viewTimerEnabled);
+    controller.TrayClick();
+    controller.ConsoleClick(); // possible only from a program, yet still unseen
+    EXPECT_FALSE(view.viewTimerEnabled);
+    console.PrintLine("now");
+    controller.FormMouseMove(514 * 15, 0);
+    EXPECT_TRUE(view.viewTimerEnabled);
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "now\r\n");
+}
+
+// Coming into sight, one tick runs at once, compared with the last tick that was seen.
+TEST_F(Form1Test, ComingIntoSightCatchesUpAndMovesTheCaretExactlyWhenTheLengthDiffers)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SimConsole&, SimDesktop&)> whileUnseen;
+        bool caretMoves;
+    };
+    const Case cases[] = {
+        {"nothing printed", [](SimConsole&, SimDesktop&) {}, false},
+        {"lines printed", [](SimConsole& c, SimDesktop&) { c.PrintLine("one"); c.PrintLine("two"); }, true},
+        {"replaced by a text of the same length",
+            [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, "START\r\n"); }, false},
+        {"printed, then cleared back to the same length",
+            [](SimConsole& c, SimDesktop& d) { c.PrintLine("gone"); d.SetText(c.pane, "start\r\n"); }, false},
+        {"cleared", [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, ""); }, true},
+    };
+    for (const SightCase& sight : kSightCases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sight.name) + ", " + c.name);
+            sim.SetText(console.pane, "start\r\n");
+            Start();
+            controller.ConsoleClick();
+            controller.ViewTick();
+            (controller.*sight.hide)();
+            c.whileUnseen(console, sim);
+            const int before = view.caretMoves;
+            sight.show(controller);
+            EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
+            EXPECT_EQ(view.caretMoves > before, c.caretMoves);
+            if (c.caretMoves) {
+                EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
+            }
+            controller.ClosePanelClick();
+            controller.FormMouseMove(514 * 15, 0);
+        }
+    }
+}
+
+// Each step: what the console does, then how the next tick must put it into the view.
+TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
+{
+    enum class Put { Nothing, Append, Whole };
+    struct Step {
+        const char* name;
+        std::function<void()> console;
+        Put put;
+    };
+    const Step steps[] = {
+        {"a line", [this] { console.PrintLine("one"); }, Put::Append},
+        {"nothing new", [] {}, Put::Nothing},
+        {"two lines", [this] { console.PrintLine("two"); console.PrintLine("three"); }, Put::Append},
+        {"same length, other text", [this] { sim.SetText(console.pane, "ONE\r\nTWO\r\nTHREE\r\n"); }, Put::Whole},
+        {"more after that", [this] { console.PrintLine("four"); }, Put::Append},
+        {"trimmed at the top", [this] { sim.SetText(console.pane, "TWO\r\nTHREE\r\nfour\r\nfive\r\n"); }, Put::Whole},
+        {"cleared", [this] { sim.SetText(console.pane, ""); }, Put::Whole},
+        {"a line after the clear", [this] { console.PrintLine("six"); }, Put::Append},
+        {"replaced by a longer text", [this] { sim.SetText(console.pane, "s\r\nix and more\r\n"); }, Put::Whole},
+        {"the game gone", [this] { console.Close(); }, Put::Whole},
+        {"the game back with its text", [this] { console.Open(); console.PrintLine("back"); }, Put::Whole},
+    };
+    Start();
+    controller.ConsoleClick();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.console();
+        journal.clear();
+        controller.ViewTick();
+        const bool appended = !EntriesStartingWith("Append ConsoleView").empty();
+        const bool set = !EntriesStartingWith("SetText ConsoleView").empty();
+        EXPECT_EQ(appended, step.put == Put::Append);
+        EXPECT_EQ(set, step.put == Put::Whole);
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], controller.ViewTxt());
+    }
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "back\r\n");
+    EXPECT_EQ(view.consoleViewReads, 0); // the controller's own snapshot serves, never the box
+}
+
+// An appended text ends with the caret at the end; only a tick that moves the caret there
+// may append. When the game printed between two reads of the tick before, the text goes on
+// but its length is the compared snapshot's: that tick sets it in full, as it always did.
+TEST_F(Form1Test, ALinePrintedDuringATickIsAppendedOnTheNext)
+{
+    console.PrintLine("a");
+    Start();
+    controller.ConsoleClick();
+    bool printed = false;
+    desktop.afterRead = [this, &printed](int) {
+        if (!std::exchange(printed, true))
+            console.PrintLine("x");
+    };
+    console.PrintLine("b");
+    controller.ViewTick(); // shows a, b and compares with them
+    desktop.afterRead = [](int) {};
+    journal.clear();
+    controller.ViewTick(); // x goes on from what the view shows, and the caret follows
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\nx\r\n");
+    EXPECT_TRUE(EntriesStartingWith("SetText ConsoleView").empty());
+    EXPECT_EQ(EntriesStartingWith("Append").size(), 1u);
+    EXPECT_EQ(EntriesStartingWith("Caret").size(), 1u);
+}
+
+} // namespace
+} // namespace moxtrel::form1_test

@@ -1,0 +1,154 @@
+// The main window controller: the keyboard.
+#include "Form1Fixture.h"
+
+namespace moxtrel::form1_test {
+namespace {
+
+// ---- the keyboard
+
+TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
+{
+    using C = Form1Control;
+    struct Case {
+        bool panelOpen;
+        bool shift;
+        std::vector<C> stops; // from AnswerList on, back to AnswerList
+    };
+    // "?" and "_" in the title strip, "Console" beside the name, "Close" in the panel.
+    const Case cases[] = {
+        {false, false, {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::HelpLabel, C::TrayLabel, C::AnswerList}},
+        {false, true, {C::AnswerList, C::TrayLabel, C::HelpLabel, C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName, C::AnswerList}},
+        {true, false,
+            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::ConsoleView, C::ClosePanelLabel, C::CommandLine, C::HelpLabel,
+                C::TrayLabel, C::AnswerList}},
+        {true, true,
+            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::CommandLine, C::ClosePanelLabel, C::ConsoleView, C::MessageEditor, C::EnableBox, C::ConsoleLabel,
+                C::UserName, C::AnswerList}},
+    };
+    Start();
+    for (const Case& c : cases) {
+        if (c.panelOpen)
+            controller.ConsoleClick();
+        else
+            controller.ClosePanelClick();
+        view.SetFocus(C::AnswerList);
+        for (std::size_t i = 1; i < c.stops.size(); ++i) {
+            EXPECT_TRUE(controller.KeyDown(*view.focus, kTabKey, c.shift));
+            EXPECT_EQ(view.focus, c.stops[i]) << "stop " << i << (c.panelOpen ? " open" : " closed")
+                                              << (c.shift ? " backward" : "");
+        }
+    }
+    EXPECT_FALSE(controller.KeyDown(C::AnswerList, 40 /* down arrow: the list's own */, false));
+}
+
+TEST_F(Form1Test, FocusStartsOnTheListAndComesBackWhereItWas)
+{
+    Start();
+    controller.FormGotFocus(); // the window shown and activated
+    EXPECT_EQ(view.focus, Form1Control::AnswerList);
+    view.SetFocus(Form1Control::MessageEditor);
+    view.focus.reset(); // another program was active meanwhile
+    controller.FormGotFocus();
+    EXPECT_EQ(view.focus, Form1Control::MessageEditor);
+}
+
+TEST_F(Form1Test, AFocusInsideThePanelLeavesItWhenThePanelCannotBeSeen)
+{
+    Start();
+    controller.ConsoleClick();
+    view.SetFocus(Form1Control::CommandLine);
+    controller.ClosePanelClick();
+    EXPECT_EQ(view.focus, Form1Control::AnswerList);
+    EXPECT_EQ(controller.Focus(), Form1Control::AnswerList);
+
+    controller.ConsoleClick();
+    view.SetFocus(Form1Control::ConsoleView);
+    journal.clear();
+    controller.TrayClick();
+    EXPECT_EQ(view.focus, Form1Control::AnswerList);
+    EXPECT_LT(IndexOf("Focus AnswerList"), IndexOf("Hide")) << "moved while it could still be given";
+
+    // A focus outside the panel stays where it is.
+    view.SetFocus(Form1Control::MessageEditor);
+    controller.ClosePanelClick();
+    EXPECT_EQ(view.focus, Form1Control::MessageEditor);
+}
+
+TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
+{
+    Start();
+    controller.ConsoleClick();
+    view.Type(Form1TextBox::CommandLine, "status");
+    for (Form1Control control : {Form1Control::AnswerList, Form1Control::UserName, Form1Control::EnableBox,
+             Form1Control::MessageEditor, Form1Control::ConsoleView}) {
+        EXPECT_EQ(controller.KeyPress(control, kEnterCharacter), 0) << NameOf(control);
+        EXPECT_EQ(controller.KeyPress(control, kTabKey), 0) << NameOf(control);
+        EXPECT_EQ(controller.KeyPress(control, 'a'), 'a') << NameOf(control);
+    }
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_EQ(controller.KeyPress(Form1Control::CommandLine, kTabKey), 0);
+    EXPECT_EQ(controller.KeyPress(Form1Control::CommandLine, kEnterCharacter), 0);
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"status"});
+}
+
+// ---- keys beyond Tab
+
+TEST_F(Form1Test, EnterAndSpaceActOnAKeyboardLabelAndNothingElseDoes)
+{
+    struct Case {
+        Form1Control label;
+        int key;
+        const char* firstEntry; // what the label's click does first
+    };
+    const Case cases[] = {
+        {Form1Control::HelpLabel, kEnterCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::HelpLabel, kSpaceCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::ConsoleLabel, kSpaceCharacter, "SetWidth 6750"},
+        {Form1Control::ClosePanelLabel, kEnterCharacter, "SetWidth 2895"},
+        {Form1Control::TrayLabel, kEnterCharacter, "Show"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        view.SetFocus(c.label);
+        journal.clear();
+        EXPECT_EQ(controller.KeyPress(c.label, 'x'), 0) << NameOf(c.label) << " types nothing";
+        EXPECT_TRUE(journal.empty()) << NameOf(c.label);
+        EXPECT_EQ(controller.KeyPress(c.label, c.key), 0);
+        ASSERT_FALSE(journal.empty()) << NameOf(c.label);
+        EXPECT_EQ(journal.front(), c.firstEntry) << NameOf(c.label) << " on " << c.key;
+    }
+    EXPECT_FALSE(view.visible) << "\"_\" sent the window to the notification area";
+    EXPECT_EQ(controller.Focus(), Form1Control::TrayLabel) << "and keeps the focus for its return";
+}
+
+TEST_F(Form1Test, F1OpensTheHelpFromEveryControl)
+{
+    Start();
+    for (Form1Control control : {Form1Control::AnswerList, Form1Control::UserName, Form1Control::EnableBox,
+             Form1Control::MessageEditor, Form1Control::CommandLine, Form1Control::ConsoleLabel}) {
+        journal.clear();
+        EXPECT_TRUE(controller.KeyDown(control, kF1Key, false)) << NameOf(control);
+        EXPECT_EQ(EntriesStartingWith("Message Commands").size(), 1u) << NameOf(control);
+    }
+}
+
+TEST_F(Form1Test, CtrlASelectsTheWholeTextOfATextBoxOnly)
+{
+    Start();
+    const std::pair<Form1Control, const char*> boxes[] = {{Form1Control::UserName, "SelectAll UserName"},
+        {Form1Control::MessageEditor, "SelectAll MessageEditor"}, {Form1Control::ConsoleView, "SelectAll ConsoleView"},
+        {Form1Control::CommandLine, "SelectAll CommandLine"}};
+    for (const auto& [control, entry] : boxes) {
+        journal.clear();
+        EXPECT_EQ(controller.KeyPress(control, kSelectAllCharacter), 0) << NameOf(control);
+        EXPECT_EQ(journal, Journal{entry});
+    }
+    journal.clear();
+    EXPECT_EQ(controller.KeyPress(Form1Control::AnswerList, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_EQ(controller.KeyPress(Form1Control::EnableBox, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_TRUE(journal.empty());
+}
+
+} // namespace
+} // namespace moxtrel::form1_test

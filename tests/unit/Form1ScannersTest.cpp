@@ -1,0 +1,231 @@
+// The main window controller: the scanners' lines, its own output, chat and the name.
+#include "Form1Fixture.h"
+
+namespace moxtrel::form1_test {
+namespace {
+
+// ---- scanners
+
+TEST_F(Form1Test, ScannerEventsReachTheirRules)
+{
+    Start();
+    controller.ChatScanEvent(1, "Loading dll file cgame.");
+    controller.ChatScanEvent(3, kNameReply);
+    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
+    controller.ChatScanEvent(4, "Padawan renamed to Kyle");
+    controller.ChatScanEvent(6, "Bob has defeated Kyle!");
+    controller.Data().EnabledOf(5) = "true";
+    controller.ChatScanEvent(5, "Kyle entered the game");
+    Deliver();
+    EXPECT_EQ(console.typed,
+        (std::vector<std::string>{"name", "\\bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Hey Everyone!"}));
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
+}
+
+// The scanner table and the responder agree: a line that calls for a rule is answered
+// when it reaches a scanner whose row names that rule, and on no other scanner.
+TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
+{
+    const std::map<int, std::string> triggers{
+        {kStartOfDuel, "Bob has become engaged in a duel with Padawan!"},
+        {kDuelWon, "Padawan has defeated Bob!"},
+        {kDuelLost, "Bob has defeated Padawan!"},
+        {kGreeting, "Bob entered the game"},
+        {kSelfEntered, "Padawan entered the game"},
+        {kSelfDeath, "Padawan died."},
+    };
+    for (const auto& [rule, line] : triggers) {
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner) {
+            SCOPED_TRACE("rule " + std::to_string(rule) + ", scanner " + std::to_string(scanner));
+            const auto& rules = kChatScanners[scanner - 1].rules;
+            const bool named = std::find(rules.begin(), rules.end(), rule) != rules.end();
+
+            StartedForm1 local(desktop, clock);
+            local.controller.ChatScanEvent(1, kNameReply);
+            for (int other = 1; other <= kRuleCount; ++other)
+                local.controller.Data().EnabledOf(other) = other == rule ? "true" : "false";
+            console.typed.clear();
+
+            local.controller.ChatScanEvent(scanner, line);
+            RunSendTimer(local.controller, local.view, clock, 10);
+            const bool answered = std::any_of(console.typed.begin(), console.typed.end(),
+                [](const std::string& command) { return command != kBareNameQuery; });
+            EXPECT_EQ(answered, named);
+        }
+    }
+}
+
+// ---- its own output, chat, and the name
+
+// The game as far as the loop goes: each line reaches the six scanners in order, each
+// command typed comes back as its echo and, for a "say", as the server's chat line, both
+// as the console shows them (colour codes removed, the say's quotes dropped).
+class LoopTest : public Form1Test {
+protected:
+    static std::string Shown(const std::string& text)
+    {
+        std::string shown;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '^' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '7')
+                ++i;
+            else if (text[i] != '"')
+                shown += text[i];
+        }
+        return shown;
+    }
+
+    void ToAllScanners(const std::string& line)
+    {
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
+            controller.ChatScanEvent(scanner, line);
+    }
+
+    // What the line makes Moxtrel type, following its own output for up to 40 lines.
+    std::vector<std::string> Typed(const std::string& firstLine, const std::string& speaker = "Kyle")
+    {
+        std::vector<std::string> lines{firstLine};
+        const std::size_t before = console.typed.size();
+        for (std::size_t next = 0; next < lines.size() && next < 40; ++next) {
+            const std::size_t seen = console.typed.size();
+            clock.now += 0.1;
+            ToAllScanners(lines[next]);
+            Deliver();
+            for (std::size_t i = seen; i < console.typed.size(); ++i) {
+                const std::string& command = console.typed[i];
+                lines.push_back("]" + Shown(command));
+                if (command.rfind("say ", 0) == 0)
+                    lines.push_back(speaker + ": " + Shown(command.substr(4)));
+            }
+        }
+        return {console.typed.begin() + static_cast<std::ptrdiff_t>(before), console.typed.end()};
+    }
+
+    void StartAs(const std::string& name)
+    {
+        Start();
+        for (const RuleRow& row : kRuleTable)
+            controller.Data().EnabledOf(row.number) = "true";
+        ToAllScanners("\"name\" is:\"" + name + "\" default:\"Padawan\"");
+    }
+};
+
+struct LoopCase {
+    int rule;
+    const char* templ;
+    const char* line;
+    std::vector<std::string> typed;
+};
+
+class OwnOutputLoop : public LoopTest, public ::testing::WithParamInterface<LoopCase> {};
+
+// A message holding its rule's trigger, or another rule's, answers its line once.
+TEST_P(OwnOutputLoop, AMessageHoldingATriggerAnswersOnce)
+{
+    StartAs("Kyle");
+    controller.Data().TemplateOf(GetParam().rule) = GetParam().templ;
+    EXPECT_EQ(Typed(GetParam().line), GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, OwnOutputLoop,
+    ::testing::Values(LoopCase{4, "Welcome %n, glad you connected!", "Bob connected",
+                          {"say Welcome Bob, glad you connected!"}},
+        LoopCase{4, "^1Welcome ^2%n^7, glad you connected!", "Bob connected",
+            {"say ^1Welcome ^2Bob^7, glad you connected!"}},
+        LoopCase{4, "\"%n\" entered the game", "Bob entered the game", {"say \"Bob\" entered the game"}},
+        LoopCase{5, "Hey, I entered the game", "Kyle entered the game", {"say Hey, I entered the game"}},
+        LoopCase{5, "^5Hey, I ^3entered the game", "Kyle entered the game", {"say ^5Hey, I ^3entered the game"}},
+        LoopCase{1, "Kyle has become engaged in a duel with %n!", "Bob has become engaged in a duel with Kyle!",
+            {"\\bow", "say Kyle has become engaged in a duel with Bob!"}},
+        LoopCase{1, "%n has become engaged in a duel with ^1Kyle!", "Kyle has become engaged in a duel with Bob!",
+            {"\\bow", "say Bob has become engaged in a duel with ^1Kyle!"}},
+        LoopCase{2, "Kyle has defeated %n!", "Kyle has defeated Bob!", {"say Kyle has defeated Bob!"}},
+        LoopCase{2, "^2Kyle has defeated ^7%n!", "Kyle has defeated Bob!", {"say ^2Kyle has defeated ^7Bob!"}},
+        LoopCase{3, "%n has defeated Kyle!", "Bob has defeated Kyle!", {"say Bob has defeated Kyle!"}},
+        LoopCase{3, "%n has defeated ^3Kyle!", "Bob has defeated Kyle!", {"say Bob has defeated ^3Kyle!"}},
+        LoopCase{7, "Kyle died.", "Kyle died.", {"say Kyle died."}},
+        LoopCase{7, "I ^1died. Bob connected", "Kyle died.", {"say I ^1died. Bob connected"}}));
+
+TEST_F(LoopTest, AnEmptiedNameBoxAnswersNothing)
+{
+    StartAs("Kyle");
+    view.Type(Form1TextBox::UserName, "");
+    EXPECT_TRUE(Typed("Bob has become engaged in a duel with Joe!").empty());
+    EXPECT_TRUE(Typed("Joe has defeated Bob!").empty());
+    EXPECT_TRUE(Typed("Bob died.").empty());
+    view.Type(Form1TextBox::UserName, "Kyle");
+    EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Good fight, Bob!"});
+}
+
+TEST_F(LoopTest, TheStartUpNameAnswersNothingUntilTheGameOrThePlayerGivesOne)
+{
+    Start();
+    controller.Data().EnabledOf(7) = "true";
+    EXPECT_TRUE(Typed("Bob has become engaged in a duel with Padawan!").empty());
+    EXPECT_TRUE(Typed("Padawan died.").empty());
+    ToAllScanners("Padawan renamed to Kyle");
+    EXPECT_EQ(controller.Data().UserName, "Padawan");
+    view.Type(Form1TextBox::UserName, "Padawa");
+    view.Type(Form1TextBox::UserName, "Padawan");
+    EXPECT_EQ(Typed("Padawan died."), std::vector<std::string>{"say Oops!"});
+}
+
+// The start's name reply may have been passed over for later lines: while no name was ever
+// given, a line asks again, at most every two seconds; once given, never.
+TEST_F(LoopTest, AMissedNameReplyIsAskedForAgain)
+{
+    Start();
+    EXPECT_TRUE(Typed("Bob connected").empty());
+    clock.now += 2;
+    EXPECT_EQ(Typed("Joe connected"), std::vector<std::string>{"name"});
+    EXPECT_TRUE(Typed("Ann connected").empty());
+    ToAllScanners("\"name\" is:\"Kyle\" default:\"Padawan\"");
+    clock.now += 5;
+    EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Good fight, Bob!"});
+    view.Type(Form1TextBox::UserName, "");
+    clock.now += 5;
+    EXPECT_TRUE(Typed("Kyle has defeated Joe!").empty());
+}
+
+TEST_F(LoopTest, ChatNeitherRenamesNorSpeaksThroughThePlayer)
+{
+    StartAs("Kyle");
+    EXPECT_TRUE(Typed("Mallory: Kyle renamed to Bob").empty());
+    EXPECT_TRUE(Typed("Mallory: \"name\" is:\"Bob\" default:\"Padawan\"").empty());
+    EXPECT_EQ(controller.Data().UserName, "Kyle");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
+    EXPECT_TRUE(Typed("Joe: you are all noobs entered the game").empty());
+    EXPECT_TRUE(Typed("Joe: Bob connected").empty());
+    EXPECT_EQ(Typed("Kyle died."), std::vector<std::string>{"say Oops!"});
+    ToAllScanners("Kyle renamed to Bob");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Bob");
+}
+
+TEST_F(LoopTest, ThePlayersOwnLinesAnswerNothing)
+{
+    StartAs("Kyle");
+    EXPECT_TRUE(Typed("]say Bob connected").empty());
+    EXPECT_TRUE(Typed("Kyle: Bob connected").empty());
+    EXPECT_TRUE(Typed("(Kyle): Kyle has defeated Bob!").empty());
+}
+
+// A line printed twice is two lines: each reaches the rules. Within one line's round the
+// six scanners see one classification, so an echo is Moxtrel's for all of them.
+TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
+{
+    StartAs("Kyle");
+    controller.Data().EnabledOf(4) = "false";
+    controller.Data().TemplateOf(2) = "Kyle has defeated %n!";
+    EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Kyle has defeated Bob!"});
+    const std::size_t before = console.typed.size();
+    ToAllScanners("Kyle has defeated Joe!");
+    ToAllScanners("Kyle has defeated Joe!");
+    Deliver();
+    EXPECT_EQ(console.typed.size() - before, 2u);
+    controller.ChatScanEvent(2, "Kyle has defeated Ann!");
+    controller.ChatScanEvent(6, "Kyle has defeated Ann!");
+    Deliver();
+    EXPECT_EQ(console.typed.size() - before, 3u);
+}
+
+} // namespace
+} // namespace moxtrel::form1_test

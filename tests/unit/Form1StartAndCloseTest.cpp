@@ -1,0 +1,131 @@
+// The main window controller: start-up and the close.
+#include "Form1Fixture.h"
+
+namespace moxtrel::form1_test {
+namespace {
+
+// ---- start-up
+
+TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksForTheName)
+{
+    console.PrintLine("hello");
+    controller.Load();
+    EXPECT_TRUE(EntriesStartingWith("console type").empty()) << "typed by the send timer, not inside the load";
+    Deliver();
+
+    const std::size_t lastRead = IndexOf("read txt7");
+    const std::size_t firstConsoleRead = IndexOf("console read");
+    const std::size_t select = IndexOf("SelectListIndex 0");
+    const std::size_t showTemplate = IndexOf("SetText MessageEditor Good luck, %n.");
+    const std::size_t name = IndexOf("console type name");
+    EXPECT_EQ(IndexOf("read enabled1"), 0u);
+    EXPECT_LT(lastRead, firstConsoleRead);
+    EXPECT_EQ(journal[firstConsoleRead + 1], "console read");
+    EXPECT_LT(firstConsoleRead + 1, select);
+    EXPECT_LT(select, showTemplate);
+    EXPECT_LT(showTemplate, name);
+    EXPECT_EQ(journal.back(), "console type name");
+
+    EXPECT_EQ(controller.ConsoleTxt(), "hello\r\n");
+    EXPECT_EQ(controller.NewTxt(), "hello\r\n");
+    EXPECT_EQ(controller.SelectionIndex(), 0);
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
+    EXPECT_TRUE(view.checked);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
+    EXPECT_TRUE(EntriesStartingWith("write").empty());
+}
+
+TEST_F(Form1Test, StartUpWithoutTheGameTakesEmptySnapshotsAndSendsNothing)
+{
+    console.Close();
+    controller.Load();
+    EXPECT_EQ(controller.ConsoleTxt(), "");
+    EXPECT_EQ(controller.NewTxt(), "");
+    EXPECT_TRUE(EntriesStartingWith("console type").empty());
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
+}
+
+TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
+{
+    for (const char* odd : {"True", "yes", " true"}) {
+        SCOPED_TRACE(odd);
+        Journal j;
+        JournalledStore store{j};
+        store.store.WriteSetting("moxtrel", "save", "enabled1", odd);
+        FakeView v{j};
+        Form1Controller c{desktop, store, v, clock};
+        v.controller = &c;
+        c.Load();
+        EXPECT_FALSE(v.checked);
+        EXPECT_EQ(c.Data().EnabledOf(1), odd);
+    }
+}
+
+// ---- close
+
+TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
+{
+    Start();
+    controller.AnswerListClick(4);
+    view.ClickCheckBox();
+    controller.LabelClick(Form1Control::ExitLabel);
+    controller.Close(); // a window being torn down after the end
+    controller.LabelClick(Form1Control::ExitLabel);
+
+    const auto writes = EntriesStartingWith("write");
+    ASSERT_EQ(writes.size(), 14u);
+    EXPECT_EQ(writes.front(), "write enabled1");
+    EXPECT_EQ(writes.back(), "write txt7");
+    EXPECT_EQ(settings.store.ReadSetting("moxtrel", "save", "enabled5"), "true");
+    EXPECT_LT(IndexOf("write txt7"), IndexOf("NIM_DELETE"));
+    EXPECT_EQ(journal.back(), "EndProgram");
+    EXPECT_EQ(EntriesStartingWith("NIM_DELETE").size(), 1u);
+    EXPECT_TRUE(view.ended);
+}
+
+TEST_F(Form1Test, UnloadWritesTheSettingsOnceThenRemovesTheIconThenEnds)
+{
+    Start();
+    controller.Close();
+    EXPECT_EQ(EntriesStartingWith("write").size(), 14u);
+    EXPECT_EQ(journal.end()[-2], "NIM_DELETE");
+    EXPECT_EQ(journal.back(), "EndProgram");
+}
+
+TEST_F(Form1Test, NothingRunsAfterTheEnd)
+{
+    Start();
+    view.Type(Form1TextBox::CommandLine, "quit");
+    controller.LabelClick(Form1Control::ExitLabel);
+    journal.clear();
+
+    controller.ViewTick();
+    controller.FirstFillTick();
+    controller.FormMouseMove(514 * 15, 0);
+    controller.ConsoleClick();
+    controller.HelpClick();
+    controller.TrayClick();
+    controller.SendClick();
+    controller.ChatScanEvent(2, "Padawan died.");
+    controller.ChatScanEvent(1, "Loading dll file cgame.");
+    controller.Load();
+    EXPECT_EQ(controller.CommandLineKeyPress(13), 13);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
+TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
+{
+    Start();
+    controller.ChatScanEvent(1, kNameReply);
+    controller.Data().EnabledOf(5) = "true";
+    controller.ChatScanEvent(5, "Padawan entered the game");
+    Deliver(2.5);
+    controller.LabelClick(Form1Control::ExitLabel);
+    Deliver();
+    EXPECT_TRUE(console.typed.empty());
+    EXPECT_FALSE(view.sendTimer);
+    EXPECT_EQ(EntriesStartingWith("write").size(), 14u);
+}
+
+} // namespace
+} // namespace moxtrel::form1_test

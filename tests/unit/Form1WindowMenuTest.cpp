@@ -1,0 +1,141 @@
+// The main window controller: the window menu and the pause.
+#include "Form1Fixture.h"
+
+namespace moxtrel::form1_test {
+namespace {
+
+// ---- the window menu and the pause
+
+TEST_F(Form1Test, TheWindowMenuOpensUnderTheTitleStripFromTheKeysAndAtThePointerOnTheStrip)
+{
+    Start();
+    view.left = 300 * 15;
+    view.top = 200 * 15;
+    view.cursor = ScreenPoint{350, 205};
+    controller.WindowMenuKey();
+    controller.RightButtonUp(750, 120); // on the title
+    controller.RightButtonUp(2500, 240); // on the strip's line, over "_"
+    controller.RightButtonUp(750, 255); // below the strip
+    controller.RightButtonUp(750, 1200);
+    EXPECT_EQ(EntriesStartingWith("Menu"), (std::vector<std::string>{"Menu at 300,216", "Menu at 350,205", "Menu at 350,205"}));
+    EXPECT_TRUE(view.trayCalls.empty()) << "nothing chosen, nothing done";
+}
+
+TEST_F(Form1Test, EachWindowMenuItemDoesWhatItsLabelDoes)
+{
+    struct Case {
+        WindowMenuItem item;
+        const char* expected; // the first entry of what it does
+    };
+    const Case cases[] = {
+        {WindowMenuItem::Help, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {WindowMenuItem::ToTray, "Show"},
+        {WindowMenuItem::PauseAnswers, "LabelText TitleStrip Moxtrel - JK3/JA - Qyx (paused)"},
+        {WindowMenuItem::Close, "write enabled1"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        view.menuChoice = c.item;
+        journal.clear();
+        controller.WindowMenuKey();
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(journal[1], c.expected) << kWindowMenu[static_cast<std::size_t>(c.item)].text;
+        if (c.item == WindowMenuItem::ToTray)
+            controller.BringBack();
+    }
+    EXPECT_TRUE(view.ended) << "Close ends the program";
+    EXPECT_EQ(settings.store.ReadSetting("moxtrel", "save", "enabled1"), "true") << "and saves first";
+}
+
+TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
+{
+    // A line for each rule that answers it while its switch is on.
+    const std::vector<std::pair<int, std::string>> lines{
+        {2, "Bob has become engaged in a duel with Padawan!"},
+        {2, "Padawan has become engaged in a duel with Bob!"},
+        {6, "Padawan has defeated Bob!"},
+        {6, "Bob has defeated Padawan!"},
+        {2, "Bob entered the game"},
+        {2, "Padawan died."},
+        {5, "Padawan entered the game"},
+    };
+    const auto replay = [&] {
+        for (const auto& [scanner, line] : lines) {
+            controller.ChatScanEvent(scanner, line);
+            Deliver(0); // what is due at once leaves before the next line
+        }
+    };
+    Start();
+    controller.ChatScanEvent(1, kNameReply);
+    for (int rule = 1; rule <= 7; ++rule)
+        controller.Data().EnabledOf(rule) = "true";
+    view.menuChoice = WindowMenuItem::PauseAnswers;
+    controller.WindowMenuKey();
+    ASSERT_TRUE(controller.AnswersPaused());
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx (paused)");
+
+    replay();
+    controller.ChatScanEvent(1, "Loading dll file cgame.");
+    controller.ChatScanEvent(4, "Padawan renamed to Kyle");
+    view.Type(Form1TextBox::CommandLine, "status");
+    controller.SendClick();
+    Deliver();
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"name", "status"}));
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle") << "the name is still followed";
+    for (int rule = 1; rule <= 7; ++rule)
+        EXPECT_EQ(controller.Data().EnabledOf(rule), "true") << "switch " << rule << " untouched";
+
+    controller.TrayClick();
+    ASSERT_FALSE(view.trayCalls.empty());
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (paused)");
+    controller.BringBack();
+
+    // Unpaused, the same lines are answered again, and the texts are their own. (A minute
+    // on: the map load's announcements are over.)
+    clock.now += 60;
+    console.typed.clear();
+    controller.ChatScanEvent(4, "Kyle renamed to Padawan");
+    controller.WindowMenuKey();
+    EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16 checked");
+    EXPECT_FALSE(controller.AnswersPaused());
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
+    replay();
+    Deliver();
+    EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
+    controller.TrayClick();
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
+}
+
+TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
+{
+    Start();
+    controller.ChatScanEvent(1, kNameReply);
+    controller.Data().EnabledOf(5) = "true";
+    controller.ChatScanEvent(5, "Padawan entered the game");
+    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
+    Deliver(0.5);
+    EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+    controller.PauseAnswersClick();
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+}
+
+TEST_F(Form1Test, ThePauseIsNotSaved)
+{
+    Start();
+    controller.PauseAnswersClick();
+    controller.LabelClick(Form1Control::ExitLabel);
+    for (const std::string& entry : EntriesStartingWith("write"))
+        EXPECT_TRUE(entry.rfind("write enabled", 0) == 0 || entry.rfind("write txt", 0) == 0) << entry;
+
+    Journal nextJournal;
+    FakeView nextView{nextJournal};
+    Form1Controller next{desktop, settings, nextView, clock};
+    nextView.controller = &next;
+    next.Load();
+    EXPECT_FALSE(next.AnswersPaused());
+    EXPECT_TRUE(nextView.labelTexts.empty()) << "the title as the layout has it";
+}
+
+} // namespace
+} // namespace moxtrel::form1_test
