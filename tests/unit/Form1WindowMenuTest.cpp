@@ -1,5 +1,6 @@
 // The main window controller: the window menu and the pause.
 #include "Form1Fixture.h"
+#include "mainwindow/core/WindowTexts.h"
 
 namespace moxtrel::form1_test {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
 
     controller.TrayClick();
     ASSERT_FALSE(view.trayCalls.empty());
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (paused)");
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), (std::string(kTrayTip) + " (paused)").c_str());
     controller.BringBack();
 
     // Unpaused, the same lines are answered again, and the texts are their own. (A minute
@@ -103,7 +104,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Deliver();
     EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), kTrayTip);
 }
 
 TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
