@@ -44,18 +44,6 @@ constexpr WindowMenuChoiceRow kWindowMenuChoices[] = {
     {WindowMenuItem::Close, &Form1Controller::Close},
 };
 
-// The boxes Ctrl+A selects the whole text of.
-struct TextBoxControlRow {
-    Form1Control control;
-    Form1TextBox box;
-};
-constexpr TextBoxControlRow kTextBoxControls[] = {
-    {Form1Control::UserName, Form1TextBox::UserName},
-    {Form1Control::MessageEditor, Form1TextBox::MessageEditor},
-    {Form1Control::ConsoleView, Form1TextBox::ConsoleView},
-    {Form1Control::CommandLine, Form1TextBox::CommandLine},
-};
-
 std::string TitleText(bool paused)
 {
     for (const ControlRow& row : kForm1Controls) {

@@ -24,6 +24,18 @@ enum class Form1Control {
 // The text boxes whose text the controller reads or writes.
 enum class Form1TextBox { UserName, MessageEditor, ConsoleView, CommandLine };
 
+// The control each text box is.
+struct TextBoxControlRow {
+    Form1TextBox box;
+    Form1Control control;
+};
+inline constexpr TextBoxControlRow kTextBoxControls[] = {
+    {Form1TextBox::UserName, Form1Control::UserName},
+    {Form1TextBox::MessageEditor, Form1Control::MessageEditor},
+    {Form1TextBox::ConsoleView, Form1Control::ConsoleView},
+    {Form1TextBox::CommandLine, Form1Control::CommandLine},
+};
+
 // The two lines shown only while the console panel is open: the window's bottom and top
 // edges carried on along the panel.
 enum class PanelLine { PanelBottomEdge, PanelTopEdge };

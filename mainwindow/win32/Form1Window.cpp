@@ -37,17 +37,6 @@ constexpr NotificationRow kNotifications[] = {
     {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
 };
 
-struct TextBoxRow {
-    Form1TextBox box;
-    Form1Control control;
-};
-constexpr TextBoxRow kTextBoxes[] = {
-    {Form1TextBox::UserName, Form1Control::UserName},
-    {Form1TextBox::MessageEditor, Form1Control::MessageEditor},
-    {Form1TextBox::ConsoleView, Form1Control::ConsoleView},
-    {Form1TextBox::CommandLine, Form1Control::CommandLine},
-};
-
 // The window class of each kind of child control and its styles. The controls are
 // Unicode windows, so that a box shows and holds every character typed or pasted, also
 // one the game cannot show; the controller is told of those.
@@ -599,7 +588,7 @@ bool Form1Window::OnRegisteredMessage(UINT message)
 
 HWND Form1Window::BoxWindow(Form1TextBox box) const
 {
-    for (const TextBoxRow& row : kTextBoxes) {
+    for (const TextBoxControlRow& row : kTextBoxControls) {
         if (row.box == box)
             return Child(row.control);
     }
