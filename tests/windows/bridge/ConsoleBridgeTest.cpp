@@ -3,7 +3,6 @@
 #include "consolebridge/JAConsole.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
-#include "tools/harness/win32/MessagePump.h"
 #include "tools/standin/win32/StandinConsole.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +57,7 @@ TEST_F(ConsoleBridge, TheWalkTypesIntoTheInputLineAndStopsAtCopy)
     EXPECT_EQ(GetWindowTextLengthA(console->InputLine()), 0);
     EXPECT_EQ(JAConsole::PendingCommand(), "");
     // The stand-in executes typed commands on its next frame.
-    testing::PumpMessagesFor(100);
+    console->RunFrame();
     EXPECT_EQ(CommandsOf(*console), std::vector<std::string>{"say Hi"});
     EXPECT_EQ(console->PaneText(), "]say Hi\r\nPadawan: Hi\r\n");
 }
@@ -75,7 +74,7 @@ TEST_F(ConsoleBridge, AConsoleInItsErrorStateGetsNothingTyped)
     const std::string before = console->PaneText();
     JAConsole::SendConsoleCommand(desktop, "say Hi");
     // The stand-in executes typed commands on its next frame.
-    testing::PumpMessagesFor(100);
+    console->RunFrame();
     EXPECT_TRUE(CommandsOf(*console).empty());
     EXPECT_EQ(console->PaneText(), before);
     EXPECT_EQ(JAConsole::PendingCommand(), "say Hi");
@@ -198,7 +197,7 @@ TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
     Responder responder(data, clock, outbox);
     (responder.*GetParam().handler)(GetParam().line);
     // The stand-in executes typed commands on its next frame.
-    testing::PumpMessagesFor(100);
+    console->RunFrame();
     EXPECT_EQ(CommandsOf(*console), GetParam().commands);
 }
 

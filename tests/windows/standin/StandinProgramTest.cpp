@@ -5,6 +5,7 @@
 #include "StandinTestSupport.h"
 
 #include "platform/win32/ScopedWin.h"
+#include "tools/harness/win32/GameConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -178,20 +179,11 @@ TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
     const Process process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
     ASSERT_TRUE(process.started);
     HWND pane = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        HWND window = FindWindowA(ConsoleClassName, nullptr);
-        pane = window ? GetWindow(window, GW_CHILD) : nullptr;
-        for (int sibling = 0; sibling < 4 && pane; ++sibling)
-            pane = GetWindow(pane, GW_HWNDNEXT);
-        return pane != nullptr;
-    }, 30000));
-    const auto answers = [&] {
-        DWORD_PTR result = 0;
-        return SendMessageTimeoutA(pane, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result) != 0;
-    };
-    EXPECT_TRUE(PumpUntil([&] { return !answers(); }, 30000)) << "the console never stopped answering";
-    EXPECT_TRUE(PumpUntil(answers, 30000)) << "the console never answered again";
-    EXPECT_TRUE(PumpUntil([&] { return ReadFile(transcript).find("\tprint\tafter\n") != std::string::npos; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return (pane = moxtrel::testing::ConsolePane()) != nullptr; }, 30000));
+    const auto answers = [&] { return moxtrel::testing::ConsoleAnswers(pane); };
+    EXPECT_TRUE(WaitUntil([&] { return !answers(); }, 30000)) << "the console never stopped answering";
+    EXPECT_TRUE(WaitUntil(answers, 30000)) << "the console never answered again";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(transcript).find("\tprint\tafter\n") != std::string::npos; }, 30000));
     PostMessageA(GetAncestor(pane, GA_ROOT), WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(process), 0u);
     DeleteFileA(script.c_str());
@@ -249,7 +241,7 @@ TEST(StandinProgram, EndsWhenItsConsoleIsClosedFromOutside)
     const Process process = Start("--hidden");
     ASSERT_TRUE(process.started);
     HWND console = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (console = FindWindowA(ConsoleClassName, nullptr)) != nullptr; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return (console = FindWindowA(ConsoleClassName, nullptr)) != nullptr; }, 30000));
     PostMessageA(console, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(process), 0u);
 }
