@@ -3,10 +3,10 @@
 // the player typed, so only a real read of the line can keep it.
 #include "consolebridge/JAConsole.h"
 #include "platform/win32/Win32Desktop.h"
-#include "tools/harness/win32/Waiting.h"
 #include "tools/harness/win32/ProcessWindows.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 

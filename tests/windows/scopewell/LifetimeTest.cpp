@@ -56,8 +56,10 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
     }
     EXPECT_EQ(1, PollWindows()) << "one timer window for the thread's controls, from the first one's creation on";
     EXPECT_EQ(S_FALSE, library.CanUnloadNow());
-    PaneQueries polls(console.OutputPane());
-    ASSERT_TRUE(polls.WaitForQueries(2)); // their shared tick polls them with nothing to report
+    {
+        PaneQueries polls(console.OutputPane());
+        ASSERT_TRUE(polls.WaitForQueries(2)); // their shared tick polls them with nothing to report
+    }
     controls.erase(controls.begin(), controls.end() - 1);
     EXPECT_EQ(1, PollWindows()) << "the tick lasts as long as one control";
     controls.clear();

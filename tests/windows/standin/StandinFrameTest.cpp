@@ -2,10 +2,10 @@
 // one time, reach the pane before the console handles any message from outside, so a
 // reader in another process sees them arrive in one change.
 
-#include "tools/harness/win32/Waiting.h"
 #include "tools/harness/win32/GameConsole.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 
