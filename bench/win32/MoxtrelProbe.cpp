@@ -42,12 +42,12 @@ int Launch(const std::string& program)
         std::fprintf(stderr, "cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         return 1;
     }
-    // The wait looks every few milliseconds: the figure's resolution. Its limit is no goal.
+    // Looked for every 5 ms: the figure's resolution. The limit is no goal.
     HWND window = nullptr;
     testing::WaitUntil([&] {
         window = testing::FindVisibleWindow(process.Id(), kForm1Caption);
         return window || !process.IsRunning();
-    }, 60000);
+    }, 60000, 5);
     LARGE_INTEGER shown;
     QueryPerformanceCounter(&shown);
     if (!window) {

@@ -6,10 +6,6 @@ namespace moxtrel::testing {
 
 namespace {
 
-// How long a wait rests when no message comes before it looks at its condition again:
-// the resolution of a figure taken by a wait (the bench's start-up time).
-constexpr DWORD kLookAgainMilliseconds = 5;
-
 void HandleWaitingMessages()
 {
     MSG message;
@@ -21,7 +17,7 @@ void HandleWaitingMessages()
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds)
+bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds, DWORD lookEveryMilliseconds)
 {
     // The clock of the stand-in's event times, finer than the tick count: a span waited
     // for is at least that long on both.
@@ -30,7 +26,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds)
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         HandleWaitingMessages();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLookAgainMilliseconds, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, lookEveryMilliseconds, QS_ALLINPUT);
     }
     return true;
 }
