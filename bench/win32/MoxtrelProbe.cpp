@@ -149,9 +149,9 @@ const Command kCommands[] = {
     {"stats", 1, [](const std::string& a) { return Stats(std::strtoul(a.c_str(), nullptr, 10)); }},
     {"console-length", 0, [](const std::string&) { return ConsoleLength(); }},
     {"open-panel", 1,
-        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::Label5); }},
+        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::ConsoleLabel); }},
     {"close-panel", 1,
-        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::Label7); }},
+        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::ClosePanelLabel); }},
     {"close", 1, [](const std::string& a) { return Close(std::strtoul(a.c_str(), nullptr, 10)); }},
 };
 

@@ -17,12 +17,12 @@ namespace moxtrel {
 
 namespace {
 
-constexpr std::array<Form1Control, 7> kHighlightable{Form1Control::Label2, Form1Control::Label3,
-    Form1Control::Label4, Form1Control::Label5, Form1Control::Label6, Form1Control::Label7, Form1Control::Check1};
+constexpr std::array<Form1Control, 7> kHighlightable{Form1Control::ExitLabel, Form1Control::TrayLabel,
+    Form1Control::HelpLabel, Form1Control::ConsoleLabel, Form1Control::SendLabel, Form1Control::ClosePanelLabel, Form1Control::EnableBox};
 
-// The labels a move over the background resets, in this order; Label5 and Check1 follow.
+// The labels a move over the background resets, in this order; ConsoleLabel and EnableBox follow.
 constexpr std::array<Form1Control, 5> kResetFirst{
-    Form1Control::Label3, Form1Control::Label4, Form1Control::Label7, Form1Control::Label6, Form1Control::Label2};
+    Form1Control::TrayLabel, Form1Control::HelpLabel, Form1Control::ClosePanelLabel, Form1Control::SendLabel, Form1Control::ExitLabel};
 
 // The window is measured in twips, never in pixels.
 constexpr bool kForm1ScaleIsPixels = false;
@@ -36,12 +36,12 @@ struct LabelClickRow {
     void (Form1Controller::*click)();
 };
 constexpr LabelClickRow kLabelClicks[] = {
-    {Form1Control::Label2, &Form1Controller::ExitClick},
-    {Form1Control::Label3, &Form1Controller::TrayClick},
-    {Form1Control::Label4, &Form1Controller::HelpClick},
-    {Form1Control::Label5, &Form1Controller::ConsoleClick},
-    {Form1Control::Label6, &Form1Controller::SendClick},
-    {Form1Control::Label7, &Form1Controller::ClosePanelClick},
+    {Form1Control::ExitLabel, &Form1Controller::ExitClick},
+    {Form1Control::TrayLabel, &Form1Controller::TrayClick},
+    {Form1Control::HelpLabel, &Form1Controller::HelpClick},
+    {Form1Control::ConsoleLabel, &Form1Controller::ConsoleClick},
+    {Form1Control::SendLabel, &Form1Controller::SendClick},
+    {Form1Control::ClosePanelLabel, &Form1Controller::ClosePanelClick},
 };
 
 struct WindowMenuChoiceRow {
@@ -62,15 +62,15 @@ struct TextBoxControlRow {
 };
 constexpr TextBoxControlRow kTextBoxControls[] = {
     {Form1Control::UserName, Form1TextBox::UserName},
-    {Form1Control::Text1, Form1TextBox::Text1},
-    {Form1Control::Text3, Form1TextBox::Text3},
-    {Form1Control::Text4, Form1TextBox::Text4},
+    {Form1Control::MessageEditor, Form1TextBox::MessageEditor},
+    {Form1Control::ConsoleView, Form1TextBox::ConsoleView},
+    {Form1Control::CommandLine, Form1TextBox::CommandLine},
 };
 
 std::string TitleText(bool paused)
 {
     for (const ControlRow& row : kForm1Controls) {
-        if (row.id == Form1Control::Label1)
+        if (row.id == Form1Control::TitleStrip)
             return std::string(row.text) + (paused ? kPausedSuffix : "");
     }
     return std::string();
@@ -172,21 +172,21 @@ void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
 
 // The title's positions are relative to the label, yet used as if relative to the
 // window: the first move shifts the window by the label's own offset.
-void Form1Controller::Label1MouseDown(Twips x, Twips y)
+void Form1Controller::TitleStripMouseDown(Twips x, Twips y)
 {
     if (ended_)
         return;
     GrabAt(x, y);
 }
 
-void Form1Controller::Label1MouseMove(Twips /*x*/, Twips /*y*/)
+void Form1Controller::TitleStripMouseMove(Twips /*x*/, Twips /*y*/)
 {
     if (ended_ || dragging_ != 1)
         return;
     DragStep();
 }
 
-void Form1Controller::Label1MouseUp(Twips /*x*/, Twips /*y*/)
+void Form1Controller::TitleStripMouseUp(Twips /*x*/, Twips /*y*/)
 {
     if (ended_)
         return;
@@ -223,8 +223,8 @@ void Form1Controller::ResetHighlights()
     for (Form1Control label : kResetFirst)
         view_.SetTextColour(label, kNormalColour);
     // While the panel is open "Console" stays lit, but only at exactly the wide width.
-    view_.SetTextColour(Form1Control::Label5, view_.Width() == kWideWidth ? kHighlightColour : kNormalColour);
-    view_.SetTextColour(Form1Control::Check1, kNormalColour);
+    view_.SetTextColour(Form1Control::ConsoleLabel, view_.Width() == kWideWidth ? kHighlightColour : kNormalColour);
+    view_.SetTextColour(Form1Control::EnableBox, kNormalColour);
 }
 
 void Form1Controller::RestoreFromTray(Twips x)
@@ -287,8 +287,8 @@ void Form1Controller::ConsoleClick()
     view_.SetWidth(kWideWidth);
     KeepPanelOnScreen();
     panelOpen_ = true;
-    view_.SetLineVisible(PanelLine::aLine, true);
-    view_.SetLineVisible(PanelLine::aLine2, true);
+    view_.SetLineVisible(PanelLine::PanelBottomEdge, true);
+    view_.SetLineVisible(PanelLine::PanelTopEdge, true);
     FollowConsoleViewSight(wasSeen);
 }
 
@@ -310,9 +310,9 @@ void Form1Controller::ClosePanelClick()
         return;
     const bool wasSeen = ConsoleViewSeen();
     view_.SetWidth(kNarrowWidth);
-    view_.SetTextColour(Form1Control::Label5, kNormalColour);
-    view_.SetLineVisible(PanelLine::aLine, false);
-    view_.SetLineVisible(PanelLine::aLine2, false);
+    view_.SetTextColour(Form1Control::ConsoleLabel, kNormalColour);
+    view_.SetLineVisible(PanelLine::PanelBottomEdge, false);
+    view_.SetLineVisible(PanelLine::PanelTopEdge, false);
     panelOpen_ = false;
     LeaveConsolePanel();
     FollowConsoleViewSight(wasSeen);
@@ -359,7 +359,7 @@ void Form1Controller::PauseAnswersClick()
     // Answers already waiting stop too; the player's command and the name query go on.
     if (data_.AnswersPaused)
         queue_.DropAnswers();
-    view_.SetLabelText(Form1Control::Label1, TitleText(data_.AnswersPaused));
+    view_.SetLabelText(Form1Control::TitleStrip, TitleText(data_.AnswersPaused));
     FollowQueue();
 }
 
@@ -368,11 +368,11 @@ void Form1Controller::LeaveConsolePanel()
 {
     if (!IsInConsolePanel(focus_))
         return;
-    focus_ = Form1Control::List1;
+    focus_ = Form1Control::AnswerList;
     view_.SetFocus(focus_);
 }
 
-void Form1Controller::List1Click(int index)
+void Form1Controller::AnswerListClick(int index)
 {
     if (ended_)
         return;
@@ -386,7 +386,7 @@ void Form1Controller::SelectionStep()
         return;
     const int rule = selection_ + 1;
     // Each of these raises the editing or check-box step, which writes back what was read.
-    view_.SetText(Form1TextBox::Text1, data_.TemplateOf(rule));
+    view_.SetText(Form1TextBox::MessageEditor, data_.TemplateOf(rule));
     if (data_.EnabledOf(rule) == kSwitchOn)
         view_.SetChecked(true);
     if (data_.EnabledOf(rule) == kSwitchOff)
@@ -394,20 +394,20 @@ void Form1Controller::SelectionStep()
     // Any other switch text leaves the box as the rule selected before left it.
 }
 
-void Form1Controller::Check1Click()
+void Form1Controller::EnableBoxClick()
 {
     if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
         return;
     data_.EnabledOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
 }
 
-void Form1Controller::Text1Change()
+void Form1Controller::MessageChange()
 {
     if (ended_ || selection_ < 0 || selection_ >= kRuleCount)
         return;
-    if (RefusedUnshowable(Form1TextBox::Text1, data_.TemplateOf(selection_ + 1)))
+    if (RefusedUnshowable(Form1TextBox::MessageEditor, data_.TemplateOf(selection_ + 1)))
         return;
-    data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::Text1);
+    data_.TemplateOf(selection_ + 1) = view_.Text(Form1TextBox::MessageEditor);
 }
 
 void Form1Controller::UserNameChange()
@@ -434,7 +434,7 @@ bool Form1Controller::RefusedUnshowable(Form1TextBox box, std::string kept)
     return true;
 }
 
-int Form1Controller::Text4KeyPress(int charCode)
+int Form1Controller::CommandLineKeyPress(int charCode)
 {
     if (ended_ || charCode != kEnterCharacter)
         return charCode;
@@ -493,8 +493,8 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
             }
         }
     }
-    if (control == Form1Control::Text4)
-        return Text4KeyPress(charCode);
+    if (control == Form1Control::CommandLine)
+        return CommandLineKeyPress(charCode);
     // Enter does nothing outside the command line; swallowed, it raises no complaint
     // from the box either.
     return charCode == kEnterCharacter ? 0 : charCode;
@@ -507,12 +507,12 @@ void Form1Controller::SendCommandLine()
         return;
     // A command the game would get with a character replaced is not sent, and the line
     // keeps it.
-    if (!view_.TextFitsCodePage(Form1TextBox::Text4)) {
+    if (!view_.TextFitsCodePage(Form1TextBox::CommandLine)) {
         view_.ShowMessage(kUnshowableCommand, kUnshowableTitle, kUnshowableStyle);
         return;
     }
     // Sent exactly as typed, an empty line included; the line empties once it is typed.
-    queue_.PlayerCommand(view_.Text(Form1TextBox::Text4));
+    queue_.PlayerCommand(view_.Text(Form1TextBox::CommandLine));
     view_.SetCommandLineWaiting(true);
     FollowQueue();
 }
@@ -543,7 +543,7 @@ void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
         view_.SetCommandLineWaiting(false);
         // A command the game did not take stays, so the player can send it again.
         if (outcome == TypeOutcome::Typed)
-            view_.SetText(Form1TextBox::Text4, "");
+            view_.SetText(Form1TextBox::CommandLine, "");
         else
             commandNotTakenNotice_ = true;
         break;
@@ -580,15 +580,15 @@ void Form1Controller::FollowConsoleViewSight(bool wasSeen)
     const bool seen = ConsoleViewSeen();
     if (seen == wasSeen)
         return;
-    view_.SetTimer1Enabled(seen);
+    view_.SetViewTimerEnabled(seen);
     if (seen)
-        Timer1Tick();
+        ViewTick();
 }
 
 // Unseen, the view costs nothing: refreshing a box nobody sees read the console and laid
 // out its text ten times a second. The first tick in sight catches up, and compares with
 // the last seen tick's snapshot, so the caret moves exactly when a tick would have moved it.
-void Form1Controller::Timer1Tick()
+void Form1Controller::ViewTick()
 {
     if (ended_ || !ConsoleViewSeen())
         return;
@@ -615,9 +615,9 @@ void Form1Controller::Timer1Tick()
     newTxt_ = consoleTxt_;
 }
 
-void Form1Controller::Timer2Tick()
+void Form1Controller::FirstFillTick()
 {
-    if (ended_ || !timer2Enabled_)
+    if (ended_ || !firstFillPending_)
         return;
     // No test for the console: without one the read is empty. One that does not answer
     // is filled in on a later tick.
@@ -626,7 +626,7 @@ void Form1Controller::Timer2Tick()
         return;
     ShowInConsoleView(*pane, true);
     view_.SetConsoleViewCaret(viewTxt_.size());
-    timer2Enabled_ = false;
+    firstFillPending_ = false;
 }
 
 // The box shows what replacing its whole text would show, at the cost of what changed. A
@@ -642,7 +642,7 @@ void Form1Controller::ShowInConsoleView(const std::string& text, bool caretToEnd
     if (caretToEnd && extends)
         view_.AppendToConsoleView(viewTxt_.size(), text.substr(viewTxt_.size()));
     else
-        view_.SetText(Form1TextBox::Text3, text);
+        view_.SetText(Form1TextBox::ConsoleView, text);
     viewTxt_ = text;
 }
 

@@ -35,35 +35,35 @@ public:
     // Start-up and close.
     void Load();      // settings, console snapshot, first rule, name query
     void Unload();    // save, remove the tray icon, end
-    void ExitClick(); // Label2 "X": the same, once
+    void ExitClick(); // ExitLabel "X": the same, once
 
     // The window background.
     void FormMouseDown(Twips x, Twips y);
     void FormMouseMove(Twips x, Twips y); // hover reset, tray test, drag step
     void FormMouseUp(Twips x, Twips y);
 
-    // Label1, the title: a drag handle.
-    void Label1MouseDown(Twips x, Twips y);
-    void Label1MouseMove(Twips x, Twips y);
-    void Label1MouseUp(Twips x, Twips y);
+    // TitleStrip, the title: a drag handle.
+    void TitleStripMouseDown(Twips x, Twips y);
+    void TitleStripMouseMove(Twips x, Twips y);
+    void TitleStripMouseUp(Twips x, Twips y);
 
-    // A move over Label2..Label7 or Check1 highlights that control; other controls are
+    // A move over ExitLabel..ClosePanelLabel or EnableBox highlights that control; other controls are
     // left alone.
     void HighlightMouseMove(Form1Control control);
 
-    void HelpClick();         // Label4 "?"
-    void TrayClick();         // Label3 "_"
+    void HelpClick();         // HelpLabel "?"
+    void TrayClick();         // TrayLabel "_"
     // The taskbar was made anew (Explorer restarted) and knows no icon: while the window
     // is hidden in the notification area, its icon is added again from the same record.
     void TaskbarCreated(bool windowShown);
     // The window is shown in front, out of the notification area if it was there: the
     // restore steps of the icon, asked for by a second start of the program.
     void BringBack();
-    // Label5 "Console": open the panel. A window that would reach past the right edge of
+    // ConsoleLabel "Console": open the panel. A window that would reach past the right edge of
     // its monitor's work area moves left just as far as the panel needs, and no further
     // than that area's left edge.
     void ConsoleClick();
-    void ClosePanelClick();   // Label7 "Close": close the panel
+    void ClosePanelClick();   // ClosePanelLabel "Close": close the panel
     // A click on a drawn label, or Enter or Space on one that has the focus.
     void LabelClick(Form1Control label);
 
@@ -77,15 +77,15 @@ public:
     bool AnswersPaused() const { return data_.AnswersPaused; }
 
     // The message editor and the command line.
-    void List1Click(int index);     // the selection step for the newly selected entry
-    void Check1Click();             // the check-box step
-    void Text1Change();             // the editing step
+    void AnswerListClick(int index);     // the selection step for the newly selected entry
+    void EnableBoxClick();             // the check-box step
+    void MessageChange();             // the editing step
     void UserNameChange();          // the box was edited: the field follows
-    int Text4KeyPress(int charCode); // returns the code the box receives; 0 swallows the key
-    void SendClick();               // Label6 "Send"
+    int CommandLineKeyPress(int charCode); // returns the code the box receives; 0 swallows the key
+    void SendClick();               // SendLabel "Send"
 
     // The keyboard. The input controls take the focus in the order of the control table,
-    // the panel's only while the panel is open; the focus starts on List1 and comes back
+    // the panel's only while the panel is open; the focus starts on AnswerList and comes back
     // to where it was when the window is activated again.
     void FocusChanged(Form1Control control); // a control took the focus
     void FormGotFocus();                     // the window itself was given it: pass it on
@@ -97,12 +97,12 @@ public:
     Form1Control Focus() const { return focus_; }
     bool PanelOpen() const { return panelOpen_; }
 
-    // The console view's timers. Timer1 runs only while the view can be seen: the panel
+    // The console view's timers. ViewTimer runs only while the view can be seen: the panel
     // open and the window out of the notification area. Coming into sight, the view is
     // refreshed at once.
-    void Timer1Tick();
-    void Timer2Tick();
-    bool Timer2Enabled() const { return timer2Enabled_; }
+    void ViewTick();
+    void FirstFillTick();
+    bool FirstFillPending() const { return firstFillPending_; }
     // The send timer: types what the outgoing queue has due, and sets the timer again.
     void SendTick();
 
@@ -135,7 +135,7 @@ private:
     // The pane's whole text; nothing when the console does not answer.
     std::optional<std::string> PaneText();
     void ShowInConsoleView(const std::string& text, bool caretToEnd);
-    // After a change of the panel or the tray: Timer1 follows whether the view is seen.
+    // After a change of the panel or the tray: ViewTimer follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);
     void SendCommandLine();
     // The send timer follows the queue: set for its next entry, stopped when it is empty.
@@ -187,15 +187,15 @@ private:
     double nameAskedAt_ = 0;
     std::string consoleTxt_; // the view's own snapshots, apart from the scanners'
     std::string newTxt_;
-    std::string viewTxt_; // what Text3 holds, as the view was given it
+    std::string viewTxt_; // what ConsoleView holds, as the view was given it
     bool inTray_ = false;
     int dragging_ = 0;
     Twips grabX_ = 0;
     Twips grabY_ = 0;
     int selection_ = -1; // no rule selected before start-up
-    bool timer2Enabled_ = true;
+    bool firstFillPending_ = true;
     bool panelOpen_ = false;
-    Form1Control focus_ = Form1Control::List1;
+    Form1Control focus_ = Form1Control::AnswerList;
     TrayIcon trayIcon_;
     bool ended_ = false;
 };

@@ -6,26 +6,26 @@ namespace moxtrel {
 
 // The visible controls of the main window, by their toolkit names.
 enum class Form1Control {
-    Label1,   // title, drag handle
-    Label2,   // "X"
-    Label3,   // "_"
-    Label4,   // "?"
-    Label5,   // "Console"
-    Label6,   // "Send"
-    Label7,   // "Close"
-    List1,    // rule list
+    TitleStrip,   // title, drag handle
+    ExitLabel,   // "X"
+    TrayLabel,   // "_"
+    HelpLabel,   // "?"
+    ConsoleLabel,   // "Console"
+    SendLabel,   // "Send"
+    ClosePanelLabel,   // "Close"
+    AnswerList,    // rule list
     UserName, // the user's player name
-    Check1,   // "Enable"
-    Text1,    // template editor
-    Text3,    // console view
-    Text4,    // command line
+    EnableBox,   // "Enable"
+    MessageEditor,    // template editor
+    ConsoleView,    // console view
+    CommandLine,    // command line
 };
 
 // The text boxes whose text the controller reads or writes.
-enum class Form1TextBox { UserName, Text1, Text3, Text4 };
+enum class Form1TextBox { UserName, MessageEditor, ConsoleView, CommandLine };
 
 // The two line shapes that are shown only while the console panel is open.
-enum class PanelLine { aLine, aLine2 };
+enum class PanelLine { PanelBottomEdge, PanelTopEdge };
 
 // A Windows COLORREF, laid out 0x00BBGGRR.
 using Colour = std::uint32_t;

@@ -72,25 +72,25 @@ struct ControlRow {
 };
 
 inline constexpr std::array<ControlRow, 13> kForm1Controls{{
-    {Form1Control::Label1, "Label1", ControlKind::Label, "Moxtrel - JK3/JA - Qyx", 200, 30, 1815, 255, kFontSize},
-    {Form1Control::Label4, "Label4", ControlKind::Label, "?", 2260, 30, 135, 255, kFontSize},
+    {Form1Control::TitleStrip, "TitleStrip", ControlKind::Label, "Moxtrel - JK3/JA - Qyx", 200, 30, 1815, 255, kFontSize},
+    {Form1Control::HelpLabel, "HelpLabel", ControlKind::Label, "?", 2260, 30, 135, 255, kFontSize},
     // Starts above the window's top edge; its larger underscore shows inside the title strip.
-    {Form1Control::Label3, "Label3", ControlKind::Label, "_", 2470, -50, 135, 255, 9.75f},
-    {Form1Control::Label2, "Label2", ControlKind::Label, "X", 2730, 30, 135, 255, kFontSize},
-    {Form1Control::List1, "List1", ControlKind::ListBox, "", 120, 360, 1740, 1005, kFontSize},
+    {Form1Control::TrayLabel, "TrayLabel", ControlKind::Label, "_", 2470, -50, 135, 255, 9.75f},
+    {Form1Control::ExitLabel, "ExitLabel", ControlKind::Label, "X", 2730, 30, 135, 255, kFontSize},
+    {Form1Control::AnswerList, "AnswerList", ControlKind::ListBox, "", 120, 360, 1740, 1005, kFontSize},
     {Form1Control::UserName, "UserName", ControlKind::TextBox, "Padawan", 1940, 360, 810, 285, kFontSize},
-    {Form1Control::Label5, "Label5", ControlKind::Label, "Console", 2070, 765, 735, 255, kFontSize},
-    {Form1Control::Check1, "Check1", ControlKind::CheckBox, "Enable", 1960, 1130, 780, 195, kFontSize},
-    {Form1Control::Text1, "Text1", ControlKind::TextBox, "", 120, 1490, 2655, 270, kFontSize},
+    {Form1Control::ConsoleLabel, "ConsoleLabel", ControlKind::Label, "Console", 2070, 765, 735, 255, kFontSize},
+    {Form1Control::EnableBox, "EnableBox", ControlKind::CheckBox, "Enable", 1960, 1130, 780, 195, kFontSize},
+    {Form1Control::MessageEditor, "MessageEditor", ControlKind::TextBox, "", 120, 1490, 2655, 270, kFontSize},
     // The console panel: right of the narrow width, seen only while the panel is open.
-    {Form1Control::Text3, "Text3", ControlKind::ConsoleView, "", 3000, 170, 3615, 1185, kFontSize},
-    {Form1Control::Label7, "Label7", ControlKind::Label, "Close", 3100, 1520, 375, 255, kFontSize},
-    {Form1Control::Text4, "Text4", ControlKind::TextBox, "", 3720, 1490, 2190, 270, kFontSize},
-    {Form1Control::Label6, "Label6", ControlKind::Label, "Send", 6130, 1515, 375, 210, kFontSize},
+    {Form1Control::ConsoleView, "ConsoleView", ControlKind::ConsoleView, "", 3000, 170, 3615, 1185, kFontSize},
+    {Form1Control::ClosePanelLabel, "ClosePanelLabel", ControlKind::Label, "Close", 3100, 1520, 375, 255, kFontSize},
+    {Form1Control::CommandLine, "CommandLine", ControlKind::TextBox, "", 3720, 1490, 2190, 270, kFontSize},
+    {Form1Control::SendLabel, "SendLabel", ControlKind::Label, "Send", 6130, 1515, 375, 210, kFontSize},
 }};
 
 // Which lines are shown only while the console panel is open.
-enum class LineShown { Always, aLine, aLine2 };
+enum class LineShown { Always, PanelBottomEdge, PanelTopEdge };
 
 // A one-pixel line in the normal colour, from (x1, y1) to (x2, y2).
 struct LineRow {
@@ -144,22 +144,22 @@ inline constexpr std::array<LineRow, 47> kForm1Lines = layout_detail::Join<47>(
         {2640, 15, 2640, 240, LineShown::Always},
     },
     {
-        layout_detail::Box(105, 1860, 340, 1365),   // List1
+        layout_detail::Box(105, 1860, 340, 1365),   // AnswerList
         layout_detail::Box(1920, 2775, 345, 645),   // UserName
         layout_detail::Box(1920, 2775, 740, 990),   // "Console"
-        layout_detail::Box(1920, 2775, 1080, 1365), // Check1
-        layout_detail::Box(110, 2780, 1470, 1770),  // Text1
-        layout_detail::Box(2980, 6615, 150, 1365),  // Text3
+        layout_detail::Box(1920, 2775, 1080, 1365), // EnableBox
+        layout_detail::Box(110, 2780, 1470, 1770),  // MessageEditor
+        layout_detail::Box(2980, 6615, 150, 1365),  // ConsoleView
         layout_detail::Box(2980, 3600, 1470, 1770), // "Close"
-        layout_detail::Box(3700, 5910, 1470, 1770), // Text4
+        layout_detail::Box(3700, 5910, 1470, 1770), // CommandLine
         layout_detail::Box(6000, 6600, 1470, 1770), // "Send"
     },
     {
         // frame of the wide window, continuing the narrow one's top and bottom: its right
         // edge is always there, outside the narrow width
         {kWideRightEdge, 15, kWideRightEdge, 1880, LineShown::Always},
-        {2860, 1880, kWideRightEdge, 1880, LineShown::aLine},
-        {2860, 15, kWideRightEdge, 15, LineShown::aLine2},
+        {2860, 1880, kWideRightEdge, 1880, LineShown::PanelBottomEdge},
+        {2860, 15, kWideRightEdge, 15, LineShown::PanelTopEdge},
     });
 
 } // namespace moxtrel

@@ -13,7 +13,7 @@ constexpr Twips kPanelLeft = 2880;
 
 // The drawn labels that act on Enter and Space as buttons do.
 constexpr Form1Control kKeyboardLabels[] = {
-    Form1Control::Label4, Form1Control::Label3, Form1Control::Label5, Form1Control::Label7};
+    Form1Control::HelpLabel, Form1Control::TrayLabel, Form1Control::ConsoleLabel, Form1Control::ClosePanelLabel};
 
 const ControlRow* RowOf(Form1Control control)
 {

@@ -28,9 +28,9 @@ struct ScreenRect {
 // What the main window's controller asks of the window that shows it. The window only
 // draws and turns its messages into the controller's handler calls.
 //
-// Program changes raise events as user changes do: setting the text of Text1 or of
-// UserName calls the controller's Text1Change or UserNameChange before SetText returns,
-// and changing Check1's state calls Check1Click (only when the state really changes).
+// Program changes raise events as user changes do: setting the text of MessageEditor or of
+// UserName calls the controller's MessageChange or UserNameChange before SetText returns,
+// and changing EnableBox's state calls EnableBoxClick (only when the state really changes).
 // Selecting a list entry raises nothing; the controller runs that step itself.
 class Form1View {
 public:
@@ -51,7 +51,7 @@ public:
     virtual void Hide() = 0;
     virtual void Refresh() = 0; // repaint at once
 
-    // The text colour of a label or of Check1.
+    // The text colour of a label or of EnableBox.
     virtual void SetTextColour(Form1Control control, Colour colour) = 0;
     virtual void SetLineVisible(PanelLine line, bool visible) = 0;
 
@@ -61,14 +61,14 @@ public:
     virtual std::string Text(Form1TextBox box) = 0;
     virtual bool TextFitsCodePage(Form1TextBox box) = 0;
     virtual void SetText(Form1TextBox box, const std::string& text) = 0;
-    // Puts Text3's caret at the character position, scrolling it into view.
+    // Puts ConsoleView's caret at the character position, scrolling it into view.
     virtual void SetConsoleViewCaret(std::size_t position) = 0;
-    // Adds the text behind Text3's last character, at position `end` (the box's length,
+    // Adds the text behind ConsoleView's last character, at position `end` (the box's length,
     // which the controller knows: asking the box would convert its whole text again). The
     // caret ends behind the text, in view.
     virtual void AppendToConsoleView(std::size_t end, const std::string& text) = 0;
-    // Starts or stops Timer1; it is stopped until first started.
-    virtual void SetTimer1Enabled(bool enabled) = 0;
+    // Starts or stops ViewTimer; it is stopped until first started.
+    virtual void SetViewTimerEnabled(bool enabled) = 0;
     // The send timer, once after the milliseconds (replacing one set before); nothing
     // stops it. It calls the controller's SendTick.
     virtual void SetSendTimer(std::optional<int> milliseconds) = 0;
@@ -76,9 +76,9 @@ public:
     // and shows that it waits.
     virtual void SetCommandLineWaiting(bool waiting) = 0;
 
-    virtual bool IsChecked() = 0; // Check1
+    virtual bool IsChecked() = 0; // EnableBox
     virtual void SetChecked(bool checked) = 0;
-    virtual void SelectListIndex(int index) = 0; // List1
+    virtual void SelectListIndex(int index) = 0; // AnswerList
     // Gives the keyboard focus to an input control; the window reports it back through
     // the controller's FocusChanged.
     virtual void SetFocus(Form1Control control) = 0;

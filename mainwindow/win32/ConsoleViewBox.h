@@ -7,7 +7,7 @@
 
 namespace moxtrel::win32 {
 
-// Text3, the console view: a multi-line edit box the player can scroll and select in but
+// ConsoleView, the console view: a multi-line edit box the player can scroll and select in but
 // not edit, whose lines don't wrap. Its whole text is set with SetWindowTextA like any
 // other box's. Its scroll bars are separate controls (ConsoleViewBars), not its own.
 constexpr DWORD kConsoleViewStyle = ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL;

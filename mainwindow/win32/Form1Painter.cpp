@@ -12,10 +12,10 @@ namespace {
 bool LineShows(const LineRow& line, const Form1Look& look)
 {
     switch (line.shown) {
-    case LineShown::aLine:
-        return look.aLineShown;
-    case LineShown::aLine2:
-        return look.aLine2Shown;
+    case LineShown::PanelBottomEdge:
+        return look.panelBottomEdgeShown;
+    case LineShown::PanelTopEdge:
+        return look.panelTopEdgeShown;
     case LineShown::Always:
         break;
     }

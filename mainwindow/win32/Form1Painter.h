@@ -24,11 +24,11 @@ inline std::size_t IndexOf(Form1Control control)
 struct Form1Look {
     std::array<Colour, kForm1ControlCount> textColour{};
     std::array<std::string, kForm1ControlCount> labelText{}; // empty: the layout's text
-    bool aLineShown = false;
-    bool aLine2Shown = false;
+    bool panelBottomEdgeShown = false;
+    bool panelTopEdgeShown = false;
 };
 
-// The fonts of the drawn labels: the common one and Label3's larger one.
+// The fonts of the drawn labels: the common one and TrayLabel's larger one.
 struct Form1Fonts {
     HFONT normal = nullptr;
     HFONT large = nullptr;

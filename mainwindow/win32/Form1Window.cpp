@@ -38,8 +38,8 @@ struct NotificationRow {
     void (Form1Controller::*handler)();
 };
 constexpr NotificationRow kNotifications[] = {
-    {Form1Control::Check1, BN_CLICKED, &Form1Controller::Check1Click},
-    {Form1Control::Text1, EN_CHANGE, &Form1Controller::Text1Change},
+    {Form1Control::EnableBox, BN_CLICKED, &Form1Controller::EnableBoxClick},
+    {Form1Control::MessageEditor, EN_CHANGE, &Form1Controller::MessageChange},
     {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
 };
 
@@ -49,9 +49,9 @@ struct TextBoxRow {
 };
 constexpr TextBoxRow kTextBoxes[] = {
     {Form1TextBox::UserName, Form1Control::UserName},
-    {Form1TextBox::Text1, Form1Control::Text1},
-    {Form1TextBox::Text3, Form1Control::Text3},
-    {Form1TextBox::Text4, Form1Control::Text4},
+    {Form1TextBox::MessageEditor, Form1Control::MessageEditor},
+    {Form1TextBox::ConsoleView, Form1Control::ConsoleView},
+    {Form1TextBox::CommandLine, Form1Control::CommandLine},
 };
 
 // The window class of each kind of child control and its styles. The controls are
@@ -125,8 +125,8 @@ bool Form1Window::Start()
         window_.reset();
         return false;
     }
-    // Timer2 stops itself after its first tick; Timer1 runs when the controller starts it.
-    SetTimer(window_.get(), kTimer2, kTimerMilliseconds, nullptr);
+    // FirstFillTimer stops itself after its first tick; ViewTimer runs when the controller starts it.
+    SetTimer(window_.get(), kFirstFillTimer, kTimerMilliseconds, nullptr);
 
     controller_.Load();
     ShowWindow(window_.get(), SW_SHOWNORMAL);
@@ -258,13 +258,13 @@ bool Form1Window::CreateChildControls()
         children_[IndexOf(row.id)] = child;
     }
     for (const RuleRow& rule : kRuleTable)
-        SendMessageA(Child(Form1Control::List1), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
+        SendMessageA(Child(Form1Control::AnswerList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
     // The whole console text goes into the view, past the edit box's usual limit.
-    SendMessageA(Child(Form1Control::Text3), EM_SETLIMITTEXT, 0, 0);
-    if (!consoleBars_.Create(window_.get(), Child(Form1Control::Text3), LabelRect(Form1Control::Text3), instance_))
+    SendMessageA(Child(Form1Control::ConsoleView), EM_SETLIMITTEXT, 0, 0);
+    if (!consoleBars_.Create(window_.get(), Child(Form1Control::ConsoleView), LabelRect(Form1Control::ConsoleView), instance_))
         return false;
     // Their keys go through the controller (Tab, Enter, the command line's step), their
-    // focus is reported to it, and Check1's pointer moves light it.
+    // focus is reported to it, and EnableBox's pointer moves light it.
     for (const ControlRow& row : kForm1Controls) {
         if (row.kind != ControlKind::Label)
             Subclass(Child(row.id));
@@ -328,8 +328,8 @@ LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam,
     const auto control = static_cast<Form1Control>(index);
     switch (message) {
     case WM_MOUSEMOVE:
-        if (control == Form1Control::Check1)
-            controller_.HighlightMouseMove(Form1Control::Check1);
+        if (control == Form1Control::EnableBox)
+            controller_.HighlightMouseMove(Form1Control::EnableBox);
         break;
     case WM_SETFOCUS:
         ShowLabelFocus(std::nullopt);
@@ -477,9 +477,9 @@ void Form1Window::PointerDown(std::optional<Form1Control> target, int x, int y)
 {
     if (!target) {
         controller_.FormMouseDown(scale_.TwipsX(x), scale_.TwipsY(y));
-    } else if (*target == Form1Control::Label1) {
-        const RECT label = LabelRect(Form1Control::Label1);
-        controller_.Label1MouseDown(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
+    } else if (*target == Form1Control::TitleStrip) {
+        const RECT label = LabelRect(Form1Control::TitleStrip);
+        controller_.TitleStripMouseDown(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
     }
 }
 
@@ -487,9 +487,9 @@ void Form1Window::PointerMove(std::optional<Form1Control> target, int x, int y)
 {
     if (!target) {
         controller_.FormMouseMove(scale_.TwipsX(x), scale_.TwipsY(y));
-    } else if (*target == Form1Control::Label1) {
-        const RECT label = LabelRect(Form1Control::Label1);
-        controller_.Label1MouseMove(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
+    } else if (*target == Form1Control::TitleStrip) {
+        const RECT label = LabelRect(Form1Control::TitleStrip);
+        controller_.TitleStripMouseMove(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
     } else {
         controller_.HighlightMouseMove(*target);
     }
@@ -499,9 +499,9 @@ void Form1Window::PointerUp(std::optional<Form1Control> target, int x, int y)
 {
     if (!target) {
         controller_.FormMouseUp(scale_.TwipsX(x), scale_.TwipsY(y));
-    } else if (*target == Form1Control::Label1) {
-        const RECT label = LabelRect(Form1Control::Label1);
-        controller_.Label1MouseUp(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
+    } else if (*target == Form1Control::TitleStrip) {
+        const RECT label = LabelRect(Form1Control::TitleStrip);
+        controller_.TitleStripMouseUp(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
     }
 }
 
@@ -511,12 +511,12 @@ void Form1Window::OnCommand(int id, int code)
     if (index < 0 || index >= static_cast<int>(kForm1ControlCount))
         return;
     const auto control = static_cast<Form1Control>(index);
-    if (control == Form1Control::Text3 && (code == EN_VSCROLL || code == EN_HSCROLL)) {
+    if (control == Form1Control::ConsoleView && (code == EN_VSCROLL || code == EN_HSCROLL)) {
         consoleBars_.Follow();
         return;
     }
-    if (control == Form1Control::List1 && code == LBN_SELCHANGE) {
-        controller_.List1Click(static_cast<int>(SendMessageA(Child(Form1Control::List1), LB_GETCURSEL, 0, 0)));
+    if (control == Form1Control::AnswerList && code == LBN_SELCHANGE) {
+        controller_.AnswerListClick(static_cast<int>(SendMessageA(Child(Form1Control::AnswerList), LB_GETCURSEL, 0, 0)));
         return;
     }
     for (const NotificationRow& row : kNotifications) {
@@ -532,9 +532,9 @@ void Form1Window::OnScroll(HWND bar, int code, int thumbPosition)
 
 LRESULT Form1Window::OnControlColour(HDC dc, HWND control)
 {
-    const bool isCheck1 = control && control == Child(Form1Control::Check1);
-    const bool isWaitingCommand = commandLineWaiting_ && control && control == Child(Form1Control::Text4);
-    SetTextColor(dc, isCheck1 ? look_.textColour[IndexOf(Form1Control::Check1)]
+    const bool isEnableBox = control && control == Child(Form1Control::EnableBox);
+    const bool isWaitingCommand = commandLineWaiting_ && control && control == Child(Form1Control::CommandLine);
+    SetTextColor(dc, isEnableBox ? look_.textColour[IndexOf(Form1Control::EnableBox)]
                      : isWaitingCommand ? kWaitingCommandColour : kNormalColour);
     SetBkColor(dc, kBlack);
     return reinterpret_cast<LRESULT>(blackBrush_.get());
@@ -567,12 +567,12 @@ void Form1Window::OnTimer(UINT_PTR id)
     if (id == kRefusalTimer) {
         KillTimer(window_.get(), kRefusalTimer);
         refusal_.Hide();
-    } else if (id == kTimer1) {
-        controller_.Timer1Tick();
-    } else if (id == kTimer2) {
-        controller_.Timer2Tick();
-        if (!controller_.Timer2Enabled())
-            KillTimer(window_.get(), kTimer2);
+    } else if (id == kViewTimer) {
+        controller_.ViewTick();
+    } else if (id == kFirstFillTimer) {
+        controller_.FirstFillTick();
+        if (!controller_.FirstFillPending())
+            KillTimer(window_.get(), kFirstFillTimer);
     } else if (id == kSendTimer) {
         // Once: the controller sets it again for the queue's next entry.
         KillTimer(window_.get(), kSendTimer);

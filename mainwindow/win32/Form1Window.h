@@ -57,7 +57,7 @@ public:
     void SetText(Form1TextBox box, const std::string& text) override;
     void SetConsoleViewCaret(std::size_t position) override;
     void AppendToConsoleView(std::size_t end, const std::string& text) override;
-    void SetTimer1Enabled(bool enabled) override;
+    void SetViewTimerEnabled(bool enabled) override;
     void SetSendTimer(std::optional<int> milliseconds) override;
     void SetCommandLineWaiting(bool waiting) override;
     bool IsChecked() override;
@@ -83,7 +83,7 @@ public:
 
 private:
     // The window's timers, each its own id.
-    enum TimerId : UINT_PTR { kTimer1 = 1, kTimer2, kSendTimer, kRefusalTimer };
+    enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer };
     static constexpr UINT kTimerMilliseconds = 100;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
 

@@ -90,7 +90,7 @@ void Form1Window::SetTextColour(Form1Control control, Colour colour)
 
 void Form1Window::SetLineVisible(PanelLine line, bool visible)
 {
-    bool& shown = line == PanelLine::aLine ? look_.aLineShown : look_.aLine2Shown;
+    bool& shown = line == PanelLine::PanelBottomEdge ? look_.panelBottomEdgeShown : look_.panelTopEdgeShown;
     if (shown == visible)
         return;
     shown = visible;
@@ -120,28 +120,28 @@ void Form1Window::SetText(Form1TextBox box, const std::string& text)
 {
     // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
     SetWindowTextA(BoxWindow(box), text.c_str());
-    if (box == Form1TextBox::Text3)
+    if (box == Form1TextBox::ConsoleView)
         consoleBars_.TextReplaced();
 }
 
 void Form1Window::SetConsoleViewCaret(std::size_t position)
 {
-    PutConsoleViewCaret(Child(Form1Control::Text3), position);
+    PutConsoleViewCaret(Child(Form1Control::ConsoleView), position);
     consoleBars_.Follow();
 }
 
 void Form1Window::AppendToConsoleView(std::size_t end, const std::string& text)
 {
-    AppendToConsoleViewBox(Child(Form1Control::Text3), end, text);
+    AppendToConsoleViewBox(Child(Form1Control::ConsoleView), end, text);
     consoleBars_.TextAppended(end);
 }
 
-void Form1Window::SetTimer1Enabled(bool enabled)
+void Form1Window::SetViewTimerEnabled(bool enabled)
 {
     if (enabled)
-        SetTimer(window_.get(), kTimer1, kTimerMilliseconds, nullptr);
+        SetTimer(window_.get(), kViewTimer, kTimerMilliseconds, nullptr);
     else
-        KillTimer(window_.get(), kTimer1);
+        KillTimer(window_.get(), kViewTimer);
 }
 
 void Form1Window::SetSendTimer(std::optional<int> milliseconds)
@@ -154,7 +154,7 @@ void Form1Window::SetSendTimer(std::optional<int> milliseconds)
 
 void Form1Window::SetCommandLineWaiting(bool waiting)
 {
-    HWND commandLine = Child(Form1Control::Text4);
+    HWND commandLine = Child(Form1Control::CommandLine);
     commandLineWaiting_ = waiting;
     SendMessageW(commandLine, EM_SETREADONLY, waiting ? TRUE : FALSE, 0);
     InvalidateRect(commandLine, nullptr, TRUE); // its text takes the waiting colour
@@ -162,21 +162,21 @@ void Form1Window::SetCommandLineWaiting(bool waiting)
 
 bool Form1Window::IsChecked()
 {
-    return SendMessageA(Child(Form1Control::Check1), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageA(Child(Form1Control::EnableBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Form1Window::SetChecked(bool checked)
 {
     if (IsChecked() == checked)
         return;
-    SendMessageA(Child(Form1Control::Check1), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageA(Child(Form1Control::EnableBox), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     // A state set by the program raises the box's click as the user's does.
-    controller_.Check1Click();
+    controller_.EnableBoxClick();
 }
 
 void Form1Window::SelectListIndex(int index)
 {
-    SendMessageA(Child(Form1Control::List1), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(Child(Form1Control::AnswerList), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void Form1Window::SetFocus(Form1Control control)

@@ -41,9 +41,9 @@ const char* NameOf(Form1TextBox box)
 {
     switch (box) {
     case Form1TextBox::UserName: return "UserName";
-    case Form1TextBox::Text1: return "Text1";
-    case Form1TextBox::Text3: return "Text3";
-    case Form1TextBox::Text4: return "Text4";
+    case Form1TextBox::MessageEditor: return "MessageEditor";
+    case Form1TextBox::ConsoleView: return "ConsoleView";
+    case Form1TextBox::CommandLine: return "CommandLine";
     }
     return "?";
 }
@@ -53,7 +53,7 @@ const char* NameOf(Form1TextBox box)
 using Journal = std::vector<std::string>;
 
 // A window that behaves like the real one where it matters: widths come back in whole
-// pixels of the screen scale, and program changes of Text1, UserName and Check1 raise
+// pixels of the screen scale, and program changes of MessageEditor, UserName and EnableBox raise
 // their events before the call returns.
 class FakeView final : public Form1View {
 public:
@@ -74,8 +74,8 @@ public:
     std::size_t caret = 0;
     int caretMoves = 0;
     int appends = 0;
-    int text3Reads = 0;
-    bool timer1Enabled = false;
+    int consoleViewReads = 0;
+    bool viewTimerEnabled = false;
     std::optional<int> sendTimer;
     bool commandLineWaiting = false;
     bool checked = false;
@@ -98,7 +98,7 @@ public:
     void ClickCheckBox()
     {
         checked = !checked;
-        controller->Check1Click();
+        controller->EnableBoxClick();
     }
 
     Twips Width() override { return width; }
@@ -143,11 +143,11 @@ public:
     void SetLineVisible(PanelLine line, bool shown) override
     {
         lines[line] = shown;
-        Note(std::string(line == PanelLine::aLine ? "aLine " : "aLine2 ") + (shown ? "shown" : "hidden"));
+        Note(std::string(line == PanelLine::PanelBottomEdge ? "PanelBottomEdge " : "PanelTopEdge ") + (shown ? "shown" : "hidden"));
     }
     std::string Text(Form1TextBox box) override
     {
-        text3Reads += box == Form1TextBox::Text3;
+        consoleViewReads += box == Form1TextBox::ConsoleView;
         return texts[box];
     }
     bool TextFitsCodePage(Form1TextBox box) override { return unshowable.count(box) == 0; }
@@ -165,17 +165,17 @@ public:
     }
     void AppendToConsoleView(std::size_t end, const std::string& text) override
     {
-        std::string& shown = texts[Form1TextBox::Text3];
+        std::string& shown = texts[Form1TextBox::ConsoleView];
         EXPECT_EQ(end, shown.size()) << "appended elsewhere than at the end";
         shown += text;
         caret = shown.size();
         ++appends;
-        Note("Append Text3 " + text);
+        Note("Append ConsoleView " + text);
     }
-    void SetTimer1Enabled(bool enabled) override
+    void SetViewTimerEnabled(bool enabled) override
     {
-        timer1Enabled = enabled;
-        Note(std::string("Timer1 ") + (enabled ? "on" : "off"));
+        viewTimerEnabled = enabled;
+        Note(std::string("ViewTimer ") + (enabled ? "on" : "off"));
     }
     void SetSendTimer(std::optional<int> milliseconds) override { sendTimer = milliseconds; }
     void SetCommandLineWaiting(bool waiting) override
@@ -190,7 +190,7 @@ public:
         if (state == checked)
             return;
         checked = state;
-        controller->Check1Click();
+        controller->EnableBoxClick();
     }
     void SelectListIndex(int index) override
     {
@@ -272,8 +272,8 @@ private:
     void Store(Form1TextBox box, const std::string& text)
     {
         texts[box] = text;
-        if (box == Form1TextBox::Text1)
-            controller->Text1Change();
+        if (box == Form1TextBox::MessageEditor)
+            controller->MessageChange();
         if (box == Form1TextBox::UserName)
             controller->UserNameChange();
     }
@@ -451,7 +451,7 @@ TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksFor
     const std::size_t lastRead = IndexOf("read txt7");
     const std::size_t firstConsoleRead = IndexOf("console read");
     const std::size_t select = IndexOf("SelectListIndex 0");
-    const std::size_t showTemplate = IndexOf("SetText Text1 Good luck, %n.");
+    const std::size_t showTemplate = IndexOf("SetText MessageEditor Good luck, %n.");
     const std::size_t name = IndexOf("console type name");
     EXPECT_EQ(IndexOf("read enabled1"), 0u);
     EXPECT_LT(lastRead, firstConsoleRead);
@@ -464,7 +464,7 @@ TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksFor
     EXPECT_EQ(controller.ConsoleTxt(), "hello\r\n");
     EXPECT_EQ(controller.NewTxt(), "hello\r\n");
     EXPECT_EQ(controller.SelectionIndex(), 0);
-    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Good luck, %n.");
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
     EXPECT_TRUE(view.checked);
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
     EXPECT_TRUE(EntriesStartingWith("write").empty());
@@ -477,7 +477,7 @@ TEST_F(Form1Test, StartUpWithoutTheGameTakesEmptySnapshotsAndSendsNothing)
     EXPECT_EQ(controller.ConsoleTxt(), "");
     EXPECT_EQ(controller.NewTxt(), "");
     EXPECT_TRUE(EntriesStartingWith("console type").empty());
-    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Good luck, %n.");
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
 }
 
 TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
@@ -507,8 +507,8 @@ TEST_F(Form1Test, SelectionShowsTheRuleAndTheCascadeChangesNoField)
 
     for (int index : {6, 5, 4, 3, 2, 1, 0, 3}) {
         view.listIndex = index;
-        controller.List1Click(index);
-        EXPECT_EQ(view.texts[Form1TextBox::Text1], before.txtToSend[index]);
+        controller.AnswerListClick(index);
+        EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], before.txtToSend[index]);
     }
     EXPECT_EQ(controller.Data().Enabled, before.Enabled);
     EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
@@ -537,7 +537,7 @@ TEST_F(Form1Test, SelectionSetsTheBoxOnlyForExactlyTrueOrFalse)
         SCOPED_TRACE(c.switchText);
         controller.Data().EnabledOf(2) = c.switchText;
         view.checked = c.checkedBefore;
-        controller.List1Click(1);
+        controller.AnswerListClick(1);
         EXPECT_EQ(view.checked, c.checkedAfter);
         EXPECT_EQ(controller.Data().EnabledOf(2), c.switchText);
     }
@@ -548,7 +548,7 @@ TEST_F(Form1Test, ClickingTheBoxAfterAnOddSwitchOverwritesIt)
     settings.store.WriteSetting("moxtrel", "save", "enabled4", "True");
     Start();
     ASSERT_TRUE(view.checked); // rule 1 is on by default
-    controller.List1Click(3);
+    controller.AnswerListClick(3);
     ASSERT_TRUE(view.checked);
     view.ClickCheckBox();
     EXPECT_EQ(controller.Data().EnabledOf(4), "false");
@@ -560,26 +560,26 @@ TEST_F(Form1Test, ClickingTheBoxAfterAnOddSwitchOverwritesIt)
 TEST_F(Form1Test, TypingEditsTheSelectedTemplateAtOnce)
 {
     Start();
-    controller.List1Click(2);
-    view.Type(Form1TextBox::Text1, "Well played, %n");
+    controller.AnswerListClick(2);
+    view.Type(Form1TextBox::MessageEditor, "Well played, %n");
     EXPECT_EQ(controller.Data().TemplateOf(3), "Well played, %n");
-    controller.List1Click(0);
-    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Good luck, %n.");
-    controller.List1Click(2);
-    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Well played, %n");
+    controller.AnswerListClick(0);
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
+    controller.AnswerListClick(2);
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Well played, %n");
 
-    view.Type(Form1TextBox::Text1, "");
+    view.Type(Form1TextBox::MessageEditor, "");
     EXPECT_EQ(controller.Data().TemplateOf(3), "");
-    controller.List1Click(4);
-    controller.List1Click(2);
-    EXPECT_EQ(view.texts[Form1TextBox::Text1], "");
+    controller.AnswerListClick(4);
+    controller.AnswerListClick(2);
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "");
 }
 
 TEST_F(Form1Test, NoRuleSelectedMeansEditsAndClicksChangeNothing)
 {
     LoadRuleTable(settings.store, controller.Data());
     const Form1Data before = controller.Data();
-    view.Type(Form1TextBox::Text1, "stray");
+    view.Type(Form1TextBox::MessageEditor, "stray");
     view.ClickCheckBox();
     EXPECT_EQ(controller.Data().Enabled, before.Enabled);
     EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
@@ -607,19 +607,19 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
 TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
 {
     Start();
-    view.Type(Form1TextBox::Text4, "bind x \"say hi\"");
-    EXPECT_EQ(controller.Text4KeyPress(13), 0);
+    view.Type(Form1TextBox::CommandLine, "bind x \"say hi\"");
+    EXPECT_EQ(controller.CommandLineKeyPress(13), 0);
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"bind x \"say hi\""});
-    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
 
-    EXPECT_EQ(controller.Text4KeyPress(13), 0);
+    EXPECT_EQ(controller.CommandLineKeyPress(13), 0);
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"bind x \"say hi\"", ""}));
-    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
 
     for (int code : {int{'a'}, int{' '}, 10, 27, 8, 255}) {
-        EXPECT_EQ(controller.Text4KeyPress(code), code);
+        EXPECT_EQ(controller.CommandLineKeyPress(code), code);
     }
     EXPECT_EQ(console.typed.size(), 2u);
 }
@@ -632,18 +632,18 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
     struct Case {
         bool panelOpen;
         bool shift;
-        std::vector<C> stops; // from List1 on, back to List1
+        std::vector<C> stops; // from AnswerList on, back to AnswerList
     };
     // "?" and "_" in the title strip, "Console" beside the name, "Close" in the panel.
     const Case cases[] = {
-        {false, false, {C::List1, C::UserName, C::Label5, C::Check1, C::Text1, C::Label4, C::Label3, C::List1}},
-        {false, true, {C::List1, C::Label3, C::Label4, C::Text1, C::Check1, C::Label5, C::UserName, C::List1}},
+        {false, false, {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::HelpLabel, C::TrayLabel, C::AnswerList}},
+        {false, true, {C::AnswerList, C::TrayLabel, C::HelpLabel, C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName, C::AnswerList}},
         {true, false,
-            {C::List1, C::UserName, C::Label5, C::Check1, C::Text1, C::Text3, C::Label7, C::Text4, C::Label4,
-                C::Label3, C::List1}},
+            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::ConsoleView, C::ClosePanelLabel, C::CommandLine, C::HelpLabel,
+                C::TrayLabel, C::AnswerList}},
         {true, true,
-            {C::List1, C::Label3, C::Label4, C::Text4, C::Label7, C::Text3, C::Text1, C::Check1, C::Label5,
-                C::UserName, C::List1}},
+            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::CommandLine, C::ClosePanelLabel, C::ConsoleView, C::MessageEditor, C::EnableBox, C::ConsoleLabel,
+                C::UserName, C::AnswerList}},
     };
     Start();
     for (const Case& c : cases) {
@@ -651,63 +651,63 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
             controller.ConsoleClick();
         else
             controller.ClosePanelClick();
-        view.SetFocus(C::List1);
+        view.SetFocus(C::AnswerList);
         for (std::size_t i = 1; i < c.stops.size(); ++i) {
             EXPECT_TRUE(controller.KeyDown(*view.focus, kTabKey, c.shift));
             EXPECT_EQ(view.focus, c.stops[i]) << "stop " << i << (c.panelOpen ? " open" : " closed")
                                               << (c.shift ? " backward" : "");
         }
     }
-    EXPECT_FALSE(controller.KeyDown(C::List1, 40 /* down arrow: the list's own */, false));
+    EXPECT_FALSE(controller.KeyDown(C::AnswerList, 40 /* down arrow: the list's own */, false));
 }
 
 TEST_F(Form1Test, FocusStartsOnTheListAndComesBackWhereItWas)
 {
     Start();
     controller.FormGotFocus(); // the window shown and activated
-    EXPECT_EQ(view.focus, Form1Control::List1);
-    view.SetFocus(Form1Control::Text1);
+    EXPECT_EQ(view.focus, Form1Control::AnswerList);
+    view.SetFocus(Form1Control::MessageEditor);
     view.focus.reset(); // another program was active meanwhile
     controller.FormGotFocus();
-    EXPECT_EQ(view.focus, Form1Control::Text1);
+    EXPECT_EQ(view.focus, Form1Control::MessageEditor);
 }
 
 TEST_F(Form1Test, AFocusInsideThePanelLeavesItWhenThePanelCannotBeSeen)
 {
     Start();
     controller.ConsoleClick();
-    view.SetFocus(Form1Control::Text4);
+    view.SetFocus(Form1Control::CommandLine);
     controller.ClosePanelClick();
-    EXPECT_EQ(view.focus, Form1Control::List1);
-    EXPECT_EQ(controller.Focus(), Form1Control::List1);
+    EXPECT_EQ(view.focus, Form1Control::AnswerList);
+    EXPECT_EQ(controller.Focus(), Form1Control::AnswerList);
 
     controller.ConsoleClick();
-    view.SetFocus(Form1Control::Text3);
+    view.SetFocus(Form1Control::ConsoleView);
     journal.clear();
     controller.TrayClick();
-    EXPECT_EQ(view.focus, Form1Control::List1);
-    EXPECT_LT(IndexOf("Focus List1"), IndexOf("Hide")) << "moved while it could still be given";
+    EXPECT_EQ(view.focus, Form1Control::AnswerList);
+    EXPECT_LT(IndexOf("Focus AnswerList"), IndexOf("Hide")) << "moved while it could still be given";
 
     // A focus outside the panel stays where it is.
-    view.SetFocus(Form1Control::Text1);
+    view.SetFocus(Form1Control::MessageEditor);
     controller.ClosePanelClick();
-    EXPECT_EQ(view.focus, Form1Control::Text1);
+    EXPECT_EQ(view.focus, Form1Control::MessageEditor);
 }
 
 TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
 {
     Start();
     controller.ConsoleClick();
-    view.Type(Form1TextBox::Text4, "status");
-    for (Form1Control control : {Form1Control::List1, Form1Control::UserName, Form1Control::Check1,
-             Form1Control::Text1, Form1Control::Text3}) {
+    view.Type(Form1TextBox::CommandLine, "status");
+    for (Form1Control control : {Form1Control::AnswerList, Form1Control::UserName, Form1Control::EnableBox,
+             Form1Control::MessageEditor, Form1Control::ConsoleView}) {
         EXPECT_EQ(controller.KeyPress(control, kEnterCharacter), 0) << NameOf(control);
         EXPECT_EQ(controller.KeyPress(control, kTabKey), 0) << NameOf(control);
         EXPECT_EQ(controller.KeyPress(control, 'a'), 'a') << NameOf(control);
     }
     EXPECT_TRUE(console.typed.empty());
-    EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kTabKey), 0);
-    EXPECT_EQ(controller.KeyPress(Form1Control::Text4, kEnterCharacter), 0);
+    EXPECT_EQ(controller.KeyPress(Form1Control::CommandLine, kTabKey), 0);
+    EXPECT_EQ(controller.KeyPress(Form1Control::CommandLine, kEnterCharacter), 0);
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"status"});
 }
@@ -717,18 +717,18 @@ TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
 TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained)
 {
     Start();
-    view.TypeUnshowable(Form1TextBox::Text4, "say ??????");
-    EXPECT_EQ(controller.Text4KeyPress(kEnterCharacter), 0);
+    view.TypeUnshowable(Form1TextBox::CommandLine, "say ??????");
+    EXPECT_EQ(controller.CommandLineKeyPress(kEnterCharacter), 0);
     controller.SendClick();
     EXPECT_TRUE(console.typed.empty());
-    EXPECT_EQ(view.texts[Form1TextBox::Text4], "say ??????") << "the line keeps it";
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "say ??????") << "the line keeps it";
     EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
     EXPECT_EQ(EntriesStartingWith("Message ")[0],
         std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
 
     view.unshowable.clear();
-    view.Type(Form1TextBox::Text4, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
-    controller.Text4KeyPress(kEnterCharacter);
+    view.Type(Form1TextBox::CommandLine, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
+    controller.CommandLineKeyPress(kEnterCharacter);
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
 }
@@ -736,31 +736,31 @@ TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained
 TEST_F(Form1Test, TemplateAndNameBoxesRefuseACharacterTheGameCannotShowWithATip)
 {
     Start();
-    view.Type(Form1TextBox::Text1, "Hi \xE9");
-    view.TypeUnshowable(Form1TextBox::Text1, "Hi \xE9?");
+    view.Type(Form1TextBox::MessageEditor, "Hi \xE9");
+    view.TypeUnshowable(Form1TextBox::MessageEditor, "Hi \xE9?");
     EXPECT_EQ(controller.Data().TemplateOf(1), "Hi \xE9");
-    EXPECT_EQ(view.texts[Form1TextBox::Text1], "Hi \xE9") << "the box goes back to the template";
-    EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::Text1));
+    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Hi \xE9") << "the box goes back to the template";
+    EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::MessageEditor));
 
     view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
     EXPECT_EQ(controller.Data().UserName, "Padawan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
     EXPECT_EQ(EntriesStartingWith("Refuse "), (std::vector<std::string>{
-        std::string("Refuse Text1 Moxtrel|") + kUnshowableEdit, std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));
+        std::string("Refuse MessageEditor Moxtrel|") + kUnshowableEdit, std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));
     EXPECT_TRUE(EntriesStartingWith("Message ").empty()) << "no box that waits for an answer";
 }
 
 TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
 {
     Start();
-    view.Type(Form1TextBox::Text4, "  /kill ");
+    view.Type(Form1TextBox::CommandLine, "  /kill ");
     controller.SendClick();
     Deliver();
-    view.Type(Form1TextBox::Text4, "  /kill ");
-    controller.Text4KeyPress(13);
+    view.Type(Form1TextBox::CommandLine, "  /kill ");
+    controller.CommandLineKeyPress(13);
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"  /kill ", "  /kill "}));
-    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
 }
 
 // The line empties only once its command is typed into the game; while it waits (the
@@ -771,16 +771,16 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
     Start();
     controller.ChatScan1Event(kNameReply); // the game told the name
     controller.ChatScan6Event("Bob has defeated Padawan!");
-    view.Type(Form1TextBox::Text4, "kill");
+    view.Type(Form1TextBox::CommandLine, "kill");
     controller.SendClick();
     Deliver(0.5);
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
     EXPECT_TRUE(view.commandLineWaiting);
-    EXPECT_EQ(controller.Text4KeyPress(kEnterCharacter), 0);
+    EXPECT_EQ(controller.CommandLineKeyPress(kEnterCharacter), 0);
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"say Nice job, Bob!", "kill"}));
     EXPECT_FALSE(view.commandLineWaiting);
-    EXPECT_EQ(view.texts[Form1TextBox::Text4], "");
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
 
     struct Case {
         const char* name;
@@ -797,10 +797,10 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
         SCOPED_TRACE(c.name);
         c.game();
         journal.clear();
-        view.Type(Form1TextBox::Text4, "status");
+        view.Type(Form1TextBox::CommandLine, "status");
         controller.SendClick();
         Deliver();
-        EXPECT_EQ(view.texts[Form1TextBox::Text4], "status");
+        EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "status");
         EXPECT_FALSE(view.commandLineWaiting);
         EXPECT_EQ(EntriesStartingWith("Message "), std::vector<std::string>{std::string("Message Moxtrel|") + kCommandNotTaken + "|48"});
         console.Open();
@@ -845,7 +845,7 @@ TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)
 TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
 {
     Start();
-    controller.List1Click(4);
+    controller.AnswerListClick(4);
     view.ClickCheckBox();
     controller.ExitClick();
     controller.Unload(); // a window being torn down after the end
@@ -874,12 +874,12 @@ TEST_F(Form1Test, UnloadWritesTheSettingsOnceThenRemovesTheIconThenEnds)
 TEST_F(Form1Test, NothingRunsAfterTheEnd)
 {
     Start();
-    view.Type(Form1TextBox::Text4, "quit");
+    view.Type(Form1TextBox::CommandLine, "quit");
     controller.ExitClick();
     journal.clear();
 
-    controller.Timer1Tick();
-    controller.Timer2Tick();
+    controller.ViewTick();
+    controller.FirstFillTick();
     controller.FormMouseMove(514 * 15, 0);
     controller.ConsoleClick();
     controller.HelpClick();
@@ -888,7 +888,7 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
     controller.ChatScan2Event("Padawan died.");
     controller.ChatScan1Event("Loading dll file cgame.");
     controller.Load();
-    EXPECT_EQ(controller.Text4KeyPress(13), 13);
+    EXPECT_EQ(controller.CommandLineKeyPress(13), 13);
     EXPECT_TRUE(journal.empty()) << journal.front();
 }
 
@@ -912,24 +912,24 @@ TEST_F(Form1Test, BackgroundMoveResetsInItsOrder)
 {
     Start();
     controller.FormMouseMove(100, 100);
-    EXPECT_EQ(journal, (Journal{"Colour Label3 normal", "Colour Label4 normal", "Colour Label7 normal",
-                           "Colour Label6 normal", "Colour Label2 normal", "Colour Label5 normal",
-                           "Colour Check1 normal"}));
+    EXPECT_EQ(journal, (Journal{"Colour TrayLabel normal", "Colour HelpLabel normal", "Colour ClosePanelLabel normal",
+                           "Colour SendLabel normal", "Colour ExitLabel normal", "Colour ConsoleLabel normal",
+                           "Colour EnableBox normal"}));
 }
 
 TEST_F(Form1Test, ALabelStaysLitUntilThePointerCrossesTheBackground)
 {
     Start();
-    for (Form1Control control : {Form1Control::Label2, Form1Control::Label3, Form1Control::Label4,
-             Form1Control::Label5, Form1Control::Label6, Form1Control::Label7, Form1Control::Check1}) {
+    for (Form1Control control : {Form1Control::ExitLabel, Form1Control::TrayLabel, Form1Control::HelpLabel,
+             Form1Control::ConsoleLabel, Form1Control::SendLabel, Form1Control::ClosePanelLabel, Form1Control::EnableBox}) {
         controller.HighlightMouseMove(control);
         EXPECT_EQ(view.colours[control], kHighlightColour);
     }
     // Leaving "X" off the window's edge crosses no background.
-    EXPECT_EQ(view.colours[Form1Control::Label2], kHighlightColour);
+    EXPECT_EQ(view.colours[Form1Control::ExitLabel], kHighlightColour);
     journal.clear();
-    for (Form1Control control : {Form1Control::Label1, Form1Control::List1, Form1Control::UserName,
-             Form1Control::Text1, Form1Control::Text3, Form1Control::Text4})
+    for (Form1Control control : {Form1Control::TitleStrip, Form1Control::AnswerList, Form1Control::UserName,
+             Form1Control::MessageEditor, Form1Control::ConsoleView, Form1Control::CommandLine})
         controller.HighlightMouseMove(control);
     EXPECT_TRUE(journal.empty());
 
@@ -959,9 +959,9 @@ TEST_F(Form1Test, ConsoleStaysLitOnlyAtExactlyTheWideWidth)
             controller.ConsoleClick();
         else
             controller.ClosePanelClick();
-        controller.HighlightMouseMove(Form1Control::Label5);
+        controller.HighlightMouseMove(Form1Control::ConsoleLabel);
         controller.FormMouseMove(100, 100);
-        EXPECT_EQ(view.colours[Form1Control::Label5], c.label5);
+        EXPECT_EQ(view.colours[Form1Control::ConsoleLabel], c.label5);
     }
 }
 
@@ -971,19 +971,19 @@ TEST_F(Form1Test, PanelClicksSetTheirValuesAgainEachTime)
     controller.ConsoleClick();
     controller.ConsoleClick();
     EXPECT_EQ(view.width, kWideWidth);
-    EXPECT_TRUE(view.lines[PanelLine::aLine]);
-    EXPECT_TRUE(view.lines[PanelLine::aLine2]);
+    EXPECT_TRUE(view.lines[PanelLine::PanelBottomEdge]);
+    EXPECT_TRUE(view.lines[PanelLine::PanelTopEdge]);
 
-    controller.HighlightMouseMove(Form1Control::Label5);
+    controller.HighlightMouseMove(Form1Control::ConsoleLabel);
     controller.ClosePanelClick();
     EXPECT_EQ(view.width, kNarrowWidth);
-    EXPECT_EQ(view.colours[Form1Control::Label5], kNormalColour);
-    EXPECT_FALSE(view.lines[PanelLine::aLine]);
-    EXPECT_FALSE(view.lines[PanelLine::aLine2]);
+    EXPECT_EQ(view.colours[Form1Control::ConsoleLabel], kNormalColour);
+    EXPECT_FALSE(view.lines[PanelLine::PanelBottomEdge]);
+    EXPECT_FALSE(view.lines[PanelLine::PanelTopEdge]);
 
     journal.clear();
     controller.ClosePanelClick();
-    EXPECT_EQ(journal, (Journal{"SetWidth 2895", "Colour Label5 normal", "aLine hidden", "aLine2 hidden"}));
+    EXPECT_EQ(journal, (Journal{"SetWidth 2895", "Colour ConsoleLabel normal", "PanelBottomEdge hidden", "PanelTopEdge hidden"}));
 }
 
 TEST_F(Form1Test, HelpBoxShowsItsTextAndTitle)
@@ -1051,7 +1051,7 @@ TEST_F(Form1Test, EachWindowMenuItemDoesWhatItsLabelDoes)
     const Case cases[] = {
         {WindowMenuItem::Help, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
         {WindowMenuItem::ToTray, "Show"},
-        {WindowMenuItem::PauseAnswers, "LabelText Label1 Moxtrel - JK3/JA - Qyx (paused)"},
+        {WindowMenuItem::PauseAnswers, "LabelText TitleStrip Moxtrel - JK3/JA - Qyx (paused)"},
         {WindowMenuItem::Close, "write enabled1"},
     };
     Start();
@@ -1093,12 +1093,12 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
     ASSERT_TRUE(controller.AnswersPaused());
-    EXPECT_EQ(view.labelTexts[Form1Control::Label1], "Moxtrel - JK3/JA - Qyx (paused)");
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx (paused)");
 
     replay();
     controller.ChatScan1Event("Loading dll file cgame.");
     controller.ChatScan4Event("Padawan renamed to Kyle");
-    view.Type(Form1TextBox::Text4, "status");
+    view.Type(Form1TextBox::CommandLine, "status");
     controller.SendClick();
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"name", "status"}));
@@ -1119,7 +1119,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     controller.WindowMenuKey();
     EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16 checked");
     EXPECT_FALSE(controller.AnswersPaused());
-    EXPECT_EQ(view.labelTexts[Form1Control::Label1], "Moxtrel - JK3/JA - Qyx");
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
     replay();
     Deliver();
     EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
@@ -1168,11 +1168,11 @@ TEST_F(Form1Test, EnterAndSpaceActOnAKeyboardLabelAndNothingElseDoes)
         const char* firstEntry; // what the label's click does first
     };
     const Case cases[] = {
-        {Form1Control::Label4, kEnterCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
-        {Form1Control::Label4, kSpaceCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
-        {Form1Control::Label5, kSpaceCharacter, "SetWidth 6750"},
-        {Form1Control::Label7, kEnterCharacter, "SetWidth 2895"},
-        {Form1Control::Label3, kEnterCharacter, "Show"},
+        {Form1Control::HelpLabel, kEnterCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::HelpLabel, kSpaceCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::ConsoleLabel, kSpaceCharacter, "SetWidth 6750"},
+        {Form1Control::ClosePanelLabel, kEnterCharacter, "SetWidth 2895"},
+        {Form1Control::TrayLabel, kEnterCharacter, "Show"},
     };
     Start();
     for (const Case& c : cases) {
@@ -1185,14 +1185,14 @@ TEST_F(Form1Test, EnterAndSpaceActOnAKeyboardLabelAndNothingElseDoes)
         EXPECT_EQ(journal.front(), c.firstEntry) << NameOf(c.label) << " on " << c.key;
     }
     EXPECT_FALSE(view.visible) << "\"_\" sent the window to the notification area";
-    EXPECT_EQ(controller.Focus(), Form1Control::Label3) << "and keeps the focus for its return";
+    EXPECT_EQ(controller.Focus(), Form1Control::TrayLabel) << "and keeps the focus for its return";
 }
 
 TEST_F(Form1Test, F1OpensTheHelpFromEveryControl)
 {
     Start();
-    for (Form1Control control : {Form1Control::List1, Form1Control::UserName, Form1Control::Check1,
-             Form1Control::Text1, Form1Control::Text4, Form1Control::Label5}) {
+    for (Form1Control control : {Form1Control::AnswerList, Form1Control::UserName, Form1Control::EnableBox,
+             Form1Control::MessageEditor, Form1Control::CommandLine, Form1Control::ConsoleLabel}) {
         journal.clear();
         EXPECT_TRUE(controller.KeyDown(control, kF1Key, false)) << NameOf(control);
         EXPECT_EQ(EntriesStartingWith("Message Commands").size(), 1u) << NameOf(control);
@@ -1203,16 +1203,16 @@ TEST_F(Form1Test, CtrlASelectsTheWholeTextOfATextBoxOnly)
 {
     Start();
     const std::pair<Form1Control, const char*> boxes[] = {{Form1Control::UserName, "SelectAll UserName"},
-        {Form1Control::Text1, "SelectAll Text1"}, {Form1Control::Text3, "SelectAll Text3"},
-        {Form1Control::Text4, "SelectAll Text4"}};
+        {Form1Control::MessageEditor, "SelectAll MessageEditor"}, {Form1Control::ConsoleView, "SelectAll ConsoleView"},
+        {Form1Control::CommandLine, "SelectAll CommandLine"}};
     for (const auto& [control, entry] : boxes) {
         journal.clear();
         EXPECT_EQ(controller.KeyPress(control, kSelectAllCharacter), 0) << NameOf(control);
         EXPECT_EQ(journal, Journal{entry});
     }
     journal.clear();
-    EXPECT_EQ(controller.KeyPress(Form1Control::List1, kSelectAllCharacter), kSelectAllCharacter);
-    EXPECT_EQ(controller.KeyPress(Form1Control::Check1, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_EQ(controller.KeyPress(Form1Control::AnswerList, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_EQ(controller.KeyPress(Form1Control::EnableBox, kSelectAllCharacter), kSelectAllCharacter);
     EXPECT_TRUE(journal.empty());
 }
 
@@ -1248,18 +1248,18 @@ TEST_F(Form1Test, DragFromTheTitleShiftsByTheLabelsOffsetFirstThenFollows)
     view.top = 3000;
     // 150, 90 within the label, which sits at 200, 30 within the window.
     view.cursor = {(1300 + 200 + 150) / 15, (3000 + 30 + 90) / 15};
-    controller.Label1MouseDown(150, 90);
-    controller.Label1MouseMove(150, 90);
+    controller.TitleStripMouseDown(150, 90);
+    controller.TitleStripMouseMove(150, 90);
     EXPECT_EQ(view.left, 1300 + 200);
     EXPECT_EQ(view.top, 3000 + 30);
 
     view.cursor.x += 10;
     view.cursor.y -= 4;
-    controller.Label1MouseMove(150, 90);
+    controller.TitleStripMouseMove(150, 90);
     EXPECT_EQ(view.left, 1500 + 150);
     EXPECT_EQ(view.top, 3030 - 60);
 
-    controller.Label1MouseUp(150, 90);
+    controller.TitleStripMouseUp(150, 90);
     EXPECT_EQ(controller.Dragging(), 0);
 }
 
@@ -1282,7 +1282,7 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
     controller.FormMouseDown(10, 20);
     EXPECT_EQ(controller.Dragging(), 0);
 
-    controller.Label1MouseDown(10, 20);
+    controller.TitleStripMouseDown(10, 20);
     EXPECT_EQ(controller.Dragging(), 1);
     EXPECT_EQ(controller.GrabX(), 10);
     EXPECT_EQ(controller.GrabY(), 20);
@@ -1290,12 +1290,12 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
     journal.clear();
     controller.FormMouseMove(10, 20);
     EXPECT_TRUE(EntriesStartingWith("CursorPos").empty());
-    controller.Label1MouseMove(10, 20);
+    controller.TitleStripMouseMove(10, 20);
     EXPECT_EQ(EntriesStartingWith("CursorPos").size(), 1u);
 
     controller.FormMouseUp(10, 20);
     EXPECT_EQ(controller.Dragging(), 1);
-    controller.Label1MouseUp(10, 20);
+    controller.TitleStripMouseUp(10, 20);
     EXPECT_EQ(controller.Dragging(), 0);
 }
 
@@ -1352,7 +1352,7 @@ TEST_F(Form1Test, RestoreComesAfterTheHoverResetAndBeforeTheDragStep)
     controller.FormMouseDown(5, 5);
     journal.clear();
     controller.FormMouseMove(517 * 15, 0);
-    EXPECT_EQ(journal[6], "Colour Check1 normal");
+    EXPECT_EQ(journal[6], "Colour EnableBox normal");
     EXPECT_EQ(journal[7], "RestoreNormal");
     EXPECT_EQ(journal[10], "NIM_DELETE");
     EXPECT_EQ(journal[11], "CursorPos");
@@ -1469,35 +1469,35 @@ TEST_F(Form1Test, GameNotRunningAtStart)
 {
     console.Close();
     Start();
-    controller.Timer2Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
-    EXPECT_FALSE(controller.Timer2Enabled());
+    controller.FirstFillTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
+    EXPECT_FALSE(controller.FirstFillPending());
     controller.ConsoleClick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
-    EXPECT_EQ(view.caretMoves, 1); // Timer2's only
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+    EXPECT_EQ(view.caretMoves, 1); // FirstFillTimer's only
 }
 
-TEST_F(Form1Test, Timer2TicksOnceAndALateTickEmptiesTheViewUntilTimer1Again)
+TEST_F(Form1Test, FirstFillTicksOnceAndALateTickEmptiesTheViewUntilTheViewTimerAgain)
 {
     console.Close();
     Start();
     controller.ConsoleClick();
-    controller.Timer2Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
+    controller.FirstFillTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
 
     journal.clear();
-    controller.Timer2Tick();
+    controller.FirstFillTick();
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(Form1Test, Timer2FillsTheViewAndPutsTheCaretAtTheEnd)
+TEST_F(Form1Test, FirstFillTimerFillsTheViewAndPutsTheCaretAtTheEnd)
 {
     console.PrintLine("line one");
     Start();
-    controller.Timer2Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "line one\r\n");
+    controller.FirstFillTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "line one\r\n");
     EXPECT_EQ(view.caret, 10u);
 }
 
@@ -1509,8 +1509,8 @@ TEST_F(Form1Test, CaretFollowsChangesOfLengthOnly)
     EXPECT_EQ(view.caretMoves, 0);
     const auto tick = [this] {
         const int before = view.caretMoves;
-        controller.Timer1Tick();
-        EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+        controller.ViewTick();
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
         return view.caretMoves > before;
     };
     console.PrintLine("second");
@@ -1531,20 +1531,20 @@ TEST_F(Form1Test, GameExitsAndReturns)
     Start();
     controller.ConsoleClick();
     console.Close();
-    controller.Timer1Tick();
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "Jedi Academy not found.");
+    controller.ViewTick();
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
     EXPECT_EQ(controller.ConsoleTxt(), "before\r\n");
     EXPECT_EQ(controller.NewTxt(), "before\r\n");
     EXPECT_EQ(view.caretMoves, 0);
 
     console.Open();
-    controller.Timer1Tick(); // empty pane: its length differs from the old text
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "");
+    controller.ViewTick(); // empty pane: its length differs from the old text
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
     EXPECT_EQ(view.caretMoves, 1);
     console.PrintLine("after");
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "after\r\n");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "after\r\n");
     EXPECT_EQ(view.caretMoves, 2);
 }
 
@@ -1552,20 +1552,20 @@ TEST_F(Form1Test, AConsoleThatStopsAnsweringLeavesTheViewAsItWas)
 {
     console.PrintLine("before");
     Start();
-    controller.Timer2Tick();
+    controller.FirstFillTick();
     controller.ConsoleClick();
     const int caretMoves = view.caretMoves;
     sim.SetAnswering(console.window, false);
     console.PrintLine("printed as it stopped");
-    controller.Timer1Tick();
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "before\r\n");
+    controller.ViewTick();
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "before\r\n");
     EXPECT_EQ(controller.NewTxt(), "before\r\n");
     EXPECT_EQ(view.caretMoves, caretMoves);
 
     sim.SetAnswering(console.window, true);
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "before\r\nprinted as it stopped\r\n");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "before\r\nprinted as it stopped\r\n");
     EXPECT_EQ(view.caretMoves, caretMoves + 1);
 }
 
@@ -1584,15 +1584,15 @@ TEST_F(Form1Test, ALinePrintedDuringATickBringsTheViewToTheEndOnTheNext)
         }
     };
     console.PrintLine("b");
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\n");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\n");
     EXPECT_EQ(controller.ConsoleTxt(), "a\r\nb\r\n");
     EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\n");
     EXPECT_EQ(view.caret, 6u);
 
     const int caretMoves = view.caretMoves;
-    controller.Timer1Tick();
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\nx\r\n");
+    controller.ViewTick();
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\nx\r\n");
     EXPECT_EQ(view.caretMoves, caretMoves + 1);
     EXPECT_EQ(view.caret, 9u);
 }
@@ -1610,28 +1610,28 @@ const SightCase kSightCases[] = {
         [](Form1Controller& c) { c.BringBack(); }},
 };
 
-TEST_F(Form1Test, UnseenTheViewNeitherReadsNorWritesAndTimer1Stops)
+TEST_F(Form1Test, UnseenTheViewNeitherReadsNorWritesAndTheViewTimerStops)
 {
     for (const SightCase& sight : kSightCases) {
         SCOPED_TRACE(sight.name);
         Start();
         controller.ConsoleClick();
-        EXPECT_TRUE(view.timer1Enabled);
+        EXPECT_TRUE(view.viewTimerEnabled);
         (controller.*sight.hide)();
-        EXPECT_FALSE(view.timer1Enabled);
+        EXPECT_FALSE(view.viewTimerEnabled);
         EXPECT_FALSE(controller.ConsoleViewSeen());
 
         journal.clear();
         desktop.calls = 0;
         for (int tick = 0; tick < 3; ++tick) {
             console.PrintLine("unseen " + std::to_string(tick));
-            controller.Timer1Tick(); // a tick already queued when the timer stopped
+            controller.ViewTick(); // a tick already queued when the timer stopped
         }
         EXPECT_EQ(desktop.calls, 0);
         EXPECT_TRUE(journal.empty()) << journal.front();
         sight.show(controller);
-        EXPECT_TRUE(view.timer1Enabled);
-        EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+        EXPECT_TRUE(view.viewTimerEnabled);
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
         sim.SetText(console.pane, "");
         controller.ClosePanelClick();
     }
@@ -1642,14 +1642,14 @@ TEST_F(Form1Test, TheViewInTheTrayWithThePanelClosedWaitsForBoth)
     Start();
     controller.TrayClick();
     controller.FormMouseMove(514 * 15, 0);
-    EXPECT_FALSE(view.timer1Enabled);
+    EXPECT_FALSE(view.viewTimerEnabled);
     controller.TrayClick();
     controller.ConsoleClick(); // possible only from a program, yet still unseen
-    EXPECT_FALSE(view.timer1Enabled);
+    EXPECT_FALSE(view.viewTimerEnabled);
     console.PrintLine("now");
     controller.FormMouseMove(514 * 15, 0);
-    EXPECT_TRUE(view.timer1Enabled);
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "now\r\n");
+    EXPECT_TRUE(view.viewTimerEnabled);
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "now\r\n");
 }
 
 // Coming into sight, one tick runs at once, compared with the last tick that was seen.
@@ -1675,12 +1675,12 @@ TEST_F(Form1Test, ComingIntoSightCatchesUpAndMovesTheCaretExactlyWhenTheLengthDi
             sim.SetText(console.pane, "start\r\n");
             Start();
             controller.ConsoleClick();
-            controller.Timer1Tick();
+            controller.ViewTick();
             (controller.*sight.hide)();
             c.whileUnseen(console, sim);
             const int before = view.caretMoves;
             sight.show(controller);
-            EXPECT_EQ(view.texts[Form1TextBox::Text3], sim.TextOf(console.pane));
+            EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
             EXPECT_EQ(view.caretMoves > before, c.caretMoves);
             if (c.caretMoves) {
                 EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
@@ -1719,15 +1719,15 @@ TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
         SCOPED_TRACE(step.name);
         step.console();
         journal.clear();
-        controller.Timer1Tick();
-        const bool appended = !EntriesStartingWith("Append Text3").empty();
-        const bool set = !EntriesStartingWith("SetText Text3").empty();
+        controller.ViewTick();
+        const bool appended = !EntriesStartingWith("Append ConsoleView").empty();
+        const bool set = !EntriesStartingWith("SetText ConsoleView").empty();
         EXPECT_EQ(appended, step.put == Put::Append);
         EXPECT_EQ(set, step.put == Put::Whole);
-        EXPECT_EQ(view.texts[Form1TextBox::Text3], controller.ViewTxt());
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], controller.ViewTxt());
     }
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "back\r\n");
-    EXPECT_EQ(view.text3Reads, 0); // the controller's own snapshot serves, never the box
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "back\r\n");
+    EXPECT_EQ(view.consoleViewReads, 0); // the controller's own snapshot serves, never the box
 }
 
 // An appended text ends with the caret at the end; only a tick that moves the caret there
@@ -1744,12 +1744,12 @@ TEST_F(Form1Test, ALinePrintedDuringATickIsAppendedOnTheNext)
             console.PrintLine("x");
     };
     console.PrintLine("b");
-    controller.Timer1Tick(); // shows a, b and compares with them
+    controller.ViewTick(); // shows a, b and compares with them
     desktop.afterRead = [](int) {};
     journal.clear();
-    controller.Timer1Tick(); // x goes on from what the view shows, and the caret follows
-    EXPECT_EQ(view.texts[Form1TextBox::Text3], "a\r\nb\r\nx\r\n");
-    EXPECT_TRUE(EntriesStartingWith("SetText Text3").empty());
+    controller.ViewTick(); // x goes on from what the view shows, and the caret follows
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\nx\r\n");
+    EXPECT_TRUE(EntriesStartingWith("SetText ConsoleView").empty());
     EXPECT_EQ(EntriesStartingWith("Append").size(), 1u);
     EXPECT_EQ(EntriesStartingWith("Caret").size(), 1u);
 }

@@ -32,8 +32,8 @@ TEST(Form1Layout, LinesAreTheFramesTitleStripAndBoxes)
         {2400, 15, 2400, 240, LineShown::Always},
         {2640, 15, 2640, 240, LineShown::Always},
         {6720, 15, 6720, 1880, LineShown::Always}, // wide right edge
-        {2860, 1880, 6720, 1880, LineShown::aLine},
-        {2860, 15, 6720, 15, LineShown::aLine2},
+        {2860, 1880, 6720, 1880, LineShown::PanelBottomEdge},
+        {2860, 15, 6720, 15, LineShown::PanelTopEdge},
     };
     const int boxes[][4] = {
         {105, 1860, 340, 1365}, {1920, 2775, 345, 645}, {1920, 2775, 740, 990},
@@ -110,7 +110,7 @@ TEST(Form1Layout, NoControlCoversAFrameLineAtAnyScale)
 
 TEST(Form1Layout, PanelControlsShowOnlyInTheWideWindow)
 {
-    const std::vector<std::string> panel{"Text3", "Label7", "Text4", "Label6"};
+    const std::vector<std::string> panel{"ConsoleView", "ClosePanelLabel", "CommandLine", "SendLabel"};
     for (const ControlRow& row : kForm1Controls) {
         SCOPED_TRACE(row.name);
         const bool inPanel = std::find(panel.begin(), panel.end(), row.name) != panel.end();

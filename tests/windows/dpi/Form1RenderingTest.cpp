@@ -159,7 +159,7 @@ protected:
 
     void OpenPanel()
     {
-        const ControlRow& console = RowOf(Form1Control::Label5);
+        const ControlRow& console = RowOf(Form1Control::ConsoleLabel);
         const RECT area = scale_.PixelRect(console.left, console.top, console.width, console.height);
         const LPARAM at = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
         PostMessageA(form_, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -178,11 +178,11 @@ protected:
     Screenshot Shot(const std::string& name, bool panelOpen)
     {
         Screenshot shot;
-        const ControlRow& title = RowOf(Form1Control::Label1);
+        const ControlRow& title = RowOf(Form1Control::TitleStrip);
         std::vector<RECT> drawn{scale_.PixelRect(title.left, title.top, title.width, title.height),
-            ClientIn(Control(Form1Control::Check1)), ClientIn(Control(Form1Control::UserName)), ListEntry(1)};
+            ClientIn(Control(Form1Control::EnableBox)), ClientIn(Control(Form1Control::UserName)), ListEntry(1)};
         if (panelOpen)
-            drawn.push_back(ClientIn(Control(Form1Control::Text3)));
+            drawn.push_back(ClientIn(Control(Form1Control::ConsoleView)));
         testing::WaitUntil([&] {
             shot = Screenshot::OfWindow(form_);
             return !shot.Empty() && shot.Width() == WidthPixels()
@@ -195,7 +195,7 @@ protected:
     // A list entry's line in the window's pixels, cut to the part the list shows.
     RECT ListEntry(int index) const
     {
-        HWND list = Control(Form1Control::List1);
+        HWND list = Control(Form1Control::AnswerList);
         RECT line{};
         SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&line));
         MapWindowPoints(list, form_, reinterpret_cast<POINT*>(&line), 2);
@@ -272,7 +272,7 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
 {
     OpenPanel();
     // The focus in the empty command line, so that the list draws no focus rectangle.
-    form1_.SetFocus(Form1Control::Text4);
+    form1_.SetFocus(Form1Control::CommandLine);
     const Screenshot shot = Shot("texts", true);
     ASSERT_FALSE(shot.Empty());
     const std::vector<bool> onLine = LinePixels(shot, true);
@@ -293,14 +293,14 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
 
     // The child controls' texts within their own areas (the check box's square is not
     // text): a text cut off at an edge touches it.
-    for (Form1Control control : {Form1Control::UserName, Form1Control::Check1, Form1Control::Text1, Form1Control::Text3}) {
+    for (Form1Control control : {Form1Control::UserName, Form1Control::EnableBox, Form1Control::MessageEditor, Form1Control::ConsoleView}) {
         const RECT client = ClientIn(Control(control));
         const RECT box{client.left - 1, client.top - 1, client.right, client.bottom};
         ExpectInside(InkIn(shot, client, TextColoured, onLine), box, std::string("box ") + RowOf(control).name);
     }
 
     // Each list entry the list shows is shown whole, on its own line.
-    HWND list = Control(Form1Control::List1);
+    HWND list = Control(Form1Control::AnswerList);
     const RECT client = ClientIn(list);
     for (int i = 0; i < static_cast<int>(kRuleTable.size()); ++i) {
         RECT line{};

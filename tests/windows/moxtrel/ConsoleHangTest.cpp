@@ -55,7 +55,7 @@ TEST_F(ConsoleHangTest, TheWindowActsThroughoutAndTheNextTriggerIsAnsweredOnce)
     while (GetTickCount() - hangSeen < kHangMilliseconds - kActWithinMilliseconds) {
         wide = !wide;
         const DWORD posted = GetTickCount();
-        form1.ClickLabel(wide ? Form1Control::Label5 : Form1Control::Label7);
+        form1.ClickLabel(wide ? Form1Control::ConsoleLabel : Form1Control::ClosePanelLabel);
         ASSERT_TRUE(WaitUntil([&] { return (form1.WidthPixels() > narrow) == wide; }, 20000));
         latencies.push_back(GetTickCount() - posted);
         EXPECT_LT(latencies.back(), kActWithinMilliseconds) << "click " << latencies.size();
@@ -94,7 +94,7 @@ TEST_P(ConsoleHangCloseTest, ClosesAtOnceWithItsSettingsSaved)
     ASSERT_TRUE(ResetMoxtrelSettings()); // what the close writes now is all the store holds
     const DWORD posted = GetTickCount();
     if (GetParam().byLabel)
-        form1.ClickLabel(Form1Control::Label2);
+        form1.ClickLabel(Form1Control::ExitLabel);
     else
         PostMessageA(form1.Window(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitForMoxtrelExit());

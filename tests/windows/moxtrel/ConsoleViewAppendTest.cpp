@@ -1,7 +1,7 @@
 // The console view appends what the console printed since its last refresh instead of
 // setting its whole text again. Here one controller drives two real edit boxes of the
 // view's kind through a scripted session: one is given every text whole (what the view did
-// before), the other gets what the window gives Text3. After every tick and every move of
+// before), the other gets what the window gives ConsoleView. After every tick and every move of
 // the player's, both must show, select and scroll exactly alike.
 
 #include "mainwindow/core/Form1Controller.h"
@@ -65,7 +65,7 @@ public:
 
     void SetText(Form1TextBox box, const std::string& text) override
     {
-        if (box != Form1TextBox::Text3)
+        if (box != Form1TextBox::ConsoleView)
             return;
         wholeText_ = text;
         SetWindowTextA(whole_, text.c_str());
@@ -102,7 +102,7 @@ public:
     void SetSendTimer(std::optional<int>) override {}
     void SetCommandLineWaiting(bool) override {}
     void SetFocus(Form1Control) override {}
-    void SetTimer1Enabled(bool) override {}
+    void SetViewTimerEnabled(bool) override {}
     bool IsChecked() override { return false; }
     void SetChecked(bool) override {}
     void SelectListIndex(int) override {}
@@ -139,7 +139,7 @@ protected:
     {
         parent_ = CreateWindowExA(0, "STATIC", "console view twins", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
             240, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        // Text3's size at 15 twips to the pixel: 3615 x 1200 twips.
+        // ConsoleView's size at 15 twips to the pixel: 3615 x 1200 twips.
         whole_ = MakeBox(0);
         appended_ = MakeBox(300);
         console_.echo = false;
@@ -259,7 +259,7 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
     for (const Step& step : steps) {
         step.act();
         Compare(std::string(step.name) + ", before the tick");
-        controller_->Timer1Tick();
+        controller_->ViewTick();
         Compare(step.name);
     }
     EXPECT_GE(view_->appends, 8); // the session went through the appending path

@@ -88,9 +88,9 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
     ASSERT_TRUE(StartConsole("view-follow", ConsoleScript().FloodGuard(0, 0))); // every say comes back
     Form1Driver form1 = StartMoxtrel("view-follow");
     ASSERT_TRUE(form1.Window());
-    form1.ClickLabel(Form1Control::Label5);
+    form1.ClickLabel(Form1Control::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
-    HWND box = form1.Control(Form1Control::Text3);
+    HWND box = form1.Control(Form1Control::ConsoleView);
     ASSERT_TRUE(box);
     Bars bars;
     EnumChildWindows(form1.Window(), CollectBar, reinterpret_cast<LPARAM>(&bars));
@@ -107,7 +107,7 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
     std::string lastLine;
     EXPECT_TRUE(WaitUntil([&] {
         const std::vector<std::string> pane = LinesOf(ConsolePaneText());
-        const std::string shown = form1.Text(Form1Control::Text3);
+        const std::string shown = form1.Text(Form1Control::ConsoleView);
         const std::vector<std::string> viewLines = LinesOf(shown);
         if (pane.size() < 2 || shown != ConsolePaneText())
             return false;

@@ -31,28 +31,28 @@ TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
     // The rules answer once the game's name reply is in.
     ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
     WinADuelAgainst("Bob"); // the start's one fill of the view is long done by now
-    const std::string resting = form1.Text(Form1Control::Text3);
+    const std::string resting = form1.Text(Form1Control::ConsoleView);
 
     WinADuelAgainst("Kyle");
     WinADuelAgainst("Jan");
-    EXPECT_EQ(form1.Text(Form1Control::Text3), resting);
+    EXPECT_EQ(form1.Text(Form1Control::ConsoleView), resting);
     EXPECT_EQ(ConsolePaneText().find(resting), 0u); // what it shows is an older state of the console
 
-    form1.ClickLabel(Form1Control::Label5);
-    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == ConsolePaneText(); }));
-    EXPECT_NE(form1.Text(Form1Control::Text3).find("Jan"), std::string::npos);
+    form1.ClickLabel(Form1Control::ConsoleLabel);
+    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::ConsoleView) == ConsolePaneText(); }));
+    EXPECT_NE(form1.Text(Form1Control::ConsoleView).find("Jan"), std::string::npos);
 
     TypeIntoGame("say still watching");
     EXPECT_TRUE(WaitUntil([&] {
-        return form1.Text(Form1Control::Text3).find("Kyle: still watching") != std::string::npos;
+        return form1.Text(Form1Control::ConsoleView).find("Kyle: still watching") != std::string::npos;
     }));
 
-    form1.ClickLabel(Form1Control::Label7);
+    form1.ClickLabel(Form1Control::ClosePanelLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));
-    const std::string closed = form1.Text(Form1Control::Text3);
+    const std::string closed = form1.Text(Form1Control::ConsoleView);
     WinADuelAgainst("Rosh");
     WinADuelAgainst("Tavion");
-    EXPECT_EQ(form1.Text(Form1Control::Text3), closed);
+    EXPECT_EQ(form1.Text(Form1Control::ConsoleView), closed);
 }
 
 } // namespace

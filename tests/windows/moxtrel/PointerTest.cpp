@@ -65,7 +65,7 @@ TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)
 {
     Form1Driver form1 = StartMoxtrel("help");
     ASSERT_TRUE(form1.Window());
-    form1.ClickLabel(Form1Control::Label4);
+    form1.ClickLabel(Form1Control::HelpLabel);
     HWND box = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         box = FindWindowA(nullptr, "Commands");

@@ -96,15 +96,15 @@ protected:
     {
         for (int i = 0; i < 3; ++i)
             Press(VK_TAB, true);
-        return FocusComesTo(Form1Control::Text4);
+        return FocusComesTo(Form1Control::CommandLine);
     }
 
     // A command that comes after everything typed before it: once it is in the
     // transcript, so is all that went before. From the rule list, with the panel closed.
     bool SendMarker(const std::string& marker)
     {
-        form1_.ClickLabel(Form1Control::Label5);
-        if (!WaitUntil([&] { return form1_.WidthPixels() == 450; }) || !FocusComesTo(Form1Control::List1))
+        form1_.ClickLabel(Form1Control::ConsoleLabel);
+        if (!WaitUntil([&] { return form1_.WidthPixels() == 450; }) || !FocusComesTo(Form1Control::AnswerList))
             return false;
         if (!BackFromTheListToTheCommandLine())
             return false;
@@ -140,25 +140,25 @@ protected:
 TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 {
     ASSERT_TRUE(Start("tab-order"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1)) << "the focus starts on the rule list";
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList)) << "the focus starts on the rule list";
 
-    // Label1 stands for a stop at one of the drawn labels: "Console", "?", "_", "Close".
+    // TitleStrip stands for a stop at one of the drawn labels: "Console", "?", "_", "Close".
     using C = Form1Control;
-    const auto comesTo = [&](C next) { return next == C::Label1 ? FocusComesToALabel() : FocusComesTo(next); };
-    for (C next : {C::UserName, C::Label1, C::Check1, C::Text1, C::Label1, C::Label1, C::List1}) {
+    const auto comesTo = [&](C next) { return next == C::TitleStrip ? FocusComesToALabel() : FocusComesTo(next); };
+    for (C next : {C::UserName, C::TitleStrip, C::EnableBox, C::MessageEditor, C::TitleStrip, C::TitleStrip, C::AnswerList}) {
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << static_cast<int>(next);
     }
     Press(VK_TAB, true);
     ASSERT_TRUE(FocusComesToALabel()) << "Shift+Tab goes back, round the end, to \"_\"";
 
-    form1_.ClickLabel(C::Label5);
+    form1_.ClickLabel(C::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
     Press(VK_TAB, true);
     Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(C::Text4));
-    for (C next : {C::Label1, C::Label1, C::List1, C::UserName, C::Label1, C::Check1, C::Text1, C::Text3, C::Label1,
-             C::Text4}) {
+    ASSERT_TRUE(FocusComesTo(C::CommandLine));
+    for (C next : {C::TitleStrip, C::TitleStrip, C::AnswerList, C::UserName, C::TitleStrip, C::EnableBox, C::MessageEditor, C::ConsoleView, C::TitleStrip,
+             C::CommandLine}) {
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << "panel open: " << static_cast<int>(next);
     }
@@ -168,31 +168,31 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
 {
     ASSERT_TRUE(Start("arrows"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
     Press(VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 1; }));
-    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::Text1) == "Good fight, %n!"; }));
+    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::MessageEditor) == "Good fight, %n!"; }));
     EXPECT_TRUE(form1_.IsChecked());
 
     for (int i = 0; i < 3; ++i)
         Press(VK_TAB); // the name box, "Console", "Enable"
-    ASSERT_TRUE(FocusComesTo(Form1Control::Check1));
+    ASSERT_TRUE(FocusComesTo(Form1Control::EnableBox));
     Press(VK_SPACE);
     ASSERT_TRUE(WaitUntil([&] { return !form1_.IsChecked(); }));
 
     // Enter outside the command line does nothing: no character, no command.
     Press(VK_TAB);
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text1));
+    ASSERT_TRUE(FocusComesTo(Form1Control::MessageEditor));
     Press(VK_RETURN);
     for (int i = 0; i < 4; ++i)
         Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
     Press(VK_UP);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 0; }));
     Press(VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 1; }));
     EXPECT_FALSE(form1_.IsChecked()) << "rule 2's switch was turned off by Space";
-    EXPECT_EQ(form1_.Text(Form1Control::Text1), "Good fight, %n!") << "Enter typed nothing";
+    EXPECT_EQ(form1_.Text(Form1Control::MessageEditor), "Good fight, %n!") << "Enter typed nothing";
     EXPECT_EQ(Commands(), std::vector<std::string>{"name"});
     EXPECT_TRUE(CloseMoxtrel());
 }
@@ -200,13 +200,13 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
 TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
 {
     ASSERT_TRUE(Start("hidden-line"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
-    form1_.ClickLabel(Form1Control::Label5);
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    form1_.ClickLabel(Form1Control::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
     ASSERT_TRUE(BackFromTheListToTheCommandLine());
 
-    form1_.ClickLabel(Form1Control::Label7); // "Close"
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    form1_.ClickLabel(Form1Control::ClosePanelLabel); // "Close"
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
     TypeKeys(L"say typed into the hidden box");
     Press(VK_RETURN);
 
@@ -215,12 +215,12 @@ TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
     EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "echo marker"}));
 
     // The same when the window goes to the notification area from the command line.
-    ASSERT_TRUE(FocusComesTo(Form1Control::Text4));
-    form1_.ClickLabel(Form1Control::Label3); // "_"
+    ASSERT_TRUE(FocusComesTo(Form1Control::CommandLine));
+    form1_.ClickLabel(Form1Control::TrayLabel); // "_"
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1_.Window()); }));
     PostMessageA(form1_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(kTrayLeftButtonUp, 0)); // the icon's release
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(form1_.Window()) != FALSE; }));
-    EXPECT_TRUE(FocusComesTo(Form1Control::List1));
+    EXPECT_TRUE(FocusComesTo(Form1Control::AnswerList));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -229,13 +229,13 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     ASSERT_TRUE(Start("double-click"));
     HWND window = form1_.Window();
 
-    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label5))); // "Console"
+    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::ConsoleLabel))); // "Console"
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
 
     ASSERT_TRUE(BackFromTheListToTheCommandLine());
     TypeKeys(L"echo once");
-    ASSERT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::Text4) == "echo once"; }));
-    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label6))); // "Send"
+    ASSERT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::CommandLine) == "echo once"; }));
+    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::SendLabel))); // "Send"
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("echo once"); }));
     TypeKeys(L"echo after");
     Press(VK_RETURN);
@@ -249,26 +249,26 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     EXPECT_EQ(echoes, (std::vector<std::string>{"]name", "]echo once", "]echo after"}))
         << "no empty command from a second click";
 
-    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label7))); // "Close"
+    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::ClosePanelLabel))); // "Close"
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 193; }));
 
-    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label3))); // "_"
+    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::TrayLabel))); // "_"
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
     PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(kTrayLeftButtonUp, 0)); // the icon's release
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
 
     SetForegroundWindow(window);
-    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::Label2))); // "X"
+    ASSERT_TRUE(DoubleClick(window, form1_.LabelCentre(Form1Control::ExitLabel))); // "X"
     EXPECT_TRUE(WaitForMoxtrelExit());
 }
 
 TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReason)
 {
     ASSERT_TRUE(Start("code-page"));
-    form1_.ClickLabel(Form1Control::Label5);
+    form1_.ClickLabel(Form1Control::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
     ASSERT_TRUE(BackFromTheListToTheCommandLine());
-    HWND line = form1_.Control(Form1Control::Text4);
+    HWND line = form1_.Control(Form1Control::CommandLine);
 
     // é ö € are in the code page: they reach the game as its bytes.
     TypeKeys(L"say \u00e9 \u00f6 \u20ac");
@@ -302,7 +302,7 @@ TEST_P(RefusalTest, ARefusedCharacterIsSaidInATipWhileTheFocusAndTheCaretStayAnd
 {
     const RefusalCase& c = GetParam();
     ASSERT_TRUE(Start(std::string("refusal-") + std::to_string(static_cast<int>(c.box))));
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
     for (int i = 0; i < c.tabsFromTheList; ++i)
         Press(VK_TAB);
     ASSERT_TRUE(FocusComesTo(c.box));
@@ -327,18 +327,18 @@ TEST_P(RefusalTest, ARefusedCharacterIsSaidInATipWhileTheFocusAndTheCaretStayAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, RefusalTest,
-    ::testing::Values(RefusalCase{Form1Control::Text1, 4, "Good luck, %n."},
+    ::testing::Values(RefusalCase{Form1Control::MessageEditor, 4, "Good luck, %n."},
         RefusalCase{Form1Control::UserName, 1, "Padawan"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) {
-        return info.param.box == Form1Control::Text1 ? std::string("Message") : std::string("Name");
+        return info.param.box == Form1Control::MessageEditor ? std::string("Message") : std::string("Name");
     });
 
 TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
 {
     ASSERT_TRUE(Start("label-keys"));
     HWND window = form1_.Window();
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
-    const RECT help = LabelArea(Form1Control::Label4);
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    const RECT help = LabelArea(Form1Control::HelpLabel);
     EXPECT_FALSE(ShowsFocusRectangle(help));
 
     // "?": Shift+Tab back round the start, past "_".
@@ -376,7 +376,7 @@ TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
     ASSERT_TRUE(FocusComesToALabel());
     Press(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 193; }));
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1)) << "out of the panel";
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList)) << "out of the panel";
 
     // F1 from a control with a window of its own.
     Press(VK_F1);
@@ -391,8 +391,8 @@ TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
 TEST_F(RealInputTest, CtrlASelectsTheWholeTextOfTheMessageAndTheNameBoxes)
 {
     ASSERT_TRUE(Start("select-all"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::List1));
-    const std::pair<Form1Control, int> boxes[] = {{Form1Control::UserName, 1}, {Form1Control::Text1, 3}};
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    const std::pair<Form1Control, int> boxes[] = {{Form1Control::UserName, 1}, {Form1Control::MessageEditor, 3}};
     for (const auto& [control, tabs] : boxes) {
         for (int i = 0; i < tabs; ++i)
             Press(VK_TAB);
@@ -404,7 +404,7 @@ TEST_F(RealInputTest, CtrlASelectsTheWholeTextOfTheMessageAndTheNameBoxes)
         EXPECT_TRUE(WaitUntil([&] { return SendMessageA(box, EM_GETSEL, 0, 0) == MAKELONG(0, length); }))
             << static_cast<int>(control);
     }
-    EXPECT_EQ(form1_.Text(Form1Control::Text1), "Good luck, %n.") << "nothing typed";
+    EXPECT_EQ(form1_.Text(Form1Control::MessageEditor), "Good luck, %n.") << "nothing typed";
     EXPECT_TRUE(CloseMoxtrel());
 }
 

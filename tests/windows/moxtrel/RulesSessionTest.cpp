@@ -65,11 +65,11 @@ TEST_F(EndToEndTest, NameReplyAndRenameShowInTheUserNameBox)
 
     // A rename typed through the command line: the game prints it, the box follows.
     ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
-    form1.Type(Form1Control::Text4, "name Jaden\r");
+    form1.Type(Form1Control::CommandLine, "name Jaden\r");
     EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Jaden"; }))
         << "the box shows " << form1.Text(Form1Control::UserName);
     EXPECT_TRUE(CommandSent("name Jaden"));
-    EXPECT_EQ(form1.Text(Form1Control::Text4), "");
+    EXPECT_EQ(form1.Text(Form1Control::CommandLine), "");
 }
 
 } // namespace

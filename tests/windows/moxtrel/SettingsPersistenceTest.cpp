@@ -34,9 +34,9 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
         ASSERT_TRUE(form1.SetRuleSwitch(1, false));
         ASSERT_TRUE(form1.SetRuleSwitch(7, true));
         ASSERT_TRUE(form1.ClickListEntry(5)); // "Game Over"
-        ASSERT_EQ(form1.Text(Form1Control::Text1), "Good Game!");
-        form1.Type(Form1Control::Text1, "Well ");
-        editedTemplate = form1.Text(Form1Control::Text1);
+        ASSERT_EQ(form1.Text(Form1Control::MessageEditor), "Good Game!");
+        form1.Type(Form1Control::MessageEditor, "Well ");
+        editedTemplate = form1.Text(Form1Control::MessageEditor);
         ASSERT_NE(editedTemplate, "Good Game!");
 
         switch (GetParam().way) {
@@ -44,7 +44,7 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
             ASSERT_TRUE(CloseMoxtrel());
             break;
         case CloseWay::ExitLabel:
-            form1.ClickLabel(Form1Control::Label2);
+            form1.ClickLabel(Form1Control::ExitLabel);
             ASSERT_TRUE(WaitForMoxtrelExit());
             break;
         case CloseWay::SessionEnd:
@@ -52,12 +52,12 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
             EXPECT_EQ(AnnounceSessionEnd(form1.Window(), false), TRUE);
             EXPECT_TRUE(moxtrel_->Process().IsRunning());
             EXPECT_FALSE(HasMoxtrelSetting("txt6"));
-            EXPECT_EQ(form1.Text(Form1Control::Text1), editedTemplate);
+            EXPECT_EQ(form1.Text(Form1Control::MessageEditor), editedTemplate);
             EXPECT_EQ(AnnounceSessionEnd(form1.Window(), true), TRUE);
             ASSERT_TRUE(WaitForMoxtrelExit());
             break;
         case CloseWay::WinebootEndSessionFromTray:
-            form1.ClickLabel(Form1Control::Label3);
+            form1.ClickLabel(Form1Control::TrayLabel);
             ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
             [[fallthrough]];
         case CloseWay::WinebootEndSession:
@@ -90,13 +90,13 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
     Form1Driver form1 = StartMoxtrel(std::string(GetParam().tag) + "-reread");
     ASSERT_TRUE(form1.Window());
     EXPECT_EQ(form1.ListSelection(), 0);
-    EXPECT_EQ(form1.Text(Form1Control::Text1), "Good luck, %n.");
+    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), "Good luck, %n.");
     EXPECT_FALSE(form1.IsChecked());
     ASSERT_TRUE(form1.ClickListEntry(6));
     EXPECT_TRUE(form1.IsChecked());
-    EXPECT_EQ(form1.Text(Form1Control::Text1), "Oops!");
+    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), "Oops!");
     ASSERT_TRUE(form1.ClickListEntry(5));
-    EXPECT_EQ(form1.Text(Form1Control::Text1), editedTemplate);
+    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), editedTemplate);
     EXPECT_TRUE(form1.IsChecked());
     EXPECT_TRUE(CloseMoxtrel());
 }
@@ -115,7 +115,7 @@ TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
     EXPECT_EQ(form1.ListSelection(), 0);
     const wchar_t* const labels[] = {L"Start of Duel", L"Duel Ended (won)", L"Duel Ended (lost)", L"Greeting",
         L"Self Entered Game", L"Game Over", L"Self Death"};
-    HWND list = form1.Control(Form1Control::List1);
+    HWND list = form1.Control(Form1Control::AnswerList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 7);
     for (int i = 0; i < 7; ++i) {
         // Read as Unicode: Wine does not convert a list entry for an ANSI reader in
@@ -124,7 +124,7 @@ TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
         SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
         EXPECT_STREQ(entry, labels[i]) << "entry " << i;
     }
-    EXPECT_EQ(form1.Text(Form1Control::Text1), "Good luck, %n.");
+    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), "Good luck, %n.");
     EXPECT_TRUE(form1.IsChecked());
     EXPECT_EQ(form1.Text(Form1Control::UserName), "Padawan");
     EXPECT_TRUE(CloseMoxtrel());

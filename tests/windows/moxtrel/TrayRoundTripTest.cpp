@@ -35,7 +35,7 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     ASSERT_TRUE(form1.Window());
     ASSERT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::UserName) == "Kyle"; }));
 
-    form1.ClickLabel(Form1Control::Label3);
+    form1.ClickLabel(Form1Control::TrayLabel);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()); }));
     ASSERT_TRUE(WaitUntil([&] { return !Log().empty(); }));
     const std::string added = Log().front();
@@ -67,7 +67,7 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
         EXPECT_TRUE(StartsWith(Log().back(), "delete answer=1 ")) << Log().back();
         EXPECT_NE(Log().back().find(fields), std::string::npos) << Log().back();
         const std::size_t logged = Log().size();
-        form1.ClickLabel(Form1Control::Label3);
+        form1.ClickLabel(Form1Control::TrayLabel);
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == logged + 1; }));
         EXPECT_TRUE(StartsWith(Log().back(), "add answer=1 ")) << Log().back();
     }
@@ -99,7 +99,7 @@ TEST_F(TrayRoundTripTest, ANewTaskbarGetsTheIconAgainAndAClickOnItRestores)
     SendMessageA(form1.Window(), taskbarCreated, 0, 0);
     EXPECT_TRUE(Log().empty()) << "a shown window has no icon to add";
 
-    form1.ClickLabel(Form1Control::Label3);
+    form1.ClickLabel(Form1Control::TrayLabel);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == 1; }));
     SendNotifyMessageA(HWND_BROADCAST, taskbarCreated, 0, 0); // as the shell announces it
     ASSERT_TRUE(WaitUntil([&] { return Log().size() == 2; }));

@@ -25,7 +25,7 @@ RECT AreaOf(Form1Control control)
     return RECT{};
 }
 
-// A point of the background between List1's box and the UserName box.
+// A point of the background between AnswerList's box and the UserName box.
 constexpr POINT kBackground{125, 70};
 
 class WindowLookTest : public EndToEndTest {
@@ -50,8 +50,8 @@ TEST_F(WindowLookTest, NarrowWindowIsBlackWithFrameAndLabelsInTheNormalColour)
     ASSERT_TRUE(form1.Window());
     // The child controls paint a moment after the window's own surface.
     const Screenshot shot = ShotWhen(form1, "narrow", [](const Screenshot& s) {
-        return s.Contains(AreaOf(Form1Control::Label1), kNormalColour)
-            && s.Contains(AreaOf(Form1Control::Check1), kNormalColour);
+        return s.Contains(AreaOf(Form1Control::TitleStrip), kNormalColour)
+            && s.Contains(AreaOf(Form1Control::EnableBox), kNormalColour);
     });
     ASSERT_FALSE(shot.Empty());
     EXPECT_EQ(shot.Width(), 193);
@@ -61,11 +61,11 @@ TEST_F(WindowLookTest, NarrowWindowIsBlackWithFrameAndLabelsInTheNormalColour)
     EXPECT_EQ(shot.At(100, Px(15)), kNormalColour);           // frame, top edge
     EXPECT_EQ(shot.At(Px(10), 60), kNormalColour);            // frame, left edge
     EXPECT_EQ(shot.At(100, Px(240)), kNormalColour);          // under the title strip
-    for (Form1Control label : {Form1Control::Label1, Form1Control::Label2, Form1Control::Label4, Form1Control::Label5}) {
+    for (Form1Control label : {Form1Control::TitleStrip, Form1Control::ExitLabel, Form1Control::HelpLabel, Form1Control::ConsoleLabel}) {
         EXPECT_TRUE(shot.Contains(AreaOf(label), kNormalColour)) << "label " << static_cast<int>(label);
         EXPECT_FALSE(shot.Contains(AreaOf(label), kHighlightColour)) << "label " << static_cast<int>(label);
     }
-    EXPECT_TRUE(shot.Contains(AreaOf(Form1Control::Check1), kNormalColour));
+    EXPECT_TRUE(shot.Contains(AreaOf(Form1Control::EnableBox), kNormalColour));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -73,10 +73,10 @@ TEST_F(WindowLookTest, HoverLightsALabelAndTheCheckBoxUntilTheBackgroundIsCrosse
 {
     Form1Driver form1 = StartMoxtrel("look-hover");
     ASSERT_TRUE(form1.Window());
-    for (Form1Control control : {Form1Control::Label2, Form1Control::Check1}) {
+    for (Form1Control control : {Form1Control::ExitLabel, Form1Control::EnableBox}) {
         form1.MoveOver(control);
         const RECT area = AreaOf(control);
-        const std::string name = control == Form1Control::Label2 ? "hover-x" : "hover-check1";
+        const std::string name = control == Form1Control::ExitLabel ? "hover-x" : "hover-check1";
         const Screenshot lit = ShotWhen(form1, name, [&](const Screenshot& s) { return s.Contains(area, kHighlightColour); });
         EXPECT_TRUE(lit.Contains(area, kHighlightColour)) << name;
 
@@ -93,15 +93,15 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
 {
     Form1Driver form1 = StartMoxtrel("look-panel");
     ASSERT_TRUE(form1.Window());
-    const RECT console = AreaOf(Form1Control::Label5);
+    const RECT console = AreaOf(Form1Control::ConsoleLabel);
 
-    form1.ClickLabel(Form1Control::Label5);
+    form1.ClickLabel(Form1Control::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
     form1.MoveOverBackground(kBackground.x, kBackground.y);
     // The console view's separate scroll bars look as the box's own did: a plain face in
     // the horizontal bar's track (no dotted pattern) and in the square between the bars.
     // They are child windows and paint after the window's own surface.
-    const RECT view = AreaOf(Form1Control::Text3);
+    const RECT view = AreaOf(Form1Control::ConsoleView);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const int barMiddle = view.bottom - GetSystemMetrics(SM_CYHSCROLL) / 2;
     const Screenshot open = ShotWhen(form1, "panel-open", [&](const Screenshot& s) {
@@ -109,19 +109,19 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
             && s.At(view.left + 101, barMiddle) == face && s.At(view.right - 4, view.bottom - 4) == face;
     });
     EXPECT_TRUE(open.Contains(console, kHighlightColour));
-    EXPECT_EQ(open.At(300, Px(1880)), kNormalColour); // aLine continues the bottom edge
-    EXPECT_EQ(open.At(300, Px(15)), kNormalColour);   // aLine2 continues the top edge
+    EXPECT_EQ(open.At(300, Px(1880)), kNormalColour); // PanelBottomEdge continues the bottom edge
+    EXPECT_EQ(open.At(300, Px(15)), kNormalColour);   // PanelTopEdge continues the top edge
     EXPECT_EQ(open.At(Px(6720), 60), kNormalColour);  // the wide window's right edge
-    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label7), kNormalColour)); // "Close"
-    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::Label6), kNormalColour)); // "Send"
+    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::ClosePanelLabel), kNormalColour)); // "Close"
+    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::SendLabel), kNormalColour)); // "Send"
     EXPECT_EQ(open.At(view.left + 100, barMiddle), face);
     EXPECT_EQ(open.At(view.left + 101, barMiddle), face);
     EXPECT_EQ(open.At(view.right - 4, view.bottom - 4), face);
     // No game runs: the console view says so.
-    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::Text3) == "Jedi Academy not found."; }))
+    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::ConsoleView) == "Jedi Academy not found."; }))
         << (FindWindowA(kConsoleClass, nullptr) ? "another run's console is open in this Wine prefix" : "");
 
-    form1.ClickLabel(Form1Control::Label7);
+    form1.ClickLabel(Form1Control::ClosePanelLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));
     form1.MoveOverBackground(kBackground.x, kBackground.y);
     const Screenshot closed = ShotWhen(form1, "panel-closed", [&](const Screenshot& s) {

@@ -85,7 +85,7 @@ TEST_F(WindowMenuTest, OpensUnderTheTitleStripFromTheKeysAtThePointerOnTheStripA
     Press(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([] { return ShownMenu() == nullptr; }));
 
-    const POINT title = form1_.LabelCentre(Form1Control::Label1);
+    const POINT title = form1_.LabelCentre(Form1Control::TitleStrip);
     const POINT onTitle{window.left + title.x, window.top + title.y};
     ASSERT_TRUE(ClickAt(onTitle, true));
     ASSERT_TRUE(WaitUntil([&] { return (menu = ShownMenu()) != nullptr; })) << "a right click on the title";
@@ -118,7 +118,7 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
     // The command line still sends; a duel won, which the game prints, gets no answer from
     // the rule, which is on. A rename well after it is followed: once the name box shows
     // it, the scanners have read both lines, all while the pause held.
-    form1_.Type(Form1Control::Text4, "say hello\r");
+    form1_.Type(Form1Control::CommandLine, "say hello\r");
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("say hello"); })) << "the command line sends";
     PrintIntoGame("Padawan has defeated Bob!");
 
@@ -135,7 +135,7 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
     SetForegroundWindow(form1_.Window());
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == form1_.Window(); }));
 
-    form1_.Type(Form1Control::Text4, "name Kyle\r");
+    form1_.Type(Form1Control::CommandLine, "name Kyle\r");
     ASSERT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::UserName) == "Kyle"; })) << "the name is followed";
 
     ASSERT_TRUE(OpenFromTheKeys());
@@ -190,13 +190,13 @@ TEST_P(PanelOnScreenTest, OpeningThePanelMovesTheWindowLeftJustAsFarAsItNeeds)
     ASSERT_TRUE(WaitUntil([&] { return WindowArea(window).left == left; }));
 
     const int expectedLeft = std::min<int>(left, work.right - 450);
-    form1_.ClickLabel(Form1Control::Label5); // "Console"
+    form1_.ClickLabel(Form1Control::ConsoleLabel); // "Console"
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
     ASSERT_TRUE(WaitUntil([&] { return WindowArea(window).left == expectedLeft; }))
         << "left at " << WindowArea(window).left;
     EXPECT_EQ(WindowArea(window).top, start.top);
 
-    form1_.ClickLabel(Form1Control::Label7); // "Close"
+    form1_.ClickLabel(Form1Control::ClosePanelLabel); // "Close"
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 193; }));
     EXPECT_EQ(WindowArea(window).left, expectedLeft) << "closing the panel leaves the window there";
     EXPECT_TRUE(CloseMoxtrel());

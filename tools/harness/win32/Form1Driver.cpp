@@ -97,7 +97,7 @@ bool Form1Driver::ClickListEntry(int index) const
 {
     // The entry's place from its height and the first entry shown: both come back as the
     // message's result, where a rectangle would have to cross into this process.
-    HWND list = Control(Form1Control::List1);
+    HWND list = Control(Form1Control::AnswerList);
     if (!list)
         return false;
     const LRESULT height = SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
@@ -119,7 +119,7 @@ bool Form1Driver::ClickListEntry(int index) const
 
 void Form1Driver::ClickCheckBox() const
 {
-    HWND box = Control(Form1Control::Check1);
+    HWND box = Control(Form1Control::EnableBox);
     RECT area{};
     GetClientRect(box, &area);
     const LPARAM at = PointParam(area.right / 2, area.bottom / 2);
@@ -161,12 +161,12 @@ std::string Form1Driver::Text(Form1Control control) const
 
 bool Form1Driver::IsChecked() const
 {
-    return SendMessageA(Control(Form1Control::Check1), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageA(Control(Form1Control::EnableBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 int Form1Driver::ListSelection() const
 {
-    return static_cast<int>(SendMessageA(Control(Form1Control::List1), LB_GETCURSEL, 0, 0));
+    return static_cast<int>(SendMessageA(Control(Form1Control::AnswerList), LB_GETCURSEL, 0, 0));
 }
 
 int Form1Driver::WidthPixels() const

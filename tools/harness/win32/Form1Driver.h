@@ -27,7 +27,7 @@ public:
 
     // A left click on a drawn label; posted, since "X" ends the program inside it.
     void ClickLabel(Form1Control label) const;
-    // A left click on List1's entry.
+    // A left click on AnswerList's entry.
     bool ClickListEntry(int index) const;
     void ClickCheckBox() const;
     // One WM_CHAR per byte.
