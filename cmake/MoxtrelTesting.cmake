@@ -21,9 +21,13 @@ if(CMAKE_CROSSCOMPILING)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${MOXTREL_WINE_RUN} @ONLY
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${MOXTREL_WINE_RUN})
+    # Everything that runs under Wine in a test holds this lock, whatever its prefix: the
+    # display is one (its foreground, pointer, keys and screen), and a prefix being made
+    # brings up Wine's desktop on it. So Wine runs one test at a time even under ctest -j.
+    set(MOXTREL_WINE_LOCK wine)
     # The runner without a program only makes the prefix.
     add_test(NAME wineprefix COMMAND ${MOXTREL_WINE_RUN})
-    set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix)
+    set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix RESOURCE_LOCK ${MOXTREL_WINE_LOCK})
 else()
     find_package(GTest REQUIRED)
 endif()
@@ -34,13 +38,13 @@ include(GoogleTest)
 # CTest test of its own, named <target>:<Suite>.<Case>, so that a failure names its case
 # and one case runs alone (ctest -R). A cross build lists the cases under Wine when ctest
 # starts, not while building. Windows tests share the build folder's prefix (and its
-# registry), so they run one at a time.
+# registry) and the display, so they run one at a time.
 function(moxtrel_add_test target)
     set(mode POST_BUILD)
     set(properties)
     if(CMAKE_CROSSCOMPILING)
         set(mode PRE_TEST)
-        set(properties FIXTURES_REQUIRED wineprefix RESOURCE_LOCK wineprefix)
+        set(properties FIXTURES_REQUIRED wineprefix RESOURCE_LOCK ${MOXTREL_WINE_LOCK})
     endif()
     gtest_discover_tests(${target}
         TEST_PREFIX "${target}:"

@@ -9,11 +9,12 @@
 //   close-panel PID     a click on "Close" there
 //   close PID           WM_CLOSE to the process's main window, wait for it to end
 
-#include "consolebridge/ConsoleWindowClass.h"
 #include "mainwindow/core/WindowTexts.h"
 #include "tools/harness/win32/ChildProcess.h"
 #include "tools/harness/win32/Form1Driver.h"
+#include "tools/harness/win32/GameConsole.h"
 #include "tools/harness/win32/ProcessWindows.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -41,17 +42,16 @@ int Launch(const std::string& program)
         std::fprintf(stderr, "cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         return 1;
     }
-    // Polled every 5 ms: the figure's resolution, not a goal.
+    // Looked for every 5 ms: the figure's resolution. The limit is no goal.
     HWND window = nullptr;
-    while (!window && process.IsRunning()) {
+    testing::WaitUntil([&] {
         window = testing::FindVisibleWindow(process.Id(), kForm1Caption);
-        if (!window)
-            Sleep(5);
-    }
+        return window || !process.IsRunning();
+    }, 60000, 5);
     LARGE_INTEGER shown;
     QueryPerformanceCounter(&shown);
     if (!window) {
-        std::fprintf(stderr, "the program ended before its window was shown\n");
+        std::fprintf(stderr, "the program ended, or showed no window within a minute\n");
         return 1;
     }
     std::printf("startup_ms=%.1f\npid=%lu\n", Milliseconds(start, shown), process.Id());
@@ -113,10 +113,7 @@ int Stats(DWORD processId)
 
 int ConsoleLength()
 {
-    // The output pane is the console window's fifth child.
-    HWND pane = GetWindow(FindWindowA(JAConsole::kConsoleClass, nullptr), GW_CHILD);
-    for (int sibling = 0; sibling < 4; ++sibling)
-        pane = GetWindow(pane, GW_HWNDNEXT);
+    HWND pane = testing::ConsolePane();
     std::printf("console_length=%ld\n", static_cast<long>(SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0)));
     return pane ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 #include "consolebridge/JAConsoleParts.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
-#include "tools/harness/win32/MessagePump.h"
 #include "tools/standin/win32/StandinConsole.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +59,7 @@ TEST_F(ConsoleBridge, TheWalkTypesIntoTheInputLineAndStopsAtCopy)
     EXPECT_EQ(GetWindowTextLengthA(console->InputLine()), 0);
     EXPECT_EQ(walk.pending, "");
     // The stand-in executes typed commands on its next frame.
-    testing::PumpMessagesFor(100);
+    console->RunFrame();
     EXPECT_EQ(CommandsOf(*console), std::vector<std::string>{"say Hi"});
     EXPECT_EQ(console->PaneText(), "]say Hi\r\nPadawan: Hi\r\n");
 }
@@ -79,7 +78,7 @@ TEST_F(ConsoleBridge, AConsoleInItsErrorStateGetsNothingTyped)
     JAConsole::WalkConsoleChildren(desktop, JAConsole::FindConsoleWindow(desktop), walk);
     EXPECT_EQ(walk.outcome, JAConsole::SendOutcome::NoConsole);
     // The stand-in executes typed commands on its next frame.
-    testing::PumpMessagesFor(100);
+    console->RunFrame();
     EXPECT_TRUE(CommandsOf(*console).empty());
     EXPECT_EQ(console->PaneText(), before);
     EXPECT_EQ(walk.pending, "say Hi");
@@ -199,7 +198,7 @@ TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
     Responder responder(data, clock, outbox);
     (responder.*GetParam().handler)(GetParam().line);
     // The stand-in executes typed commands on its next frame.
-    testing::PumpMessagesFor(100);
+    console->RunFrame();
     EXPECT_EQ(CommandsOf(*console), GetParam().commands);
 }
 

@@ -3,10 +3,10 @@
 // the player typed, so only a real read of the line can keep it.
 #include "consolebridge/JAConsole.h"
 #include "platform/win32/Win32Desktop.h"
-#include "tools/harness/win32/MessagePump.h"
 #include "tools/harness/win32/ProcessWindows.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     // The player's keys, as the game's window receives them.
     for (const char* key = kHalfTyped; *key; ++key)
         PostMessageA(input, WM_CHAR, static_cast<unsigned char>(*key), 1);
-    ASSERT_TRUE(testing::PumpUntil([input] { return TextOf(input) == kHalfTyped; }));
+    ASSERT_TRUE(testing::WaitUntil([input] { return TextOf(input) == kHalfTyped; }));
     char title[64] = {};
     GetWindowTextA(input, title, sizeof title);
     EXPECT_STREQ(title, "") << "the walk would see the typed text and type nowhere";
@@ -61,13 +61,13 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     EXPECT_EQ(end, std::strlen(kHalfTyped));
 
     // The console's echo of each Enter: the command alone, the player's line never.
-    ASSERT_TRUE(testing::PumpUntil([&session] { return !testing::TextsOfKind(session.Transcript(), "command").empty(); }));
+    ASSERT_TRUE(testing::WaitUntil([&session] { return !testing::TextsOfKind(session.Transcript(), "command").empty(); }));
     const std::vector<testing::TranscriptEntry> transcript = session.Transcript();
     // Closed as a player closes it, and gone before the next test looks for a console of
     // its own: a killed process's window may outlive it for a while under Wine.
     PostMessageA(console, WM_CLOSE, 0, 0);
     EXPECT_TRUE(session.Process().WaitForExit(10000));
-    EXPECT_TRUE(testing::PumpUntil([console] { return !IsWindow(console); }));
+    EXPECT_TRUE(testing::WaitUntil([console] { return !IsWindow(console); }));
     EXPECT_EQ(testing::TypedLines(transcript), std::vector<std::string>{"say Hi"});
     EXPECT_EQ(testing::TextsOfKind(transcript, "command"), std::vector<std::string>{"say Hi"});
 }

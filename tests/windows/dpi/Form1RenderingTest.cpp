@@ -6,7 +6,7 @@
 #include "mainwindow/win32/Form1Window.h"
 #include "mainwindow/win32/TwipsScale.h"
 #include "tests/windows/moxtrel/Screenshot.h"
-#include "tools/harness/win32/MessagePump.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ protected:
         const LPARAM at = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
         PostMessageA(form_, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageA(form_, WM_LBUTTONUP, 0, at);
-        ASSERT_TRUE(testing::PumpUntil([this] { return WidthPixels() == scale_.PixelsX(kWideWidth); }));
+        ASSERT_TRUE(testing::WaitUntil([this] { return WidthPixels() == scale_.PixelsX(kWideWidth); }));
     }
 
     static const ControlRow& RowOf(Form1Control control)
@@ -183,7 +183,7 @@ protected:
             ClientIn(Control(Form1Control::EnableBox)), ClientIn(Control(Form1Control::UserName)), ListEntry(1)};
         if (panelOpen)
             drawn.push_back(ClientIn(Control(Form1Control::ConsoleView)));
-        testing::PumpUntil([&] {
+        testing::WaitUntil([&] {
             shot = Screenshot::OfWindow(form_);
             return !shot.Empty() && shot.Width() == WidthPixels()
                 && std::all_of(drawn.begin(), drawn.end(), [&](const RECT& area) { return shot.Contains(area, kNormalColour); });

@@ -2,6 +2,7 @@
 # dpi-prefix.sh RUNNER PREFIX DPI: a test prefix, made by the build's Wine runner, whose
 # screen has DPI pixels per inch, as a player's display scaling sets it.
 set -euo pipefail
+trap 'echo "dpi-prefix.sh: status $? from: $BASH_COMMAND" >&2' ERR
 run=$1
 prefix=$2
 dpi=$3

@@ -86,12 +86,11 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
         StandinSession console(StandinConsoleProgram(), "console-killed-1", script);
         ASSERT_TRUE(console.Process().Started());
         // Kill it once the answer is in, the way a crashing game goes.
-        for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).size() < 2; ++wait)
-            Sleep(100);
+        WaitUntil([&] { return TypedLines(console.Transcript()).size() >= 2; }, 10000);
         console.Process().Kill();
         EXPECT_EQ(TypedLines(console.Transcript()), (std::vector<std::string>{"name", "say Hi, Bob!"}));
     }
-    Sleep(1000); // polls against no console at all
+    PumpFor(1000); // the span is the point: a second of polls against no console at all
     ExpectMoxtrelRunning();
 
     // The name is still known from the first console.

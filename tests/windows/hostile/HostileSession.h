@@ -8,6 +8,7 @@
 #include "tools/harness/win32/ProcessWindows.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 

@@ -49,8 +49,7 @@ TEST_F(HostileConsoleTest, KilledMidRunTheStoreKeepsTheLastOrderlyExitsValues)
     script.Print(kNamedStart, "Bob connected").Quit(600000);
     StandinSession console(StandinConsoleProgram(), "killed-mid-run", script);
     ASSERT_TRUE(console.Process().Started());
-    for (int wait = 0; wait < 100 && TypedLines(console.Transcript()).size() < 2; ++wait)
-        Sleep(100);
+    WaitUntil([&] { return TypedLines(console.Transcript()).size() >= 2; }, 10000);
     moxtrel_->Process().Kill();
     console.Process().Kill();
     EXPECT_EQ(TypedLines(console.Transcript()), (std::vector<std::string>{"name", "say Welcome, Bob."}));

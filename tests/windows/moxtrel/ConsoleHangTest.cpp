@@ -16,24 +16,6 @@ constexpr long long kHangMilliseconds = 5000;
 // Posted messages must be handled within this while the game does not answer.
 constexpr DWORD kActWithinMilliseconds = 1000;
 
-// The stand-in's output pane, found as Moxtrel finds it.
-HWND ConsolePane()
-{
-    HWND pane = FindWindowA(kConsoleClass, nullptr);
-    pane = pane ? GetWindow(pane, GW_CHILD) : nullptr;
-    for (int sibling = 0; sibling < 4 && pane; ++sibling)
-        pane = GetWindow(pane, GW_HWNDNEXT);
-    return pane;
-}
-
-// WM_NULL: Wine 8 keeps an ANSI WM_GETTEXTLENGTH to another process waiting past its
-// time-out until the receiver wakes.
-bool ConsoleAnswers(HWND pane)
-{
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutA(pane, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result) != 0;
-}
-
 class ConsoleHangTest : public EndToEndTest {
 protected:
     // Waits until the stand-in has stopped answering; its pane, or null when it never did.

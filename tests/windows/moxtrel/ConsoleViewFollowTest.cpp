@@ -10,30 +10,6 @@
 namespace moxtrel::testing {
 namespace {
 
-HWND ConsoleChild(int index)
-{
-    HWND child = GetWindow(FindWindowA(kConsoleClass, nullptr), GW_CHILD);
-    for (int sibling = 0; sibling < index; ++sibling)
-        child = GetWindow(child, GW_HWNDNEXT);
-    return child;
-}
-
-std::string PaneTextOfConsole()
-{
-    HWND pane = ConsoleChild(4);
-    std::string text(static_cast<std::size_t>(SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessageA(pane, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]))));
-    return text;
-}
-
-void TypeIntoGame(const std::string& command)
-{
-    HWND input = ConsoleChild(0);
-    SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(command.c_str()));
-    SendMessageA(input, WM_CHAR, 13, 1);
-}
-
 std::vector<std::string> LinesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -130,10 +106,10 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
     }
     std::string lastLine;
     EXPECT_TRUE(WaitUntil([&] {
-        const std::vector<std::string> pane = LinesOf(PaneTextOfConsole());
+        const std::vector<std::string> pane = LinesOf(ConsolePaneText());
         const std::string shown = form1.Text(Form1Control::ConsoleView);
         const std::vector<std::string> viewLines = LinesOf(shown);
-        if (pane.size() < 2 || shown != PaneTextOfConsole())
+        if (pane.size() < 2 || shown != ConsolePaneText())
             return false;
         // The console ends with a line break: its last line is the one before the empty one.
         const BoxState state = StateOf(box);

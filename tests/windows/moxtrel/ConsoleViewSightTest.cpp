@@ -7,42 +7,6 @@
 namespace moxtrel::testing {
 namespace {
 
-HWND ConsoleChild(int index)
-{
-    HWND child = GetWindow(FindWindowA(kConsoleClass, nullptr), GW_CHILD);
-    for (int sibling = 0; sibling < index; ++sibling)
-        child = GetWindow(child, GW_HWNDNEXT);
-    return child;
-}
-
-std::string PaneText()
-{
-    HWND pane = ConsoleChild(4);
-    std::string text(static_cast<std::size_t>(SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessageA(pane, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]))));
-    return text;
-}
-
-// A player at the game's own console types the command and presses Enter.
-void TypeIntoGame(const std::string& command)
-{
-    HWND input = ConsoleChild(0);
-    SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(command.c_str()));
-    SendMessageA(input, WM_CHAR, 13, 1);
-}
-
-// The game prints a line of its own, as it does: the caret to the end, the empty
-// selection replaced.
-void PrintIntoGame(const std::string& line)
-{
-    HWND pane = ConsoleChild(4);
-    const LRESULT end = SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
-    SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
-    const std::string text = line + "\r\n";
-    SendMessageA(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
 class ConsoleViewSightTest : public EndToEndTest {
 protected:
     // The game says a duel was won; once rule 2 has answered, every scanner has seen the
@@ -72,10 +36,10 @@ TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
     WinADuelAgainst("Kyle");
     WinADuelAgainst("Jan");
     EXPECT_EQ(form1.Text(Form1Control::ConsoleView), resting);
-    EXPECT_EQ(PaneText().find(resting), 0u); // what it shows is an older state of the console
+    EXPECT_EQ(ConsolePaneText().find(resting), 0u); // what it shows is an older state of the console
 
     form1.ClickLabel(Form1Control::ConsoleLabel);
-    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::ConsoleView) == PaneText(); }));
+    EXPECT_TRUE(WaitUntil([&] { return form1.Text(Form1Control::ConsoleView) == ConsolePaneText(); }));
     EXPECT_NE(form1.Text(Form1Control::ConsoleView).find("Jan"), std::string::npos);
 
     TypeIntoGame("say still watching");

@@ -4,10 +4,12 @@
 
 #include "consolebridge/ConsoleWindowClass.h"
 #include "tools/harness/win32/Form1Driver.h"
+#include "tools/harness/win32/GameConsole.h"
 #include "tools/harness/win32/MoxtrelSession.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,19 @@ protected:
     {
         moxtrel_ = std::make_unique<MoxtrelSession>(MoxtrelProgram(), ScopewellLibrary(), tag);
         return Form1Driver(moxtrel_->WaitForWindow());
+    }
+
+    // The console and Moxtrel, whose window is brought to the foreground once it has asked
+    // the game for the name: what the user's keys and clicks reach.
+    bool StartInFront(const std::string& tag, Form1Driver& form1)
+    {
+        if (!StartConsole(tag, ConsoleScript()))
+            return false;
+        form1 = StartMoxtrel(tag);
+        if (!form1.Window() || !WaitUntil([&] { return CommandSent("name"); }))
+            return false;
+        SetForegroundWindow(form1.Window());
+        return WaitUntil([&] { return GetForegroundWindow() == form1.Window(); });
     }
 
     // Ends Moxtrel by the close a user's system sends and waits for it to be gone.

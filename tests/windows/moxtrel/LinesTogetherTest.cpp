@@ -8,22 +8,6 @@
 namespace moxtrel::testing {
 namespace {
 
-// The stand-in's output pane, found as Moxtrel finds it.
-HWND ConsolePane()
-{
-    HWND pane = FindWindowA(kConsoleClass, nullptr);
-    pane = pane ? GetWindow(pane, GW_CHILD) : nullptr;
-    for (int sibling = 0; sibling < 4 && pane; ++sibling)
-        pane = GetWindow(pane, GW_HWNDNEXT);
-    return pane;
-}
-
-bool ConsoleAnswers(HWND pane)
-{
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutA(pane, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result) != 0;
-}
-
 class LinesTogetherTest : public EndToEndTest {
 protected:
     std::vector<std::string> Answers() const

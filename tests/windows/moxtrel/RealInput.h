@@ -3,7 +3,7 @@
 // Keystrokes and mouse buttons through SendInput, as a user's keyboard and mouse give
 // them to whichever window has the focus or lies under the pointer.
 
-#include "tools/harness/win32/Form1Driver.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <windows.h>
 

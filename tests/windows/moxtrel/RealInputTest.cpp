@@ -72,16 +72,7 @@ HWND ShownTipOf(HWND owner)
 class RealInputTest : public EndToEndTest {
 protected:
     // Moxtrel in the foreground, with the focus where it starts.
-    bool Start(const std::string& tag)
-    {
-        if (!StartConsole(tag, ConsoleScript()))
-            return false;
-        form1_ = StartMoxtrel(tag);
-        if (!form1_.Window() || !WaitUntil([&] { return CommandSent("name"); }))
-            return false;
-        SetForegroundWindow(form1_.Window());
-        return WaitUntil([&] { return GetForegroundWindow() == form1_.Window(); });
-    }
+    bool Start(const std::string& tag) { return StartInFront(tag, form1_); }
 
     HWND Focus() const
     {

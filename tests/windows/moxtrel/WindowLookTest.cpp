@@ -98,8 +98,15 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
     form1.ClickLabel(Form1Control::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
     form1.MoveOverBackground(kBackground.x, kBackground.y);
+    // The console view's separate scroll bars look as the box's own did: a plain face in
+    // the horizontal bar's track (no dotted pattern) and in the square between the bars.
+    // They are child windows and paint after the window's own surface.
+    const RECT view = AreaOf(Form1Control::ConsoleView);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int barMiddle = view.bottom - GetSystemMetrics(SM_CYHSCROLL) / 2;
     const Screenshot open = ShotWhen(form1, "panel-open", [&](const Screenshot& s) {
-        return s.Width() == 450 && s.Contains(console, kHighlightColour);
+        return s.Width() == 450 && s.Contains(console, kHighlightColour) && s.At(view.left + 100, barMiddle) == face
+            && s.At(view.left + 101, barMiddle) == face && s.At(view.right - 4, view.bottom - 4) == face;
     });
     EXPECT_TRUE(open.Contains(console, kHighlightColour));
     EXPECT_EQ(open.At(300, Px(1880)), kNormalColour); // PanelBottomEdge continues the bottom edge
@@ -107,11 +114,6 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
     EXPECT_EQ(open.At(Px(6720), 60), kNormalColour);  // the wide window's right edge
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::ClosePanelLabel), kNormalColour)); // "Close"
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::SendLabel), kNormalColour)); // "Send"
-    // The console view's separate scroll bars look as the box's own did: a plain face in
-    // the horizontal bar's track (no dotted pattern) and in the square between the bars.
-    const RECT view = AreaOf(Form1Control::ConsoleView);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int barMiddle = view.bottom - GetSystemMetrics(SM_CYHSCROLL) / 2;
     EXPECT_EQ(open.At(view.left + 100, barMiddle), face);
     EXPECT_EQ(open.At(view.left + 101, barMiddle), face);
     EXPECT_EQ(open.At(view.right - 4, view.bottom - 4), face);
@@ -123,7 +125,7 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));
     form1.MoveOverBackground(kBackground.x, kBackground.y);
     const Screenshot closed = ShotWhen(form1, "panel-closed", [&](const Screenshot& s) {
-        return s.Width() == 193 && !s.Contains(console, kHighlightColour);
+        return s.Width() == 193 && !s.Contains(console, kHighlightColour) && s.Contains(console, kNormalColour);
     });
     EXPECT_FALSE(closed.Contains(console, kHighlightColour));
     EXPECT_TRUE(closed.Contains(console, kNormalColour));

@@ -17,19 +17,6 @@ namespace moxtrel::testing {
 namespace {
 
 // The open popup menu: Windows' menu window class.
-// The game prints a line of its own into its console's output pane, as it does: the caret
-// to the end, the empty selection replaced.
-void PrintIntoGame(const std::string& line)
-{
-    HWND pane = GetWindow(FindWindowA(kConsoleClass, nullptr), GW_CHILD);
-    for (int sibling = 0; sibling < 4; ++sibling)
-        pane = GetWindow(pane, GW_HWNDNEXT);
-    const LRESULT end = SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
-    SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(end), end);
-    const std::string text = line + "\r\n";
-    SendMessageA(pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
 HWND ShownMenu()
 {
     HWND menu = FindWindowA("#32768", nullptr);
@@ -52,16 +39,7 @@ RECT WorkArea()
 
 class WindowMenuTest : public EndToEndTest {
 protected:
-    bool Start(const std::string& tag)
-    {
-        if (!StartConsole(tag, ConsoleScript()))
-            return false;
-        form1_ = StartMoxtrel(tag);
-        if (!form1_.Window() || !WaitUntil([&] { return CommandSent("name"); }))
-            return false;
-        SetForegroundWindow(form1_.Window());
-        return WaitUntil([&] { return GetForegroundWindow() == form1_.Window(); });
-    }
+    bool Start(const std::string& tag) { return StartInFront(tag, form1_); }
 
     // Alt+Space; the menu's window once it shows.
     HWND OpenFromTheKeys() const

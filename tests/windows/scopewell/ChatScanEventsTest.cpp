@@ -1,3 +1,4 @@
+#include "tests/windows/scopewell/PaneQueries.h"
 #include "tests/windows/scopewell/RecordingSink.h"
 #include "tests/windows/scopewell/ScopewellLibrary.h"
 
@@ -16,39 +17,10 @@
 namespace moxtrel::scopewell::test {
 namespace {
 
-using moxtrel::testing::PumpUntil;
+using moxtrel::testing::WaitUntil;
 using standin::StandinConsole;
 using win32::ComPtr;
 using win32::ScopedBstr;
-
-// Counts the length queries the console's output pane answers. Every poll asks the pane
-// for its length, so a test that expects no (further) event waits until a few polls have
-// asked, however slowly the machine runs them.
-class PaneQueries {
-public:
-    explicit PaneQueries(HWND pane) : pane_(pane) { SetWindowSubclass(pane_, &Count, 0, reinterpret_cast<DWORD_PTR>(&count_)); }
-    ~PaneQueries() { RemoveWindowSubclass(pane_, &Count, 0); }
-    PaneQueries(const PaneQueries&) = delete;
-    PaneQueries& operator=(const PaneQueries&) = delete;
-
-    // Handles this thread's messages until the pane has been asked `queries` more times.
-    bool PumpFor(int queries)
-    {
-        const int until = count_ + queries;
-        return PumpUntil([&] { return count_ >= until; });
-    }
-
-private:
-    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count)
-    {
-        if (message == WM_GETTEXTLENGTH)
-            ++*reinterpret_cast<int*>(count);
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-
-    HWND pane_;
-    int count_ = 0;
-};
 
 // Enough queries for a poll that found a change to have raised its event, and one more.
 constexpr int kAFewPolls = 4;
@@ -116,7 +88,7 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
         std::wstring after;
         ASSERT_EQ(S_OK, CallByName(c.method, c.text, &after));
         EXPECT_EQ(c.text, after) << "Text is left unchanged";
-        EXPECT_TRUE(PumpUntil([&] { return console_->PaneText().find(c.echo) == 0; })) << console_->PaneText();
+        EXPECT_TRUE(WaitUntil([&] { return console_->PaneText().find(c.echo) == 0; })) << console_->PaneText();
     }
     std::wstring after;
     EXPECT_EQ(DISP_E_UNKNOWNNAME, CallByName(L"Shout", L"x", &after));
@@ -126,7 +98,7 @@ TEST_F(ChatScanEventsTest, LateBoundMethodsTypeIntoTheConsole)
     for (const wchar_t* method : {L"Say", L"Send"})
         EXPECT_TRUE(FAILED(CallByName(method, L"\u041f\u0440\u0438\u0432\u0435\u0442", &after))) << method;
     ASSERT_EQ(S_OK, CallByName(L"Send", L"echo after", &after));
-    EXPECT_TRUE(PumpUntil([&] { return console_->PaneText().find("]echo after\r\n") == 0; })) << console_->PaneText();
+    EXPECT_TRUE(WaitUntil([&] { return console_->PaneText().find("]echo after\r\n") == 0; })) << console_->PaneText();
 }
 
 TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
@@ -138,12 +110,12 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     EXPECT_EQ(1, sink.References()) << "the point holds one reference";
     PaneQueries polls(console_->OutputPane());
 
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     EXPECT_TRUE(sink.calls.empty()) << "nothing printed, nothing raised";
 
     console_->PrintLine("Bob has defeated Padawan!");
-    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(WaitUntil([&] { return !sink.calls.empty(); }));
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(1, sink.calls[0].member);
     EXPECT_EQ(L"Bob has defeated Padawan!", sink.calls[0].chatLine);
@@ -152,8 +124,8 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     sink.calls.clear();
     console_->Print("A\nB\n");
     console_->PrintLine("C");
-    ASSERT_TRUE(PumpUntil([&] { return sink.calls.size() >= 3; }));
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(WaitUntil([&] { return sink.calls.size() >= 3; }));
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     ASSERT_EQ(3u, sink.calls.size());
     EXPECT_EQ(L"A", sink.calls[0].chatLine);
     EXPECT_EQ(L"B", sink.calls[1].chatLine);
@@ -164,7 +136,7 @@ TEST_F(ChatScanEventsTest, AdvisedSinkHearsEachChange)
     EXPECT_EQ(0, sink.References());
     sink.calls.clear();
     console_->PrintLine("Carol connected");
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     EXPECT_TRUE(sink.calls.empty());
     EXPECT_EQ(CONNECT_E_NOCONNECTION, point->Unadvise(cookie));
 }
@@ -180,7 +152,7 @@ TEST_F(ChatScanEventsTest, ConsoleClosingAndOpeningRaiseOneEventEach)
 
     // A second event for the closing would be the first one heard after the reopening.
     console_.reset();
-    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !sink.calls.empty(); }));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(L"", sink.calls[0].chatLine);
 
@@ -188,8 +160,8 @@ TEST_F(ChatScanEventsTest, ConsoleClosingAndOpeningRaiseOneEventEach)
     console_ = std::make_unique<StandinConsole>();
     PaneQueries polls(console_->OutputPane());
     console_->PrintLine("Loading dll file cgame.");
-    ASSERT_TRUE(PumpUntil([&] { return !sink.calls.empty(); }));
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(WaitUntil([&] { return !sink.calls.empty(); }));
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     ASSERT_EQ(1u, sink.calls.size());
     EXPECT_EQ(L"Loading dll file cgame.", sink.calls[0].chatLine);
     point->Unadvise(cookie);
@@ -211,7 +183,7 @@ TEST_F(ChatScanEventsTest, EverySinkHearsTheEventAndOneMayLetGoOfTheControl)
     };
 
     console_->PrintLine("Bob entered the game");
-    ASSERT_TRUE(PumpUntil([&] { return !first.calls.empty() && !second.calls.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !first.calls.empty() && !second.calls.empty(); }));
     ASSERT_EQ(1u, first.calls.size());
     ASSERT_EQ(1u, second.calls.size());
     EXPECT_EQ(L"Bob entered the game", second.calls[0].chatLine);
@@ -255,8 +227,8 @@ TEST_F(ChatScanEventsTest, SixControlsHearEachLineInCreationOrderAndAnEarlierOne
     PaneQueries polls(console_->OutputPane());
     console_->Print("Bob connected\nBob: hello\n");
     constexpr std::size_t kHeard = 2 * kControls + (kControls - 1) + kControls;
-    ASSERT_TRUE(moxtrel::testing::PumpUntil([&] { return heard.size() >= kHeard; }, 10000)) << heard.size();
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(moxtrel::testing::WaitUntil([&] { return heard.size() >= kHeard; }, 10000)) << heard.size();
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     std::vector<std::pair<int, std::wstring>> expected;
     for (const wchar_t* line : {L"Bob connected", L"Bob: hello"}) {
         for (int i = 0; i < kControls; ++i)
@@ -294,13 +266,13 @@ TEST_F(ChatScanEventsTest, AHandlerThatRunsAMessageLoopHearsEachLineOnceInOrder)
         if (call.chatLine != L"trigger")
             return;
         console_->PrintLine("during the wait");
-        waited = PumpUntil([&] { return other.calls.size() >= 3; });
+        waited = WaitUntil([&] { return other.calls.size() >= 3; });
     };
 
     PaneQueries polls(console_->OutputPane());
     console_->Print("trigger\nsame print\n");
-    ASSERT_TRUE(PumpUntil([&] { return waiting.calls.size() >= 3 && other.calls.size() >= 3; }));
-    ASSERT_TRUE(polls.PumpFor(kAFewPolls));
+    ASSERT_TRUE(WaitUntil([&] { return waiting.calls.size() >= 3 && other.calls.size() >= 3; }));
+    ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     EXPECT_TRUE(waited) << "the other control heard the lines during the wait";
     const std::vector<std::wstring> expected{L"trigger", L"same print", L"during the wait"};
     for (const RecordingSink* sink : {&waiting, &other}) {

@@ -1,4 +1,7 @@
+#include "tests/windows/scopewell/PaneQueries.h"
 #include "tests/windows/scopewell/ScopewellLibrary.h"
+
+#include "tools/standin/win32/StandinConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,8 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
 {
     OleApartment apartment;
     ScopewellLibrary library;
+    // A console with nothing new in it: the polls that ask it show the tick running.
+    standin::StandinConsole console("Padawan", true);
     const int threadWindowsBefore = ThreadWindows();
     const DWORD userObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
     const DWORD gdiObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
@@ -51,7 +56,10 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
     }
     EXPECT_EQ(1, PollWindows()) << "one timer window for the thread's controls, from the first one's creation on";
     EXPECT_EQ(S_FALSE, library.CanUnloadNow());
-    PumpMessagesFor(250); // their shared tick polls them with nothing to report
+    {
+        PaneQueries polls(console.OutputPane());
+        ASSERT_TRUE(polls.WaitForQueries(2)); // their shared tick polls them with nothing to report
+    }
     controls.erase(controls.begin(), controls.end() - 1);
     EXPECT_EQ(1, PollWindows()) << "the tick lasts as long as one control";
     controls.clear();

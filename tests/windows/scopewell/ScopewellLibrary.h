@@ -3,7 +3,6 @@
 #include "ChatScan/win32/ChatScanInterface.h"
 #include "ChatScan/win32/ScopewellIds.h"
 #include "platform/win32/ScopedWin.h"
-#include "tools/harness/win32/MessagePump.h"
 
 #include <ole2.h>
 
@@ -38,9 +37,6 @@ private:
 
 // One OLE apartment for a test's scope.
 using OleApartment = win32::ScopedOleInitialize;
-
-// Handles this thread's window messages (the control's timer among them) for a while.
-using moxtrel::testing::PumpMessagesFor;
 
 // The reference count an object reports after one AddRef and Release of ours.
 ULONG ReferenceCount(IUnknown* object);

@@ -2,10 +2,10 @@
 // one time, reach the pane before the console handles any message from outside, so a
 // reader in another process sees them arrive in one change.
 
-#include "consolebridge/ConsoleWindowClass.h"
-#include "tools/harness/win32/MessagePump.h"
+#include "tools/harness/win32/GameConsole.h"
 #include "tools/harness/win32/ProgramPaths.h"
 #include "tools/harness/win32/StandinSession.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,6 @@ using moxtrel::testing::ConsoleScript;
 using moxtrel::testing::StandinSession;
 
 constexpr int Bursts = 30;
-
-HWND FindPane()
-{
-    HWND child = GetWindow(FindWindowA(JAConsole::kConsoleClass, nullptr), GW_CHILD);
-    for (int sibling = 0; sibling < 4 && child; ++sibling)
-        child = GetWindow(child, GW_HWNDNEXT);
-    return child;
-}
 
 // The pane's text in one message: a length asked first could be stale by the text.
 bool ReadPane(HWND pane, std::string& text)
@@ -70,7 +62,7 @@ TEST(StandinFrame, ABurstReachesThePaneAsOneChange)
     ASSERT_TRUE(session.Process().Started());
 
     HWND pane = nullptr;
-    ASSERT_TRUE(moxtrel::testing::PumpUntil([&] { return (pane = FindPane()) != nullptr; }, 30000));
+    ASSERT_TRUE(moxtrel::testing::WaitUntil([&] { return (pane = moxtrel::testing::ConsolePane()) != nullptr; }, 30000));
     std::set<std::string> seen;
     std::string text;
     while (session.Process().IsRunning() && ReadPane(pane, text))

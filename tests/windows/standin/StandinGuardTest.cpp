@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace moxtrel::standin {
 namespace {
@@ -71,13 +70,13 @@ TEST(StandinGuard, TheServerTakesOneCommandASecondOfWhatTheClientSends)
 TEST(StandinGuard, ASayIsTakenAgainOnceTheSpacingIsOverAndItsChatLineComesBack)
 {
     StandinConsole console("Padawan", true);
-    console.SetServerRules({200, DefaultRoundTrip});
+    constexpr DWORD kSpacing = 200;
+    console.SetServerRules({kSpacing, DefaultRoundTrip});
     TypeLine(console, "\\bow;say Good luck, Bob.");
     console.RunFrame();
-    const auto bowed = std::chrono::steady_clock::now();
-    ASSERT_TRUE(PumpUntil([&] { return std::chrono::steady_clock::now() - bowed >= std::chrono::milliseconds(200); }));
+    PumpFor(kSpacing); // the span is the point: the guard's spacing is over after it
     TypeLine(console, "say Good luck, Bob.");
-    ASSERT_TRUE(PumpUntil([&] { return Printed(console, "Padawan: Good luck, Bob."); }));
+    ASSERT_TRUE(WaitUntil([&] { return Printed(console, "Padawan: Good luck, Bob."); }));
     EXPECT_EQ(ServerOutcomes(console),
         (Outcomes{{"took", "bow"}, {"ignored", "say Good luck, Bob."}, {"took", "say Good luck, Bob."}}));
     // Chat lines come back in order, so the ignored say never shows.
@@ -93,7 +92,7 @@ TEST(StandinGuard, TheChatLineComesBackOneRoundTripAfterTheServerTookTheSay)
     console.RunFrame();
     // Said before the rename reached the server: the old name speaks.
     EXPECT_FALSE(Printed(console, "Kyle: hi"));
-    ASSERT_TRUE(PumpUntil([&] { return Printed(console, "Kyle: hi"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Printed(console, "Kyle: hi"); }));
     EXPECT_GE(TimeOf(console, "print", "Kyle: hi") - TimeOf(console, "took", "say hi"), 300);
 }
 
@@ -104,14 +103,14 @@ TEST(StandinGuard, TheChatBoxSaysWithoutAnEchoThroughTheSameGuard)
     console.Chat("");
     TypeLine(console, "say Hi, Ann!");
     console.RunFrame();
-    ASSERT_TRUE(PumpUntil([&] { return Printed(console, "Padawan: hi all"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Printed(console, "Padawan: hi all"); }));
     EXPECT_EQ(ServerOutcomes(console), (Outcomes{{"took", "say \"hi all\""}, {"ignored", "say Hi, Ann!"}}));
     EXPECT_EQ(Commands(console), std::vector<std::string>{"say Hi, Ann!"});
     EXPECT_EQ(console.PaneText(), "]say Hi, Ann!\r\nPadawan: hi all\r\n");
 
     StandinConsole team("Padawan", true);
     team.Chat("cover me; I'm going in", ChatChannel::Team);
-    ASSERT_TRUE(PumpUntil([&] { return Printed(team, "(Padawan): cover me; I'm going in"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Printed(team, "(Padawan): cover me; I'm going in"); }));
     EXPECT_EQ(ServerOutcomes(team), (Outcomes{{"took", "say_team \"cover me; I'm going in\""}}));
 }
 

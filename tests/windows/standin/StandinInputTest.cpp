@@ -34,7 +34,7 @@ TEST_F(StandinInput, EnterEchoesAndEmptiesTheLineBeforeItReturns)
 TEST_F(StandinInput, TheFrameTimerExecutesWhatWasTyped)
 {
     TypeLine(console, "\\bow");
-    ASSERT_TRUE(PumpUntil([&] { return !Commands(console).empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Commands(console).empty(); }));
     EXPECT_EQ(Commands(console), std::vector<std::string>{"bow"});
 }
 

@@ -4,7 +4,7 @@
 
 #include "tools/standin/win32/StandinConsole.h"
 
-#include "tools/harness/win32/MessagePump.h"
+#include "tools/harness/win32/Waiting.h"
 
 #include <windows.h>
 
@@ -14,7 +14,8 @@
 
 namespace moxtrel::standin::support {
 
-using moxtrel::testing::PumpUntil;
+using moxtrel::testing::PumpFor;
+using moxtrel::testing::WaitUntil;
 
 inline std::string TextOf(HWND window)
 {

@@ -54,17 +54,6 @@ LPARAM PointParam(int x, int y)
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > limitMilliseconds)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
-
 std::string MessageBoxText(HWND box)
 {
     std::string text;

@@ -8,14 +8,9 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 namespace moxtrel::testing {
-
-// Polls `done` until it holds or `limitMilliseconds` pass; the limit only keeps a broken
-// run from hanging, nothing is measured.
-bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds = 20000);
 
 // A message box's text: its static control's.
 std::string MessageBoxText(HWND box);

@@ -1,5 +1,7 @@
 #include "tools/harness/win32/ProcessWindows.h"
 
+#include "tools/harness/win32/Waiting.h"
+
 namespace moxtrel::testing {
 
 namespace {
@@ -36,14 +38,9 @@ HWND FindVisibleWindow(DWORD processId, const std::string& caption)
 
 HWND WaitForVisibleWindow(DWORD processId, const std::string& caption, DWORD limitMilliseconds)
 {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND window = FindVisibleWindow(processId, caption))
-            return window;
-        if (GetTickCount() - start > limitMilliseconds)
-            return nullptr;
-        Sleep(20);
-    }
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = FindVisibleWindow(processId, caption)) != nullptr; }, limitMilliseconds);
+    return window;
 }
 
 bool Answers(HWND window, UINT limitMilliseconds)
