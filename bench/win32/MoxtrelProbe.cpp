@@ -37,15 +37,15 @@ int Launch(const std::string& program)
 {
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    testing::ChildProcess process(program, {});
+    testsupport::ChildProcess process(program, {});
     if (!process.Started()) {
         std::fprintf(stderr, "cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         return 1;
     }
     // Looked for every 5 ms: the figure's resolution. The limit is no goal.
     HWND window = nullptr;
-    testing::WaitUntil([&] {
-        window = testing::FindVisibleWindow(process.Id(), kForm1Caption);
+    testsupport::WaitUntil([&] {
+        window = testsupport::FindVisibleWindow(process.Id(), kForm1Caption);
         return window || !process.IsRunning();
     }, 60000, 5);
     LARGE_INTEGER shown;
@@ -113,23 +113,23 @@ int Stats(DWORD processId)
 
 int ConsoleLength()
 {
-    HWND pane = testing::ConsolePane();
+    HWND pane = testsupport::ConsolePane();
     std::printf("console_length=%ld\n", static_cast<long>(SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0)));
     return pane ? 0 : 1;
 }
 
 int ClickLabel(DWORD processId, Form1Control label)
 {
-    HWND window = testing::FindVisibleWindow(processId, kForm1Caption);
+    HWND window = testsupport::FindVisibleWindow(processId, kForm1Caption);
     if (!window)
         return 1;
-    testing::Form1Driver(window).ClickLabel(label);
+    testsupport::Form1Driver(window).ClickLabel(label);
     return 0;
 }
 
 int Close(DWORD processId)
 {
-    HWND window = testing::FindVisibleWindow(processId, kForm1Caption);
+    HWND window = testsupport::FindVisibleWindow(processId, kForm1Caption);
     HANDLE opened = OpenProcess(SYNCHRONIZE, FALSE, processId);
     if (!window || !opened)
         return 1;

@@ -12,7 +12,7 @@
 namespace moxtrel {
 namespace {
 
-using testing::SimConsole;
+using testsupport::SimConsole;
 using Lines = std::vector<std::string>;
 
 // One scanner fed by its thread's tick, on a desktop with the game's console.

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // A clock that moves only when the test moves it.
 class FakeClock final : public Clock {
@@ -11,4 +11,4 @@ public:
     double now = 0.0;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

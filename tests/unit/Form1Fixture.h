@@ -28,8 +28,8 @@
 
 namespace moxtrel::form1_test {
 
-using testing::FakeClock;
-using testing::SimConsole;
+using testsupport::FakeClock;
+using testsupport::SimConsole;
 
 // The game's answer to the name query: the name the rules may act on.
 constexpr char kNameReply[] = "\"name\" is:\"Padawan\" default:\"Padawan\"";

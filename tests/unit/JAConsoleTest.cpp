@@ -11,7 +11,7 @@ namespace moxtrel {
 namespace {
 
 using Kind = SimDesktop::Kind;
-using testing::SimConsole;
+using testsupport::SimConsole;
 
 TEST(ConsoleWindowAccess, AbsentGameGivesZeroAndEmptyText)
 {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TrackPlayerNameTest,
         NameCase{"Padawan", false, " default:\"\"name\" is:\"Bob\"", "Padawan", false},
         NameCase{"Kyle", true, "Bob: hello", "Kyle", true}));
 
-using NameTrackingHandlers = testing::ResponderTest;
+using NameTrackingHandlers = testsupport::ResponderTest;
 
 TEST_F(NameTrackingHandlers, ThreeHandlersOneRenameRenameOnce)
 {

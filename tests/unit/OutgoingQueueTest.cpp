@@ -11,7 +11,7 @@
 namespace moxtrel {
 namespace {
 
-using testing::FakeClock;
+using testsupport::FakeClock;
 
 struct Typed {
     double at;

@@ -12,7 +12,7 @@
 namespace moxtrel {
 namespace {
 
-using testing::SimConsole;
+using testsupport::SimConsole;
 
 constexpr int kInstances = 6;
 

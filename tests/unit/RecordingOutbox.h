@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // An outbox that keeps what the responder put in it, in order; a delayed answer waits
 // until the test lets it fall due.
@@ -40,4 +40,4 @@ public:
     std::vector<std::string> mapLoads;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // A responder whose commands are recorded; a delayed answer falls due at the end of the
 // line, after a callback that stands for what happens meanwhile.
@@ -47,4 +47,4 @@ protected:
     Responder responder{data, clock, outbox};
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

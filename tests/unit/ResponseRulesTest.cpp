@@ -4,7 +4,7 @@
 namespace moxtrel {
 namespace {
 
-using testing::ResponderTest;
+using testsupport::ResponderTest;
 using Commands = std::vector<std::string>;
 using Handler = void (Responder::*)(const std::string&);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // A game console on the simulated desktop with the game's children in the game's order.
 // Enter in the input line records the line as typed, empties it and echoes it to the
@@ -51,4 +51,4 @@ private:
     SimDesktop& desktop_;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

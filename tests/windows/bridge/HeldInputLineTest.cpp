@@ -19,8 +19,8 @@
 namespace moxtrel {
 namespace {
 
-using testing::ConsoleScript;
-using testing::StandinSession;
+using testsupport::ConsoleScript;
+using testsupport::StandinSession;
 
 constexpr char kConsoleCaption[] = "Jedi Knight Academy MP Console";
 constexpr char kHalfTyped[] = "say half-typed";
@@ -37,9 +37,9 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
 {
     ConsoleScript script;
     script.Quit(600000); // runs until the test ends it
-    StandinSession session(testing::StandinConsoleProgram(), "held-input-line", script, testing::StandinOptions{"Padawan", false});
+    StandinSession session(testsupport::StandinConsoleProgram(), "held-input-line", script, testsupport::StandinOptions{"Padawan", false});
     ASSERT_TRUE(session.Process().Started());
-    const HWND console = testing::WaitForVisibleWindow(session.Process().Id(), kConsoleCaption, 20000);
+    const HWND console = testsupport::WaitForVisibleWindow(session.Process().Id(), kConsoleCaption, 20000);
     ASSERT_NE(console, nullptr);
     const HWND input = GetWindow(console, GW_CHILD);
     ASSERT_NE(input, nullptr);
@@ -47,7 +47,7 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     // The player's keys, as the game's window receives them.
     for (const char* key = kHalfTyped; *key; ++key)
         PostMessageA(input, WM_CHAR, static_cast<unsigned char>(*key), 1);
-    ASSERT_TRUE(testing::WaitUntil([input] { return TextOf(input) == kHalfTyped; }));
+    ASSERT_TRUE(testsupport::WaitUntil([input] { return TextOf(input) == kHalfTyped; }));
     char title[64] = {};
     GetWindowTextA(input, title, sizeof title);
     EXPECT_STREQ(title, "") << "the walk would see the typed text and type nowhere";
@@ -61,15 +61,15 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     EXPECT_EQ(end, std::strlen(kHalfTyped));
 
     // The console's echo of each Enter: the command alone, the player's line never.
-    ASSERT_TRUE(testing::WaitUntil([&session] { return !testing::TextsOfKind(session.Transcript(), "command").empty(); }));
-    const std::vector<testing::TranscriptEntry> transcript = session.Transcript();
+    ASSERT_TRUE(testsupport::WaitUntil([&session] { return !testsupport::TextsOfKind(session.Transcript(), "command").empty(); }));
+    const std::vector<testsupport::TranscriptEntry> transcript = session.Transcript();
     // Closed as a player closes it, and gone before the next test looks for a console of
     // its own: a killed process's window may outlive it for a while under Wine.
     PostMessageA(console, WM_CLOSE, 0, 0);
     EXPECT_TRUE(session.Process().WaitForExit(10000));
-    EXPECT_TRUE(testing::WaitUntil([console] { return !IsWindow(console); }));
-    EXPECT_EQ(testing::TypedLines(transcript), std::vector<std::string>{"say Hi"});
-    EXPECT_EQ(testing::TextsOfKind(transcript, "command"), std::vector<std::string>{"say Hi"});
+    EXPECT_TRUE(testsupport::WaitUntil([console] { return !IsWindow(console); }));
+    EXPECT_EQ(testsupport::TypedLines(transcript), std::vector<std::string>{"say Hi"});
+    EXPECT_EQ(testsupport::TextsOfKind(transcript, "command"), std::vector<std::string>{"say Hi"});
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 namespace moxtrel::win32 {
 namespace {
 
-using testing::Screenshot;
+using testsupport::Screenshot;
 
 int ExpectedDpi()
 {
@@ -164,7 +164,7 @@ protected:
         const LPARAM at = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
         PostMessageA(form_, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageA(form_, WM_LBUTTONUP, 0, at);
-        ASSERT_TRUE(testing::WaitUntil([this] { return WidthPixels() == scale_.PixelsX(kWideWidth); }));
+        ASSERT_TRUE(testsupport::WaitUntil([this] { return WidthPixels() == scale_.PixelsX(kWideWidth); }));
     }
 
     static const ControlRow& RowOf(Form1Control control)
@@ -183,12 +183,12 @@ protected:
             ClientIn(Control(Form1Control::EnableBox)), ClientIn(Control(Form1Control::UserName)), ListEntry(1)};
         if (panelOpen)
             drawn.push_back(ClientIn(Control(Form1Control::ConsoleView)));
-        testing::WaitUntil([&] {
+        testsupport::WaitUntil([&] {
             shot = Screenshot::OfWindow(form_);
             return !shot.Empty() && shot.Width() == WidthPixels()
                 && std::all_of(drawn.begin(), drawn.end(), [&](const RECT& area) { return shot.Contains(area, kNormalColour); });
         });
-        shot.SaveBmp(testing::ScreenshotPath("form1-" + std::to_string(ExpectedDpi()) + "dpi-" + name));
+        shot.SaveBmp(testsupport::ScreenshotPath("form1-" + std::to_string(ExpectedDpi()) + "dpi-" + name));
         return shot;
     }
 

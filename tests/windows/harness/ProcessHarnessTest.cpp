@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 constexpr char kConsoleCaption[] = "Jedi Knight Academy MP Console";
@@ -67,4 +67,4 @@ TEST(ProcessHarness, SettingsResetRemovesTheWholeApplicationKey)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -5,7 +5,7 @@
 
 #include "HostileSession.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 struct ConsoleEventCase {
@@ -101,4 +101,4 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

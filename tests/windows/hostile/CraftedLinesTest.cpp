@@ -5,7 +5,7 @@
 
 #include "HostileSession.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 struct CraftedLine {
@@ -156,4 +156,4 @@ TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // Milliseconds between two lines that must each reach the rules: several polls, so that no
 // line is passed over for a newer one.
@@ -84,4 +84,4 @@ protected:
     std::unique_ptr<MoxtrelSession> moxtrel_;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 const std::vector<std::string> kStoredKeys = {"enabled1", "enabled2", "enabled3", "enabled4", "enabled5",
@@ -57,4 +57,4 @@ TEST_F(HostileConsoleTest, KilledMidRunTheStoreKeepsTheLastOrderlyExitsValues)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

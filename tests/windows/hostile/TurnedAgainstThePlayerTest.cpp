@@ -6,7 +6,7 @@
 
 #include "HostileSession.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 std::vector<std::string> CommandsOf(const std::vector<TranscriptEntry>& transcript)
@@ -68,4 +68,4 @@ TEST_F(HostileConsoleTest, ANameOfColourCodesOnlyAnswersNothing)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

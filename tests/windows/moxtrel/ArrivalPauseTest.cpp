@@ -4,7 +4,7 @@
 
 #include "EndToEndFixture.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 class ArrivalPauseTest : public EndToEndTest {
@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(CloseOrSessionEnd, EndDuringTheWaitTest, ::testing::Boo
     [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SessionEnd" : "Close"; });
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 constexpr long long kHangMilliseconds = 5000;
@@ -114,4 +114,4 @@ INSTANTIATE_TEST_SUITE_P(Closes, ConsoleHangCloseTest,
     });
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

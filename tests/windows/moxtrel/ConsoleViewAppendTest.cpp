@@ -23,7 +23,7 @@
 namespace moxtrel::win32 {
 namespace {
 
-using testing::SimConsole;
+using testsupport::SimConsole;
 
 // Everything a player can see of an edit box: its text, its selection, which line is at
 // the top, where the caret is drawn and how far it is scrolled sideways (where its first

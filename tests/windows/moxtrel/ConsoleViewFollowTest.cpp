@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 std::vector<std::string> LinesOf(const std::string& text)
@@ -144,4 +144,4 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

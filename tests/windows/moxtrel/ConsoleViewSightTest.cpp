@@ -4,7 +4,7 @@
 
 #include "EndToEndFixture.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 class ConsoleViewSightTest : public EndToEndTest {
@@ -56,4 +56,4 @@ TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

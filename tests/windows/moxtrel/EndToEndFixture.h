@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 using JAConsole::kConsoleClass;
 
@@ -104,4 +104,4 @@ protected:
     std::unique_ptr<MoxtrelSession> moxtrel_;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

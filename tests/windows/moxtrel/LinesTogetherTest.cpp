@@ -5,7 +5,7 @@
 
 #include "EndToEndFixture.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 class LinesTogetherTest : public EndToEndTest {
@@ -101,4 +101,4 @@ TEST_F(LinesTogetherTest, AHangOverTheStartAnswersNoBacklogAndEveryLineAfterIt)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

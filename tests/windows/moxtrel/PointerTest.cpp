@@ -4,7 +4,7 @@
 
 #include "EndToEndFixture.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 LPARAM At(int x, int y)
@@ -80,4 +80,4 @@ TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

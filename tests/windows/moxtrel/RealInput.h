@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 inline void Send(std::vector<INPUT> inputs)
 {
@@ -86,4 +86,4 @@ inline bool ClickAt(POINT screen, bool right = false)
     return true;
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

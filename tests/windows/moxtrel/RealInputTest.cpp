@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 // Two presses at one place, as quick as a hand gives them.
@@ -409,4 +409,4 @@ TEST_F(RealInputTest, CtrlASelectsTheWholeTextOfTheMessageAndTheNameBoxes)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -3,7 +3,7 @@
 
 #include "EndToEndFixture.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 TEST_F(EndToEndTest, ScriptedSessionIsAnsweredWithExactlyTheRuleTablesCommands)
@@ -73,4 +73,4 @@ TEST_F(EndToEndTest, NameReplyAndRenameShowInTheUserNameBox)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

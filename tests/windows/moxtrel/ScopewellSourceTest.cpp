@@ -14,7 +14,7 @@
 #include <ole2.h>
 #include <psapi.h>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 using RegisterFunction = HRESULT(STDAPICALLTYPE*)();
@@ -267,4 +267,4 @@ TEST_F(MissingLibraryTest, TellsWhyAndEndsWithoutTouchingTheStoreOrTheGame)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 Screenshot Screenshot::OfWindow(HWND window)
 {
@@ -91,4 +91,4 @@ std::string ScreenshotPath(const std::string& name)
     return folder + "\\" + name + ".bmp";
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 class Screenshot {
 public:
@@ -35,4 +35,4 @@ private:
 // Where the screenshots of this run go: beside the test program in the build folder.
 std::string ScreenshotPath(const std::string& name);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -8,7 +8,7 @@
 
 #include <cctype>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 // How many processes run a program named Moxtrel.exe.
@@ -71,4 +71,4 @@ TEST_F(SecondCopyTest, ASecondStartShowsTheFirstAndEndsWithoutATrace)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -5,7 +5,7 @@
 
 #include "EndToEndFixture.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 TEST_F(EndToEndTest, TheServerTakesEveryAnswerInOrderAndIgnoresNone)
@@ -51,4 +51,4 @@ TEST_F(EndToEndTest, TheServerTakesEveryAnswerInOrderAndIgnoresNone)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

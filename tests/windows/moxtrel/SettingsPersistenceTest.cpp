@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 // How the program is ended: a close request, "X", the session's end announced directly,
@@ -131,4 +131,4 @@ TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 inline bool StartsWith(const std::string& text, const std::string& head)
 {
@@ -44,4 +44,4 @@ private:
     std::string path_;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

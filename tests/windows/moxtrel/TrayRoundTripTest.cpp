@@ -6,7 +6,7 @@
 #include "EndToEndFixture.h"
 #include "TrayLog.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 // The record as the platform takes it in this build: 88 bytes in 32-bit, 104 in 64-bit.
@@ -131,4 +131,4 @@ TEST_F(TrayRoundTripTest, CloseWithoutTheTrayDeletesAnAllZeroRecord)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

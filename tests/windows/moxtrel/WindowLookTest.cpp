@@ -7,7 +7,7 @@
 
 #include "mainwindow/core/Form1Layout.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 // Wine's 96 dpi screen: 15 twips to the pixel.
@@ -133,4 +133,4 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
 }
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

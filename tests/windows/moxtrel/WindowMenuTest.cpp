@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 namespace {
 
 // The open popup menu: Windows' menu window class.
@@ -212,4 +212,4 @@ INSTANTIATE_TEST_SUITE_P(Edges, PanelOnScreenTest,
     });
 
 } // namespace
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -17,7 +17,7 @@
 namespace moxtrel::scopewell::test {
 namespace {
 
-using moxtrel::testing::WaitUntil;
+using moxtrel::testsupport::WaitUntil;
 using standin::StandinConsole;
 using win32::ComPtr;
 using win32::ScopedBstr;
@@ -227,7 +227,7 @@ TEST_F(ChatScanEventsTest, SixControlsHearEachLineInCreationOrderAndAnEarlierOne
     PaneQueries polls(console_->OutputPane());
     console_->Print("Bob connected\nBob: hello\n");
     constexpr std::size_t kHeard = 2 * kControls + (kControls - 1) + kControls;
-    ASSERT_TRUE(moxtrel::testing::WaitUntil([&] { return heard.size() >= kHeard; }, 10000)) << heard.size();
+    ASSERT_TRUE(moxtrel::testsupport::WaitUntil([&] { return heard.size() >= kHeard; }, 10000)) << heard.size();
     ASSERT_TRUE(polls.WaitForQueries(kAFewPolls));
     std::vector<std::pair<int, std::wstring>> expected;
     for (const wchar_t* line : {L"Bob connected", L"Bob: hello"}) {

@@ -21,7 +21,7 @@ public:
     bool WaitForQueries(int queries)
     {
         const int until = count_ + queries;
-        return moxtrel::testing::WaitUntil([&] { return count_ >= until; });
+        return moxtrel::testsupport::WaitUntil([&] { return count_ >= until; });
     }
 
 private:

@@ -17,8 +17,8 @@
 namespace moxtrel::standin {
 namespace {
 
-using moxtrel::testing::ConsoleScript;
-using moxtrel::testing::StandinSession;
+using moxtrel::testsupport::ConsoleScript;
+using moxtrel::testsupport::StandinSession;
 
 constexpr int Bursts = 30;
 
@@ -58,11 +58,11 @@ TEST(StandinFrame, ABurstReachesThePaneAsOneChange)
         burstEnds.insert("Padawan: gg " + n + "\r\n");
     }
     script.Quit(1000 + 40 * Bursts + 500);
-    StandinSession session(moxtrel::testing::StandinConsoleProgram(), "standin-frame", script);
+    StandinSession session(moxtrel::testsupport::StandinConsoleProgram(), "standin-frame", script);
     ASSERT_TRUE(session.Process().Started());
 
     HWND pane = nullptr;
-    ASSERT_TRUE(moxtrel::testing::WaitUntil([&] { return (pane = moxtrel::testing::ConsolePane()) != nullptr; }, 30000));
+    ASSERT_TRUE(moxtrel::testsupport::WaitUntil([&] { return (pane = moxtrel::testsupport::ConsolePane()) != nullptr; }, 30000));
     std::set<std::string> seen;
     std::string text;
     while (session.Process().IsRunning() && ReadPane(pane, text))

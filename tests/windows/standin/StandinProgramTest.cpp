@@ -18,19 +18,19 @@ namespace {
 
 using namespace support;
 
-using testing::ChildProcess;
-using testing::ReadWholeFile;
-using testing::TranscriptEntry;
-using testing::WriteWholeFile;
+using testsupport::ChildProcess;
+using testsupport::ReadWholeFile;
+using testsupport::TranscriptEntry;
+using testsupport::WriteWholeFile;
 
 std::string TempPath(const std::string& name)
 {
-    return testing::ScratchPath("standin-" + name);
+    return testsupport::ScratchPath("standin-" + name);
 }
 
 ChildProcess Start(const std::string& arguments)
 {
-    return ChildProcess(testing::StandinConsoleProgram(), arguments);
+    return ChildProcess(testsupport::StandinConsoleProgram(), arguments);
 }
 
 // The exit code once the program has ended; one still running after a minute is stopped
@@ -63,7 +63,7 @@ TEST(StandinProgram, PlaysItsScriptAndWritesTheTranscript)
         "200 quit\n");
 
     ChildProcess process = Start("--hidden --name Kyle --script \"" + script + "\" --transcript \"" + transcript + "\"");
-    ASSERT_TRUE(process.Started()) << testing::StandinConsoleProgram();
+    ASSERT_TRUE(process.Started()) << testsupport::StandinConsoleProgram();
     EXPECT_EQ(WaitForExit(process), 0u);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -81,7 +81,7 @@ TEST(StandinProgram, PlaysItsScriptAndWritesTheTranscript)
         {"command", "name"},
         {"print", "\"name\" is:\"Kyle\" default:\"Padawan\""},
     };
-    const std::vector<TranscriptEntry> lines = testing::ReadTranscript(transcript);
+    const std::vector<TranscriptEntry> lines = testsupport::ReadTranscript(transcript);
     std::vector<std::pair<std::string, std::string>> seen;
     long long previous = 0;
     for (const TranscriptEntry& line : lines) {
@@ -115,8 +115,8 @@ TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
     ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
     ASSERT_TRUE(process.Started());
     HWND pane = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (pane = moxtrel::testing::ConsolePane()) != nullptr; }, 30000));
-    const auto answers = [&] { return moxtrel::testing::ConsoleAnswers(pane); };
+    ASSERT_TRUE(WaitUntil([&] { return (pane = moxtrel::testsupport::ConsolePane()) != nullptr; }, 30000));
+    const auto answers = [&] { return moxtrel::testsupport::ConsoleAnswers(pane); };
     EXPECT_TRUE(WaitUntil([&] { return !answers(); }, 30000)) << "the console never stopped answering";
     EXPECT_TRUE(WaitUntil(answers, 30000)) << "the console never answered again";
     EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(transcript).find("\tprint\tafter\n") != std::string::npos; }, 30000));
@@ -158,7 +158,7 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
 
     std::vector<std::pair<std::string, std::string>> server;
     std::vector<std::string> chat;
-    for (const TranscriptEntry& line : testing::ReadTranscript(transcript)) {
+    for (const TranscriptEntry& line : testsupport::ReadTranscript(transcript)) {
         if (line.kind == "took" || line.kind == "ignored")
             server.emplace_back(line.kind, line.text);
         else if (line.kind == "print" && line.text.find(": ") != std::string::npos)

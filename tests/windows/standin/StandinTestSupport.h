@@ -14,8 +14,8 @@
 
 namespace moxtrel::standin::support {
 
-using moxtrel::testing::PumpFor;
-using moxtrel::testing::WaitUntil;
+using moxtrel::testsupport::PumpFor;
+using moxtrel::testsupport::WaitUntil;
 
 inline std::string TextOf(HWND window)
 {

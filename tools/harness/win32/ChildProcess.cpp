@@ -2,7 +2,7 @@
 
 #include "tools/harness/win32/HostPaths.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 ChildProcess::ChildProcess(const std::string& program, const std::string& arguments)
     : ChildProcess(WideFromAnsi(program), WideFromAnsi(arguments))
@@ -50,4 +50,4 @@ void ChildProcess::Kill()
     WaitForSingleObject(handle_.get(), INFINITE);
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

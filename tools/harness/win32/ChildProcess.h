@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 class ChildProcess {
 public:
@@ -35,4 +35,4 @@ private:
     DWORD id_ = 0;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

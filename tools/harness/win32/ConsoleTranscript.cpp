@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<std::string> TypedLines(const std::vector<TranscriptEntry>& entries)
     return typed;
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 struct TranscriptEntry {
     long long milliseconds = -1;
@@ -33,4 +33,4 @@ std::vector<std::string> ServerIgnored(const std::vector<TranscriptEntry>& entri
 // the print "]" followed by the line (up to the 1,023 characters the console reads).
 std::vector<std::string> TypedLines(const std::vector<TranscriptEntry>& entries);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -185,4 +185,4 @@ bool Form1Driver::SetRuleSwitch(int rule, bool on) const
     return IsChecked() == on;
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // A message box's text: its static control's.
 std::string MessageBoxText(HWND box);
@@ -48,4 +48,4 @@ private:
     HWND form1_;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -2,7 +2,7 @@
 
 #include "consolebridge/ConsoleWindowClass.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 HWND ConsoleChild(int index)
 {
@@ -54,4 +54,4 @@ bool ConsoleAnswers(HWND pane)
     return SendMessageTimeoutA(pane, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result) != 0;
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

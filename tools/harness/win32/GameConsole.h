@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // The console's child at `index` (0 the input line, 4 the output pane); null when there
 // is no console or no such child.
@@ -31,4 +31,4 @@ void PrintIntoGame(const std::string& line);
 // time-out until the receiver wakes.
 bool ConsoleAnswers(HWND pane);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

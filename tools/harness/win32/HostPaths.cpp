@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 std::string WindowsPathOf(const std::string& hostPath)
 {
@@ -61,4 +61,4 @@ bool WriteWholeFile(const std::string& path, const std::string& content)
     return static_cast<bool>(file.flush());
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

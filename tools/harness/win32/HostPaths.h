@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // "/a/b.exe" becomes "Z:\a\b.exe" (Wine shows the host's root as drive Z:); a path that
 // is already a Windows one is returned unchanged.
@@ -27,4 +27,4 @@ std::string ReadWholeFile(const std::string& path);
 // Replaces the file's content; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -3,7 +3,7 @@
 #include "tools/harness/win32/HostPaths.h"
 #include "tools/harness/win32/ProcessWindows.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -53,4 +53,4 @@ bool MoxtrelSession::Close(DWORD limitMilliseconds)
     return process_.WaitForExit(limitMilliseconds);
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

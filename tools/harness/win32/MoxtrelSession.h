@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 class MoxtrelSession {
 public:
@@ -41,4 +41,4 @@ private:
     HWND window_ = nullptr;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -45,4 +45,4 @@ bool HasMoxtrelSetting(const std::string& key)
     return RegQueryValueExA(opened.get(), key.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

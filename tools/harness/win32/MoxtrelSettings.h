@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // Deletes HKCU\Software\moxtrel with everything under it; true when it is gone.
 bool ResetMoxtrelSettings();
@@ -15,4 +15,4 @@ std::string ReadMoxtrelSetting(const std::string& key);
 // Whether the value exists at all, which an empty read cannot tell.
 bool HasMoxtrelSetting(const std::string& key);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

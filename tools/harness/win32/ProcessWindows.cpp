@@ -2,7 +2,7 @@
 
 #include "tools/harness/win32/Waiting.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool Answers(HWND window, UINT limitMilliseconds)
         && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, limitMilliseconds, &result) != 0;
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // The first visible top-level window of the process with exactly this caption, or null.
 HWND FindVisibleWindow(DWORD processId, const std::string& caption);
@@ -17,4 +17,4 @@ HWND WaitForVisibleWindow(DWORD processId, const std::string& caption, DWORD lim
 // Whether the window's thread still handles messages: WM_NULL comes back within the limit.
 bool Answers(HWND window, UINT limitMilliseconds = 5000);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 std::string StandinConsoleProgram();
 std::string MoxtrelProgram();
 std::string ScopewellLibrary();
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

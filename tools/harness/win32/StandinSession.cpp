@@ -2,7 +2,7 @@
 
 #include "tools/harness/win32/HostPaths.h"
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -92,4 +92,4 @@ StandinSession::StandinSession(const std::string& programPath, const std::string
     process_ = ChildProcess(WindowsPathOf(programPath), arguments);
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

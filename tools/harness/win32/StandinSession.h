@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // A script under construction: one timed action per line.
 class ConsoleScript {
@@ -61,4 +61,4 @@ private:
     ChildProcess process_;
 };
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 namespace {
 
@@ -36,4 +36,4 @@ void PumpFor(DWORD milliseconds)
     WaitUntil([] { return false; }, milliseconds);
 }
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace moxtrel::testing {
+namespace moxtrel::testsupport {
 
 // Waits until `done` holds; true when it did before `limitMilliseconds` passed. The limit
 // only keeps a broken program from hanging the run: nothing is measured by it. `done` is
@@ -22,4 +22,4 @@ bool WaitUntil(const std::function<bool()>& done, DWORD limitMilliseconds = 2000
 // can wait for it waits for with WaitUntil.
 void PumpFor(DWORD milliseconds);
 
-} // namespace moxtrel::testing
+} // namespace moxtrel::testsupport
