@@ -17,10 +17,10 @@ constexpr char kSignature[] = " ~Qyx";
 constexpr char kSignatureFont[] = "Tahoma";
 constexpr float kSignaturePoints = 8.25f;
 
-constexpr Rect kLabel1{0, 0, 615, 495};    // the bordered box around the icon
-constexpr Rect kImage1{110, 30, 435, 435}; // the icon, stretched to fill
+constexpr Rect kLabel1{0, 0, 615, 495};     // the bordered box around the icon
+constexpr Rect kImage1{110, 30, 435, 435};  // the icon, stretched to fill
 constexpr Rect kPicture1{0, 480, 615, 255}; // the strip under the box
-constexpr Rect kLabel2{0, 0, 495, 255};    // the signature, inside the strip
+constexpr Rect kLabel2{0, 0, 495, 255};     // the signature, inside the strip
 
 // The control's one size, 615 x 750: the width of the box by the heights of the strip and
 // the box added (the two overlap by 15, yet both heights count). The host cannot give the

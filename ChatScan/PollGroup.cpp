@@ -84,7 +84,7 @@ void PollGroup::Dispatch()
 void PollGroup::DropLeftAndDelivered()
 {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.member; }),
-                   entries_.end());
+        entries_.end());
     std::size_t delivered = firstLine_ + lines_.size();
     for (const Entry& entry : entries_) {
         delivered = std::min(delivered, entry.next);

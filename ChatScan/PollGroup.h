@@ -50,10 +50,10 @@ public:
 
 private:
     struct Entry {
-        PollMember* member;  // null once it left during a tick
-        std::size_t next;    // the number of the next line it is to be handed
-        bool handling;       // its handler is running
-        bool awaitingStart;  // the console has not been read since it joined
+        PollMember* member; // null once it left during a tick
+        std::size_t next;   // the number of the next line it is to be handed
+        bool handling;      // its handler is running
+        bool awaitingStart; // the console has not been read since it joined
     };
 
     void Read();

@@ -33,9 +33,9 @@ public:
     // loading or stuck) the call fails, the message is not handled, and the caller learns
     // it from the result (nullopt or false). That is never the same as a missing window,
     // which answers 0 at once.
-    virtual std::optional<std::intptr_t> SendGetTextLength(WindowHandle window) = 0; // WM_GETTEXTLENGTH
-    virtual bool SendGetText(WindowHandle window, std::string& buffer) = 0;              // WM_GETTEXT
-    virtual bool SendSetText(WindowHandle window, const char* bytes) = 0;                // WM_SETTEXT
+    virtual std::optional<std::intptr_t> SendGetTextLength(WindowHandle window) = 0;      // WM_GETTEXTLENGTH
+    virtual bool SendGetText(WindowHandle window, std::string& buffer) = 0;               // WM_GETTEXT
+    virtual bool SendSetText(WindowHandle window, const char* bytes) = 0;                 // WM_SETTEXT
     virtual bool SendChar(WindowHandle window, unsigned code, std::intptr_t keyData) = 0; // WM_CHAR
     // WM_NULL, which changes nothing: whether the window's thread answers now, within a
     // shorter time than the other messages wait.

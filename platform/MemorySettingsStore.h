@@ -17,10 +17,10 @@ public:
         std::string application, section, key, value;
     };
 
-    std::string ReadSetting(const std::string& application, const std::string& section,
-        const std::string& key) override;
-    void WriteSetting(const std::string& application, const std::string& section,
-        const std::string& key, const std::string& value) override;
+    std::string ReadSetting(
+        const std::string& application, const std::string& section, const std::string& key) override;
+    void WriteSetting(const std::string& application, const std::string& section, const std::string& key,
+        const std::string& value) override;
 
     const std::vector<Access>& Accesses() const { return accesses_; }
     void ClearAccesses() { accesses_.clear(); }

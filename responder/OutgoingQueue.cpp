@@ -22,8 +22,8 @@ bool OutgoingQueue::GoesToServer(const Entry& entry)
 void OutgoingQueue::Add(Entry entry)
 {
     if (entry.kind == OutgoingKind::Answer) {
-        const auto answers = std::count_if(entries_.begin(), entries_.end(),
-            [](const Entry& queued) { return queued.kind == OutgoingKind::Answer; });
+        const auto answers = std::count_if(
+            entries_.begin(), entries_.end(), [](const Entry& queued) { return queued.kind == OutgoingKind::Answer; });
         if (static_cast<std::size_t>(answers) >= kQueuedAnswerLimit) {
             entries_.erase(std::find_if(entries_.begin(), entries_.end(),
                 [](const Entry& queued) { return queued.kind == OutgoingKind::Answer; }));
@@ -47,8 +47,8 @@ void OutgoingQueue::AnswerAfter(double seconds, LateCommand command)
 void OutgoingQueue::AskName()
 {
     // One query waiting is as good as several: the reply tells the same name.
-    const bool waiting = std::any_of(entries_.begin(), entries_.end(),
-        [](const Entry& queued) { return queued.kind == OutgoingKind::NameQuery; });
+    const bool waiting = std::any_of(
+        entries_.begin(), entries_.end(), [](const Entry& queued) { return queued.kind == OutgoingKind::NameQuery; });
     if (waiting)
         return;
     const double now = clock_.Seconds();
@@ -151,7 +151,8 @@ void OutgoingQueue::Run()
         }
         Entry entry = std::move(*next);
         entries_.erase(next);
-        const std::optional<std::string> command = entry.late ? entry.late() : std::optional<std::string>(entry.command);
+        const std::optional<std::string> command =
+            entry.late ? entry.late() : std::optional<std::string>(entry.command);
         if (!command)
             continue;
         const TypeOutcome outcome = console_.Type(*command);

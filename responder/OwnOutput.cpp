@@ -143,9 +143,8 @@ LineOrigin OwnOutput::Classify(const std::string& line, const std::string& userN
         return LineOrigin::Moxtrel;
     if (StartsWith(line, "]"))
         return LineOrigin::Player;
-    if (named
-        && (StartsWith(line, shownName + ": ") || StartsWith(line, "(" + shownName + "): ")
-            || StartsWith(line, "[" + shownName + "]: ")))
+    if (named && (StartsWith(line, shownName + ": ") || StartsWith(line, "(" + shownName + "): ") ||
+                     StartsWith(line, "[" + shownName + "]: ")))
         return LineOrigin::Player;
     return LineOrigin::Other;
 }

@@ -27,8 +27,8 @@ public:
 
 private:
     struct Said {
-        bool team;        // say_team: the chat line has the team form
-        std::string text; // the text as the chat line shows it
+        bool team;             // say_team: the chat line has the team form
+        std::string text;      // the text as the chat line shows it
         std::size_t codeBytes; // the colour codes the text had, which the line's length counted
     };
     struct Typed {

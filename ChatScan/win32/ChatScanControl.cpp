@@ -31,14 +31,15 @@ constexpr int kHimetricPerInch = 2540;
 
 SIZEL FixedExtentHimetric()
 {
-    return {MulDiv(kWidthTwips, kHimetricPerInch, kTwipsPerInch), MulDiv(kHeightTwips, kHimetricPerInch, kTwipsPerInch)};
+    return {
+        MulDiv(kWidthTwips, kHimetricPerInch, kTwipsPerInch), MulDiv(kHeightTwips, kHimetricPerInch, kTwipsPerInch)};
 }
 
 SIZE FixedSizePixels()
 {
     ScopedWindowDc screen(nullptr);
     return {MulDiv(kWidthTwips, GetDeviceCaps(screen.get(), LOGPIXELSX), kTwipsPerInch),
-            MulDiv(kHeightTwips, GetDeviceCaps(screen.get(), LOGPIXELSY), kTwipsPerInch)};
+        MulDiv(kHeightTwips, GetDeviceCaps(screen.get(), LOGPIXELSY), kTwipsPerInch)};
 }
 
 template <typename Interface>
@@ -67,8 +68,8 @@ ChatScanControl::ChatScanControl()
     : scanner_(desktop_)
     , events_(*this, kDiidChatScan)
     , dispatch_(kTypeLib, kIidChatScan)
-    , image_(static_cast<HBITMAP>(LoadImageA(com::ThisModule(), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0,
-                                             LR_DEFAULTCOLOR)))
+    , image_(static_cast<HBITMAP>(
+          LoadImageA(com::ThisModule(), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)))
     , window_(image_.get())
     , tick_(*this)
 {
@@ -126,7 +127,10 @@ void ChatScanControl::RaiseChatScan(const std::string& chatLine)
 
 // ---- IDispatch, _ChatScan
 
-HRESULT ChatScanControl::GetTypeInfoCount(UINT* count) { return dispatch_.GetTypeInfoCount(count); }
+HRESULT ChatScanControl::GetTypeInfoCount(UINT* count)
+{
+    return dispatch_.GetTypeInfoCount(count);
+}
 
 HRESULT ChatScanControl::GetTypeInfo(UINT index, LCID lcid, ITypeInfo** out)
 {
@@ -139,10 +143,10 @@ HRESULT ChatScanControl::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, 
 }
 
 HRESULT ChatScanControl::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                EXCEPINFO* exception, UINT* argumentError)
+    EXCEPINFO* exception, UINT* argumentError)
 {
-    return dispatch_.Invoke(static_cast<IChatScan*>(this), id, iid, lcid, flags, params, result, exception,
-                            argumentError);
+    return dispatch_.Invoke(
+        static_cast<IChatScan*>(this), id, iid, lcid, flags, params, result, exception, argumentError);
 }
 
 // A command that would reach the game with a character replaced (one the ANSI code page
@@ -175,8 +179,8 @@ HRESULT ChatScanControl::EnumConnectionPoints(IEnumConnectionPoints** out)
 {
     if (!out)
         return E_POINTER;
-    return com::ConnectionPointEnumerator::Create(IID_IEnumConnectionPoints, static_cast<IChatScan*>(this),
-                                                  {&events_}, 0, out);
+    return com::ConnectionPointEnumerator::Create(
+        IID_IEnumConnectionPoints, static_cast<IChatScan*>(this), {&events_}, 0, out);
 }
 
 HRESULT ChatScanControl::FindConnectionPoint(REFIID iid, IConnectionPoint** out)
@@ -229,7 +233,10 @@ HRESULT ChatScanControl::GetClientSite(IOleClientSite** site)
     return S_OK;
 }
 
-HRESULT ChatScanControl::SetHostNames(LPCOLESTR, LPCOLESTR) { return S_OK; }
+HRESULT ChatScanControl::SetHostNames(LPCOLESTR, LPCOLESTR)
+{
+    return S_OK;
+}
 
 HRESULT ChatScanControl::Close(DWORD)
 {
@@ -239,7 +246,10 @@ HRESULT ChatScanControl::Close(DWORD)
     return S_OK;
 }
 
-HRESULT ChatScanControl::SetMoniker(DWORD, IMoniker*) { return S_OK; }
+HRESULT ChatScanControl::SetMoniker(DWORD, IMoniker*)
+{
+    return S_OK;
+}
 
 HRESULT ChatScanControl::GetMoniker(DWORD assign, DWORD which, IMoniker** moniker)
 {
@@ -250,7 +260,10 @@ HRESULT ChatScanControl::GetMoniker(DWORD assign, DWORD which, IMoniker** monike
 }
 
 // Neither data transfer applies to a control that has no data.
-HRESULT ChatScanControl::InitFromData(IDataObject*, BOOL, DWORD) { return S_FALSE; }
+HRESULT ChatScanControl::InitFromData(IDataObject*, BOOL, DWORD)
+{
+    return S_FALSE;
+}
 
 HRESULT ChatScanControl::GetClipboardData(DWORD, IDataObject** data)
 {
@@ -290,10 +303,19 @@ HRESULT ChatScanControl::EnumVerbs(IEnumOLEVERB** verbs)
     return OLEOBJ_E_NOVERBS;
 }
 
-HRESULT ChatScanControl::Update() { return S_OK; }
-HRESULT ChatScanControl::IsUpToDate() { return S_OK; }
+HRESULT ChatScanControl::Update()
+{
+    return S_OK;
+}
+HRESULT ChatScanControl::IsUpToDate()
+{
+    return S_OK;
+}
 
-HRESULT ChatScanControl::GetUserClassID(CLSID* clsid) { return GetClassID(clsid); }
+HRESULT ChatScanControl::GetUserClassID(CLSID* clsid)
+{
+    return GetClassID(clsid);
+}
 
 // Registered, the caller reads the name from the registry itself; loaded from its file
 // without registration, the control names itself.
@@ -363,7 +385,10 @@ HRESULT ChatScanControl::GetMiscStatus(DWORD, DWORD* status)
     return S_OK;
 }
 
-HRESULT ChatScanControl::SetColorScheme(LOGPALETTE*) { return S_OK; }
+HRESULT ChatScanControl::SetColorScheme(LOGPALETTE*)
+{
+    return S_OK;
+}
 
 // ---- in-place activation
 
@@ -427,7 +452,10 @@ HRESULT ChatScanControl::GetWindow(HWND* window)
     return *window ? S_OK : E_FAIL;
 }
 
-HRESULT ChatScanControl::ContextSensitiveHelp(BOOL) { return S_OK; }
+HRESULT ChatScanControl::ContextSensitiveHelp(BOOL)
+{
+    return S_OK;
+}
 
 HRESULT ChatScanControl::InPlaceDeactivate()
 {
@@ -437,7 +465,10 @@ HRESULT ChatScanControl::InPlaceDeactivate()
     return S_OK;
 }
 
-HRESULT ChatScanControl::UIDeactivate() { return S_OK; }
+HRESULT ChatScanControl::UIDeactivate()
+{
+    return S_OK;
+}
 
 HRESULT ChatScanControl::SetObjectRects(LPCRECT position, LPCRECT)
 {
@@ -446,13 +477,16 @@ HRESULT ChatScanControl::SetObjectRects(LPCRECT position, LPCRECT)
     if (window_.get()) {
         const RECT fixed = FixedRectAt(*position);
         SetWindowPos(window_.get(), nullptr, fixed.left, fixed.top, fixed.right - fixed.left, fixed.bottom - fixed.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+            SWP_NOZORDER | SWP_NOACTIVATE);
     }
     KeepFixedSize(*position);
     return S_OK;
 }
 
-HRESULT ChatScanControl::ReactivateAndUndo() { return INPLACE_E_NOTUNDOABLE; }
+HRESULT ChatScanControl::ReactivateAndUndo()
+{
+    return INPLACE_E_NOTUNDOABLE;
+}
 
 // ---- IOleControl: no mnemonics, no ambient properties, nothing to freeze.
 
@@ -466,14 +500,23 @@ HRESULT ChatScanControl::GetControlInfo(CONTROLINFO* info)
     return S_OK;
 }
 
-HRESULT ChatScanControl::OnMnemonic(MSG*) { return S_OK; }
-HRESULT ChatScanControl::OnAmbientPropertyChange(DISPID) { return S_OK; }
-HRESULT ChatScanControl::FreezeEvents(BOOL) { return S_OK; }
+HRESULT ChatScanControl::OnMnemonic(MSG*)
+{
+    return S_OK;
+}
+HRESULT ChatScanControl::OnAmbientPropertyChange(DISPID)
+{
+    return S_OK;
+}
+HRESULT ChatScanControl::FreezeEvents(BOOL)
+{
+    return S_OK;
+}
 
 // ---- IViewObject2
 
 HRESULT ChatScanControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCRECTL bounds, LPCRECTL,
-                              BOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR)
+    BOOL(STDMETHODCALLTYPE*)(ULONG_PTR), ULONG_PTR)
 {
     if (aspect != DVASPECT_CONTENT)
         return DV_E_DVASPECT;
@@ -553,9 +596,18 @@ HRESULT ChatScanControl::GetClassID(CLSID* clsid)
     return S_OK;
 }
 
-HRESULT ChatScanControl::IsDirty() { return S_FALSE; }
-HRESULT ChatScanControl::Load(LPSTREAM) { return S_OK; }
-HRESULT ChatScanControl::Save(LPSTREAM, BOOL) { return S_OK; }
+HRESULT ChatScanControl::IsDirty()
+{
+    return S_FALSE;
+}
+HRESULT ChatScanControl::Load(LPSTREAM)
+{
+    return S_OK;
+}
+HRESULT ChatScanControl::Save(LPSTREAM, BOOL)
+{
+    return S_OK;
+}
 
 HRESULT ChatScanControl::GetSizeMax(ULARGE_INTEGER* size)
 {
@@ -565,6 +617,9 @@ HRESULT ChatScanControl::GetSizeMax(ULARGE_INTEGER* size)
     return S_OK;
 }
 
-HRESULT ChatScanControl::InitNew() { return S_OK; }
+HRESULT ChatScanControl::InitNew()
+{
+    return S_OK;
+}
 
 } // namespace moxtrel::scopewell

@@ -22,10 +22,10 @@ namespace moxtrel::scopewell {
 // from creation on by the one tick its thread's controls share, shown at its one fixed size,
 // raising __ChatScan::ChatScan to every advised sink. One object with one reference count behind
 // all of its interfaces.
-class ChatScanControl final : public win32::com::RefCounted<IChatScan, IConnectionPointContainer,
-                                  IProvideClassInfo2, OleObjectExtentForwarder, IOleInPlaceObject, IOleControl,
-                                  ViewObjectExtentForwarder, IPersistStreamInit>,
-                              private PollMember {
+class ChatScanControl final
+    : public win32::com::RefCounted<IChatScan, IConnectionPointContainer, IProvideClassInfo2, OleObjectExtentForwarder,
+          IOleInPlaceObject, IOleControl, ViewObjectExtentForwarder, IPersistStreamInit>,
+      private PollMember {
 public:
     // The class factory's create function.
     static HRESULT Create(REFIID iid, void** out);
@@ -37,8 +37,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** out) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params,
-                                     VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+        EXCEPINFO* exception, UINT* argumentError) override;
     // _ChatScan
     HRESULT STDMETHODCALLTYPE Send(BSTR* text) override;
     HRESULT STDMETHODCALLTYPE Say(BSTR* text) override;
@@ -60,8 +60,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetMoniker(DWORD assign, DWORD which, IMoniker** moniker) override;
     HRESULT STDMETHODCALLTYPE InitFromData(IDataObject* data, BOOL creation, DWORD reserved) override;
     HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD reserved, IDataObject** data) override;
-    HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, LPMSG message, IOleClientSite* activeSite, LONG index,
-                                     HWND parent, LPCRECT position) override;
+    HRESULT STDMETHODCALLTYPE DoVerb(
+        LONG verb, LPMSG message, IOleClientSite* activeSite, LONG index, HWND parent, LPCRECT position) override;
     HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB** verbs) override;
     HRESULT STDMETHODCALLTYPE Update() override;
     HRESULT STDMETHODCALLTYPE IsUpToDate() override;
@@ -90,11 +90,11 @@ public:
     HRESULT STDMETHODCALLTYPE FreezeEvents(BOOL freeze) override;
 
     // IViewObject, IViewObject2
-    HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device,
-                                   HDC targetDevice, HDC dc, LPCRECTL bounds, LPCRECTL metafileBounds,
-                                   BOOL(STDMETHODCALLTYPE* keepGoing)(ULONG_PTR), ULONG_PTR keepGoingArgument) override;
+    HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device, HDC targetDevice,
+        HDC dc, LPCRECTL bounds, LPCRECTL metafileBounds, BOOL(STDMETHODCALLTYPE* keepGoing)(ULONG_PTR),
+        ULONG_PTR keepGoingArgument) override;
     HRESULT STDMETHODCALLTYPE GetColorSet(DWORD aspect, LONG index, void* aspectInfo, DVTARGETDEVICE* device,
-                                          HDC targetDevice, LOGPALETTE** colours) override;
+        HDC targetDevice, LOGPALETTE** colours) override;
     HRESULT STDMETHODCALLTYPE Freeze(DWORD aspect, LONG index, void* aspectInfo, DWORD* freeze) override;
     HRESULT STDMETHODCALLTYPE Unfreeze(DWORD freeze) override;
     HRESULT STDMETHODCALLTYPE SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) override;
@@ -111,8 +111,8 @@ public:
     HRESULT STDMETHODCALLTYPE InitNew() override;
 
     // How a host sees the control (OLEMISC_*), also written to the registry.
-    static constexpr DWORD kMiscStatus = OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST |
-                                         OLEMISC_INSIDEOUT | OLEMISC_CANTLINKINSIDE | OLEMISC_NOUIACTIVATE;
+    static constexpr DWORD kMiscStatus = OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT |
+                                         OLEMISC_CANTLINKINSIDE | OLEMISC_NOUIACTIVATE;
 
 private:
     ChatScanControl();

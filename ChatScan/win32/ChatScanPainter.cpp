@@ -22,8 +22,8 @@ RECT Place(const RECT& bounds, const layout::Rect& part, int originLeft = 0, int
     const int left = originLeft + part.left;
     const int top = originTop + part.top;
     return {bounds.left + MulDiv(left, width, kWidthTwips), bounds.top + MulDiv(top, height, kHeightTwips),
-            bounds.left + MulDiv(left + part.width, width, kWidthTwips),
-            bounds.top + MulDiv(top + part.height, height, kHeightTwips)};
+        bounds.left + MulDiv(left + part.width, width, kWidthTwips),
+        bounds.top + MulDiv(top + part.height, height, kHeightTwips)};
 }
 
 void Fill(HDC dc, const RECT& area, COLORREF colour)
@@ -50,7 +50,7 @@ void PaintImage1(HDC dc, const RECT& bounds, HBITMAP image)
     SelectScope selected(source.get(), image);
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(), 0, 0,
-               info.bmWidth, info.bmHeight, SRCCOPY);
+        info.bmWidth, info.bmHeight, SRCCOPY);
 }
 
 void PaintPicture1(HDC dc, const RECT& bounds)
@@ -61,9 +61,8 @@ void PaintPicture1(HDC dc, const RECT& bounds)
     RECT signature = Place(bounds, layout::kLabel2, layout::kPicture1.left, layout::kPicture1.top);
     const int pointTwips = static_cast<int>(layout::kSignaturePoints * kTwipsPerPoint);
     ScopedGdiObject<HFONT> font(CreateFontA(-MulDiv(pointTwips, bounds.bottom - bounds.top, kHeightTwips), 0, 0, 0,
-                                            FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                            layout::kSignatureFont));
+        FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH | FF_SWISS, layout::kSignatureFont));
     SelectScope selected(dc, font.get());
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = SetTextColor(dc, layout::kSignatureBlue);

@@ -12,8 +12,8 @@ bool ChatScanWindow::Create(HWND parent, const RECT& position)
     if (!RegisterWindowClass(win32::com::ThisModule(), kClassName))
         return false;
     HWND window = CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, position.left,
-                                  position.top, position.right - position.left, position.bottom - position.top,
-                                  parent, nullptr, win32::com::ThisModule(), this);
+        position.top, position.right - position.left, position.bottom - position.top, parent, nullptr,
+        win32::com::ThisModule(), this);
     window_.reset(window);
     return window != nullptr;
 }

@@ -11,7 +11,10 @@ class ChatScanWindow : private win32::BoundWindow<ChatScanWindow> {
 public:
     static constexpr char kClassName[] = "ScopewellChatScan";
 
-    explicit ChatScanWindow(HBITMAP image) : image_(image) {}
+    explicit ChatScanWindow(HBITMAP image)
+        : image_(image)
+    {
+    }
     ChatScanWindow(const ChatScanWindow&) = delete;
     ChatScanWindow& operator=(const ChatScanWindow&) = delete;
 

@@ -17,7 +17,8 @@ HRESULT LastErrorResult()
 
 } // namespace
 
-PollTimerWindow::PollTimerWindow(PollTarget& target) : target_(target)
+PollTimerWindow::PollTimerWindow(PollTarget& target)
+    : target_(target)
 {
     if (!RegisterWindowClass(win32::com::ThisModule(), kClassName)) {
         failure_ = LastErrorResult();
@@ -26,8 +27,8 @@ PollTimerWindow::PollTimerWindow(PollTarget& target) : target_(target)
     // The class step may leave ERROR_CLASS_ALREADY_EXISTS behind, and a refused creation
     // need not set an error of its own.
     SetLastError(ERROR_SUCCESS);
-    HWND window = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  win32::com::ThisModule(), this);
+    HWND window =
+        CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, win32::com::ThisModule(), this);
     window_.reset(window);
     running_ = window && SetTimer(window, kTimerId, kIntervalMs, nullptr) != 0;
     if (!running_)
@@ -59,7 +60,10 @@ LRESULT PollTimerWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void PollTimerWindow::OnTimer() { target_.OnPollTick(); }
+void PollTimerWindow::OnTimer()
+{
+    target_.OnPollTick();
+}
 
 void PollTimerWindow::OnDestroy(HWND window)
 {

@@ -54,11 +54,20 @@ HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* out
     return win32::com::GetClassObject(kClasses, std::size(kClasses), clsid, iid, out);
 }
 
-HRESULT STDAPICALLTYPE DllCanUnloadNow() { return win32::com::CanUnloadNow(); }
+HRESULT STDAPICALLTYPE DllCanUnloadNow()
+{
+    return win32::com::CanUnloadNow();
+}
 
-HRESULT STDAPICALLTYPE DllRegisterServer() { return scopewell::RegisterScopewell(RegistrationScope::Machine); }
+HRESULT STDAPICALLTYPE DllRegisterServer()
+{
+    return scopewell::RegisterScopewell(RegistrationScope::Machine);
+}
 
-HRESULT STDAPICALLTYPE DllUnregisterServer() { return scopewell::UnregisterScopewell(RegistrationScope::Machine); }
+HRESULT STDAPICALLTYPE DllUnregisterServer()
+{
+    return scopewell::UnregisterScopewell(RegistrationScope::Machine);
+}
 
 HRESULT STDAPICALLTYPE DllInstall(BOOL install, LPCWSTR commandLine)
 {

@@ -7,8 +7,8 @@
 
 #define SCOPEWELL_LIBID_TEXT "d21a41c3-ed75-4cbe-82e2-12fdcb504ee0"
 #define SCOPEWELL_CLSID_CHATSCAN_TEXT "07b85235-3515-4351-9bed-ddf994a54f87"
-#define SCOPEWELL_IID_CHATSCAN_TEXT "8fd9ad9c-ecbd-40a7-b42c-455e4e3eb58a"   /* _ChatScan */
-#define SCOPEWELL_DIID_CHATSCAN_TEXT "e2667ce8-5633-4638-8c26-227ee0c8be2d"  /* __ChatScan */
+#define SCOPEWELL_IID_CHATSCAN_TEXT "8fd9ad9c-ecbd-40a7-b42c-455e4e3eb58a"  /* _ChatScan */
+#define SCOPEWELL_DIID_CHATSCAN_TEXT "e2667ce8-5633-4638-8c26-227ee0c8be2d" /* __ChatScan */
 
 #define SCOPEWELL_PROGID "Scopewell.ChatScan"
 #define SCOPEWELL_USER_TYPE "ChatScan Control"
@@ -26,10 +26,10 @@ namespace detail {
 
 constexpr unsigned HexDigit(char c)
 {
-    return c >= '0' && c <= '9' ? unsigned(c - '0')
-         : c >= 'a' && c <= 'f' ? unsigned(c - 'a' + 10)
-         : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
-                                : throw "not a hexadecimal digit";
+    return c >= '0' && c <= '9'   ? unsigned(c - '0')
+           : c >= 'a' && c <= 'f' ? unsigned(c - 'a' + 10)
+           : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
+                                  : throw "not a hexadecimal digit";
 }
 
 constexpr unsigned long Hex(const char* text, int digits)

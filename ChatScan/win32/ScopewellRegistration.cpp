@@ -51,10 +51,8 @@ std::wstring ModulePath()
 
 com::Substitutions ChatScanSubstitutions(const std::wstring& module)
 {
-    return {{L"{CLSID}", com::WideGuidText(kClsidChatScan)},
-            {L"{LIBID}", com::WideGuidText(kLibId)},
-            {L"{MODULE}", module},
-            {L"{MISCSTATUS}", std::to_wstring(ChatScanControl::kMiscStatus)}};
+    return {{L"{CLSID}", com::WideGuidText(kClsidChatScan)}, {L"{LIBID}", com::WideGuidText(kLibId)},
+        {L"{MODULE}", module}, {L"{MISCSTATUS}", std::to_wstring(ChatScanControl::kMiscStatus)}};
 }
 
 // The per-user forms of type library registration are not in every SDK's headers; they
@@ -127,8 +125,8 @@ HRESULT UnregisterScopewell(RegistrationScope scope)
     const ScopedRegKey root = com::OpenClassesRoot(scope);
     if (!root)
         return SELFREG_E_CLASS;
-    const LONG classes = com::RemoveEntries(root.get(), kChatScanEntries, std::size(kChatScanEntries),
-                                            ChatScanSubstitutions(ModulePath()));
+    const LONG classes = com::RemoveEntries(
+        root.get(), kChatScanEntries, std::size(kChatScanEntries), ChatScanSubstitutions(ModulePath()));
     const HRESULT typeLib = UnregisterTypeLibrary(scope);
     if (classes != ERROR_SUCCESS)
         return SELFREG_E_CLASS;

@@ -11,7 +11,11 @@ namespace {
 
 class ThreadTick final : private PollTarget {
 public:
-    ThreadTick() : group_(desktop_), window_(*this) {}
+    ThreadTick()
+        : group_(desktop_)
+        , window_(*this)
+    {
+    }
 
     PollGroup& Group() { return group_; }
     HRESULT Status() const { return window_.IsRunning() ? S_OK : window_.Failure(); }

@@ -43,7 +43,10 @@ constexpr int kBarWidth = 17;
 // The probe's one window and what it does on each tick in its mode.
 class FloorProbe : private win32::BoundWindow<FloorProbe> {
 public:
-    explicit FloorProbe(Mode mode) : mode_(mode) {}
+    explicit FloorProbe(Mode mode)
+        : mode_(mode)
+    {
+    }
     FloorProbe(const FloorProbe&) = delete;
     FloorProbe& operator=(const FloorProbe&) = delete;
 
@@ -210,14 +213,15 @@ bool FloorProbe::Run(UINT seconds)
     RECT frame{0, 0, view ? kViewWidth : 200, view ? kViewHeight : 100};
     if (view)
         AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND window = CreateWindowExA(0, kClassName, "floor probe", WS_OVERLAPPEDWINDOW, 0, 0,
-        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+    HWND window = CreateWindowExA(0, kClassName, "floor probe", WS_OVERLAPPEDWINDOW, 0, 0, frame.right - frame.left,
+        frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!window)
         return false;
     window_ = window;
     if (mode_ == Mode::EditView) {
-        box_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL |
-            ES_AUTOVSCROLL, 0, 0, kViewWidth - kBarWidth, kViewHeight, window, nullptr, instance, nullptr);
+        box_ = CreateWindowExA(0, "EDIT", "",
+            WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL, 0, 0,
+            kViewWidth - kBarWidth, kViewHeight, window, nullptr, instance, nullptr);
         bar_ = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, kViewWidth - kBarWidth, 0,
             kBarWidth, kViewHeight, window, nullptr, instance, nullptr);
         if (!box_ || !bar_)

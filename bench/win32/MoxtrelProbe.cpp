@@ -44,10 +44,12 @@ int Launch(const std::string& program)
     }
     // Looked for every 5 ms: the figure's resolution. The limit is no goal.
     HWND window = nullptr;
-    testsupport::WaitUntil([&] {
-        window = testsupport::FindVisibleWindow(process.Id(), kForm1Caption);
-        return window || !process.IsRunning();
-    }, 60000, 5);
+    testsupport::WaitUntil(
+        [&] {
+            window = testsupport::FindVisibleWindow(process.Id(), kForm1Caption);
+            return window || !process.IsRunning();
+        },
+        60000, 5);
     LARGE_INTEGER shown;
     QueryPerformanceCounter(&shown);
     if (!window) {
@@ -149,9 +151,13 @@ const Command kCommands[] = {
     {"stats", 1, [](const std::string& a) { return Stats(std::strtoul(a.c_str(), nullptr, 10)); }},
     {"console-length", 0, [](const std::string&) { return ConsoleLength(); }},
     {"open-panel", 1,
-        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::ConsoleLabel); }},
+        [](const std::string& a) {
+            return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::ConsoleLabel);
+        }},
     {"close-panel", 1,
-        [](const std::string& a) { return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::ClosePanelLabel); }},
+        [](const std::string& a) {
+            return ClickLabel(std::strtoul(a.c_str(), nullptr, 10), Form1Control::ClosePanelLabel);
+        }},
     {"close", 1, [](const std::string& a) { return Close(std::strtoul(a.c_str(), nullptr, 10)); }},
 };
 
@@ -167,6 +173,7 @@ int main(int argc, char** argv)
                 return command.run(command.arguments ? argv[2] : "");
         }
     }
-    std::fprintf(stderr, "usage: moxtrel_probe launch PROGRAM | stats PID | console-length | open-panel PID | close-panel PID | close PID\n");
+    std::fprintf(stderr, "usage: moxtrel_probe launch PROGRAM | stats PID | console-length | open-panel PID | "
+                         "close-panel PID | close PID\n");
     return 2;
 }

@@ -42,7 +42,7 @@ public:
     Form1Controller& operator=(const Form1Controller&) = delete;
 
     // Start-up and close.
-    void Load();  // settings, console snapshot, first rule, name query
+    void Load(); // settings, console snapshot, first rule, name query
     // Save, remove the tray icon, end; once, whichever way the program is closed ("X",
     // the window menu, the system, the session's end).
     void Close();

@@ -25,7 +25,7 @@ constexpr Colour kNormalColour = 0x00FF8080;    // text of every control, every 
 constexpr Colour kHighlightColour = 0x00FFC0C0; // a clickable label under the pointer
 // The command line's text while its command waits to be typed.
 constexpr Colour kWaitingCommandColour = 0x00808080;
-constexpr Colour kBlack = 0x00000000;           // window and box backgrounds
+constexpr Colour kBlack = 0x00000000; // window and box backgrounds
 
 constexpr char kFontName[] = "Tahoma";
 constexpr float kFontSize = 8.25f;
@@ -72,7 +72,8 @@ struct ControlRow {
 };
 
 inline constexpr std::array<ControlRow, 13> kForm1Controls{{
-    {Form1Control::TitleStrip, "TitleStrip", ControlKind::Label, "Moxtrel - JK3/JA - Qyx", 200, 30, 1815, 255, kFontSize},
+    {Form1Control::TitleStrip, "TitleStrip", ControlKind::Label, "Moxtrel - JK3/JA - Qyx", 200, 30, 1815, 255,
+        kFontSize},
     {Form1Control::HelpLabel, "HelpLabel", ControlKind::Label, "?", 2260, 30, 135, 255, kFontSize},
     // Starts above the window's top edge; its larger underscore shows inside the title strip.
     {Form1Control::TrayLabel, "TrayLabel", ControlKind::Label, "_", 2470, -50, 135, 255, 9.75f},
@@ -111,8 +112,8 @@ constexpr std::array<LineRow, 4> Box(Twips left, Twips right, Twips top, Twips b
 }
 
 template <std::size_t N>
-constexpr std::array<LineRow, N> Join(std::initializer_list<LineRow> head, std::initializer_list<std::array<LineRow, 4>> boxes,
-    std::initializer_list<LineRow> tail)
+constexpr std::array<LineRow, N> Join(std::initializer_list<LineRow> head,
+    std::initializer_list<std::array<LineRow, 4>> boxes, std::initializer_list<LineRow> tail)
 {
     std::array<LineRow, N> lines{};
     std::size_t n = 0;

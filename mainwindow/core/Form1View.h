@@ -87,7 +87,7 @@ public:
     // not used.
     virtual void ShowMessage(const std::string& text, const std::string& title, unsigned style) = 0;
 
-    virtual ScreenPoint CursorPos() = 0;   // GetCursorPos; its result is not tested
+    virtual ScreenPoint CursorPos() = 0;    // GetCursorPos; its result is not tested
     virtual void SetForegroundWindow() = 0; // result not tested
 
     virtual NativeHandle WindowHandle() = 0;
@@ -113,8 +113,8 @@ public:
     // Puts the kept text back into a box that was given a character it may not take,
     // with the caret where it was before, and says why in a tip at the box that neither
     // takes the focus nor waits for an answer. The kept text raises the box's change.
-    virtual void RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
-        const std::string& title) = 0;
+    virtual void RefuseEdit(
+        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) = 0;
     virtual void SelectAll(Form1TextBox box) = 0;
 };
 

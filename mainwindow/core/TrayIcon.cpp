@@ -13,8 +13,8 @@ std::array<char, kTrayTipSize> TrayTipField(const std::string& tip)
     return field;
 }
 
-void FillTrayIcon(TrayIcon& icon, NativeHandle window, NativeHandle windowIcon, std::uint32_t callbackMessage,
-    const std::string& tip)
+void FillTrayIcon(
+    TrayIcon& icon, NativeHandle window, NativeHandle windowIcon, std::uint32_t callbackMessage, const std::string& tip)
 {
     icon.cbSize = static_cast<std::uint32_t>(kTrayIconRecordSize);
     icon.hWnd = window;

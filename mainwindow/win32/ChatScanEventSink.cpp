@@ -48,7 +48,10 @@ ChatScanEventSink* ChatScanEventSink::Create(Handler handler)
     return new (std::nothrow) ChatScanEventSink(std::move(handler));
 }
 
-ChatScanEventSink::ChatScanEventSink(Handler handler) : handler_(std::move(handler)) {}
+ChatScanEventSink::ChatScanEventSink(Handler handler)
+    : handler_(std::move(handler))
+{
+}
 
 HRESULT ChatScanEventSink::QueryInterface(REFIID iid, void** out)
 {
@@ -75,8 +78,8 @@ HRESULT ChatScanEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
     return DISP_E_UNKNOWNNAME;
 }
 
-HRESULT ChatScanEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result,
-    EXCEPINFO*, UINT* argumentError)
+HRESULT ChatScanEventSink::Invoke(
+    DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*, UINT* argumentError)
 {
     if (result)
         VariantInit(result);

@@ -33,7 +33,11 @@ ChatScanSite* ChatScanSite::Create(HWND parent, const RECT& position)
     return new (std::nothrow) ChatScanSite(parent, position);
 }
 
-ChatScanSite::ChatScanSite(HWND parent, const RECT& position) : parent_(parent), position_(position) {}
+ChatScanSite::ChatScanSite(HWND parent, const RECT& position)
+    : parent_(parent)
+    , position_(position)
+{
+}
 
 HRESULT ChatScanSite::QueryInterface(REFIID iid, void** out)
 {
@@ -42,7 +46,10 @@ HRESULT ChatScanSite::QueryInterface(REFIID iid, void** out)
 
 // The controls keep nothing and are never linked: the container side of persistence and
 // monikers is not offered.
-HRESULT ChatScanSite::SaveObject() { return E_NOTIMPL; }
+HRESULT ChatScanSite::SaveObject()
+{
+    return E_NOTIMPL;
+}
 
 HRESULT ChatScanSite::GetMoniker(DWORD, DWORD, IMoniker** moniker)
 {
@@ -58,9 +65,18 @@ HRESULT ChatScanSite::GetContainer(IOleContainer** container)
     return E_NOINTERFACE;
 }
 
-HRESULT ChatScanSite::ShowObject() { return S_OK; }
-HRESULT ChatScanSite::OnShowWindow(BOOL) { return S_OK; }
-HRESULT ChatScanSite::RequestNewObjectLayout() { return E_NOTIMPL; }
+HRESULT ChatScanSite::ShowObject()
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::OnShowWindow(BOOL)
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::RequestNewObjectLayout()
+{
+    return E_NOTIMPL;
+}
 
 HRESULT ChatScanSite::GetWindow(HWND* window)
 {
@@ -70,11 +86,23 @@ HRESULT ChatScanSite::GetWindow(HWND* window)
     return S_OK;
 }
 
-HRESULT ChatScanSite::ContextSensitiveHelp(BOOL) { return E_NOTIMPL; }
+HRESULT ChatScanSite::ContextSensitiveHelp(BOOL)
+{
+    return E_NOTIMPL;
+}
 
-HRESULT ChatScanSite::CanInPlaceActivate() { return S_OK; }
-HRESULT ChatScanSite::OnInPlaceActivate() { return S_OK; }
-HRESULT ChatScanSite::OnUIActivate() { return S_OK; }
+HRESULT ChatScanSite::CanInPlaceActivate()
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::OnInPlaceActivate()
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::OnUIActivate()
+{
+    return S_OK;
+}
 
 // The main window has no frame menus or tool space to share: no frame, no document.
 HRESULT ChatScanSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, LPRECT position,
@@ -93,11 +121,26 @@ HRESULT ChatScanSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWi
     return S_OK;
 }
 
-HRESULT ChatScanSite::Scroll(SIZE) { return E_NOTIMPL; }
-HRESULT ChatScanSite::OnUIDeactivate(BOOL) { return S_OK; }
-HRESULT ChatScanSite::OnInPlaceDeactivate() { return S_OK; }
-HRESULT ChatScanSite::DiscardUndoState() { return S_OK; }
-HRESULT ChatScanSite::DeactivateAndUndo() { return S_OK; }
+HRESULT ChatScanSite::Scroll(SIZE)
+{
+    return E_NOTIMPL;
+}
+HRESULT ChatScanSite::OnUIDeactivate(BOOL)
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::OnInPlaceDeactivate()
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::DiscardUndoState()
+{
+    return S_OK;
+}
+HRESULT ChatScanSite::DeactivateAndUndo()
+{
+    return S_OK;
+}
 
 HRESULT ChatScanSite::OnPosRectChange(LPCRECT position)
 {

@@ -33,8 +33,8 @@ RECT FormatRect(HWND box)
 HWND CreateBar(HWND parent, DWORD style, HINSTANCE instance)
 {
     // Not a tab stop: a click scrolls the view without taking the focus from where it is.
-    return CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent, nullptr, instance,
-        nullptr);
+    return CreateWindowExW(
+        0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
 }
 
 } // namespace
@@ -166,7 +166,8 @@ bool ConsoleViewBars::Scroll(HWND bar, int code, int thumbPosition)
 {
     if (!bar || (bar != vertical_ && bar != horizontal_))
         return false;
-    const StepRow* row = std::find_if(std::begin(kSteps), std::end(kSteps), [code](const StepRow& r) { return r.code == code; });
+    const StepRow* row =
+        std::find_if(std::begin(kSteps), std::end(kSteps), [code](const StepRow& r) { return r.code == code; });
     if (row == std::end(kSteps))
         return true; // the end of a scroll: the box is where the last step put it
     if (bar == vertical_) {

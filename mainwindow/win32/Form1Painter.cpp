@@ -49,7 +49,8 @@ void PaintLabels(HDC dc, const TwipsScale& scale, const Form1Look& look, const F
         RECT area = scale.PixelRect(row.left, row.top, row.width, row.height);
         const std::string& text = look.labelText[IndexOf(row.id)];
         const char* shown = text.empty() ? row.text : text.c_str();
-        DrawTextA(dc, shown, static_cast<int>(std::strlen(shown)), &area, text.empty() ? kLabelTextFormat : kSetLabelTextFormat);
+        DrawTextA(dc, shown, static_cast<int>(std::strlen(shown)), &area,
+            text.empty() ? kLabelTextFormat : kSetLabelTextFormat);
     }
 }
 

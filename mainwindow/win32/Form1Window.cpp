@@ -232,7 +232,8 @@ bool Form1Window::CreateChildControls()
         SendMessageA(Child(Form1Control::AnswerList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
     // The whole console text goes into the view, past the edit box's usual limit.
     SendMessageA(Child(Form1Control::ConsoleView), EM_SETLIMITTEXT, 0, 0);
-    if (!consoleBars_.Create(window_.get(), Child(Form1Control::ConsoleView), LabelRect(Form1Control::ConsoleView), instance_))
+    if (!consoleBars_.Create(
+            window_.get(), Child(Form1Control::ConsoleView), LabelRect(Form1Control::ConsoleView), instance_))
         return false;
     // Their keys go through the controller (Tab, Enter, the command line's step), their
     // focus is reported to it, and EnableBox's pointer moves light it.
@@ -254,9 +255,9 @@ HWND Form1Window::CreateChildControl(const ControlRow& row)
         return nullptr;
     const RECT place = scale_.PixelRect(row.left, row.top, row.width, row.height);
     const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(IndexOf(row.id)));
-    HWND child = CreateWindowExW(0, kind->windowClass, WideFromAnsi(row.text).c_str(), WS_CHILD | WS_VISIBLE | kind->style, place.left,
-        place.top, place.right - place.left, place.bottom - place.top, window_.get(), reinterpret_cast<HMENU>(id),
-        instance_, nullptr);
+    HWND child = CreateWindowExW(0, kind->windowClass, WideFromAnsi(row.text).c_str(),
+        WS_CHILD | WS_VISIBLE | kind->style, place.left, place.top, place.right - place.left, place.bottom - place.top,
+        window_.get(), reinterpret_cast<HMENU>(id), instance_, nullptr);
     if (child)
         SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     return child;
@@ -478,7 +479,8 @@ void Form1Window::OnCommand(int id, int code)
         return;
     }
     if (control == Form1Control::AnswerList && code == LBN_SELCHANGE) {
-        controller_.AnswerListClick(static_cast<int>(SendMessageA(Child(Form1Control::AnswerList), LB_GETCURSEL, 0, 0)));
+        controller_.AnswerListClick(
+            static_cast<int>(SendMessageA(Child(Form1Control::AnswerList), LB_GETCURSEL, 0, 0)));
         return;
     }
     for (const NotificationRow& row : kNotifications) {
@@ -496,8 +498,9 @@ LRESULT Form1Window::OnControlColour(HDC dc, HWND control)
 {
     const bool isEnableBox = control && control == Child(Form1Control::EnableBox);
     const bool isWaitingCommand = commandLineWaiting_ && control && control == Child(Form1Control::CommandLine);
-    SetTextColor(dc, isEnableBox ? look_.textColour[IndexOf(Form1Control::EnableBox)]
-                     : isWaitingCommand ? kWaitingCommandColour : kNormalColour);
+    SetTextColor(dc, isEnableBox        ? look_.textColour[IndexOf(Form1Control::EnableBox)]
+                     : isWaitingCommand ? kWaitingCommandColour
+                                        : kNormalColour);
     SetBkColor(dc, kBlack);
     return reinterpret_cast<LRESULT>(blackBrush_.get());
 }

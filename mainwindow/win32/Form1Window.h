@@ -79,8 +79,8 @@ public:
     void MoveTo(ScreenPoint topLeft) override;
     std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override;
     void SetLabelText(Form1Control label, const std::string& text) override;
-    void RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
-        const std::string& title) override;
+    void RefuseEdit(
+        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override;
     void SelectAll(Form1TextBox box) override;
 
 private:

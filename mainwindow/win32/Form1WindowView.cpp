@@ -30,16 +30,16 @@ void Form1Window::SetLeft(Twips left)
 {
     RECT area{};
     GetWindowRect(window_.get(), &area);
-    SetWindowPos(window_.get(), nullptr, scale_.PixelsX(left), area.top, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(
+        window_.get(), nullptr, scale_.PixelsX(left), area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form1Window::SetTop(Twips top)
 {
     RECT area{};
     GetWindowRect(window_.get(), &area);
-    SetWindowPos(window_.get(), nullptr, area.left, scale_.PixelsY(top), 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(
+        window_.get(), nullptr, area.left, scale_.PixelsY(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 float Form1Window::TwipsPerPixelX()
@@ -276,9 +276,9 @@ std::optional<WindowMenuItem> Form1Window::TrackWindowMenu(ScreenPoint at, bool 
     // A menu of a window that is not in the foreground would stay open when the player
     // clicks elsewhere; the posted message lets it close at once when it loses the focus.
     ::SetForegroundWindow(window_.get());
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu.get(),
-        TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, window_.get(),
-        nullptr));
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,
+            at.y, 0, window_.get(), nullptr));
     PostMessageA(window_.get(), WM_NULL, 0, 0);
     if (chosen == 0 || chosen > kWindowMenu.size())
         return std::nullopt;
@@ -292,8 +292,8 @@ void Form1Window::SetLabelText(Form1Control label, const std::string& text)
     InvalidateRect(window_.get(), nullptr, FALSE);
 }
 
-void Form1Window::RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
-    const std::string& title)
+void Form1Window::RefuseEdit(
+    Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title)
 {
     HWND child = BoxWindow(box);
     EditSelection before;

@@ -7,8 +7,8 @@
 
 namespace moxtrel::win32 {
 
-HRESULT HostedChatScan::Create(ScopewellClassSource& source, HWND parent, const RECT& position,
-    ChatScanEventSink::Handler handler)
+HRESULT HostedChatScan::Create(
+    ScopewellClassSource& source, HWND parent, const RECT& position, ChatScanEventSink::Handler handler)
 {
     ComPtr<IUnknown> control;
     HRESULT hr = source.CreateChatScan(control);

@@ -50,8 +50,9 @@ bool RefusalBalloon::Make(HWND owner)
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
     if (!init || !init(&classes))
         return false;
-    tip_.reset(CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleA(nullptr), nullptr));
+    tip_.reset(CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+        WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+        CW_USEDEFAULT, owner, nullptr, GetModuleHandleA(nullptr), nullptr));
     if (!tip_)
         return false;
     TTTOOLINFOA tool = ToolInfo(owner, text_);

@@ -28,7 +28,7 @@ private:
 
     ScopedModule comctl32_;
     ScopedWindow tip_; // destroyed before the library that holds its class
-    std::string text_;  // the tool's text, held while it is shown
+    std::string text_; // the tool's text, held while it is shown
 };
 
 } // namespace moxtrel::win32

@@ -16,7 +16,8 @@ constexpr UINT kShowAnswerMilliseconds = 5000;
 
 } // namespace
 
-SingleCopy::SingleCopy() : mutex_(CreateMutexW(nullptr, FALSE, kMutexName))
+SingleCopy::SingleCopy()
+    : mutex_(CreateMutexW(nullptr, FALSE, kMutexName))
 {
     // Without the mutex (no rights to the name, say) this start runs as the first: two
     // copies are the lesser harm than none.

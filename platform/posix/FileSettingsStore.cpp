@@ -63,8 +63,8 @@ std::string Unescape(const std::string& text)
         if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
             out += '\\';
             ++i;
-        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x'
-                   && HexDigit(text[i + 2]) >= 0 && HexDigit(text[i + 3]) >= 0) {
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
+                   HexDigit(text[i + 3]) >= 0) {
             out += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
             i += 3;
         } else {
@@ -145,8 +145,8 @@ std::string FileSettingsStore::Format(const Sections& sections)
     return out;
 }
 
-std::string FileSettingsStore::ReadSetting(const std::string& application, const std::string& section,
-    const std::string& key)
+std::string FileSettingsStore::ReadSetting(
+    const std::string& application, const std::string& section, const std::string& key)
 {
     std::string contents;
     if (!ReadWholeFile(PathOf(application), contents))
@@ -159,8 +159,8 @@ std::string FileSettingsStore::ReadSetting(const std::string& application, const
     return value == inSection->second.end() ? std::string() : value->second;
 }
 
-void FileSettingsStore::WriteSetting(const std::string& application, const std::string& section,
-    const std::string& key, const std::string& value)
+void FileSettingsStore::WriteSetting(
+    const std::string& application, const std::string& section, const std::string& key, const std::string& value)
 {
     const std::string path = PathOf(application);
     std::string contents;

@@ -19,10 +19,10 @@ public:
     // $XDG_CONFIG_HOME, else ~/.config.
     static std::string DefaultDirectory();
 
-    std::string ReadSetting(const std::string& application, const std::string& section,
-        const std::string& key) override;
-    void WriteSetting(const std::string& application, const std::string& section,
-        const std::string& key, const std::string& value) override;
+    std::string ReadSetting(
+        const std::string& application, const std::string& section, const std::string& key) override;
+    void WriteSetting(const std::string& application, const std::string& section, const std::string& key,
+        const std::string& value) override;
 
 private:
     using Sections = std::map<std::string, std::map<std::string, std::string>>;

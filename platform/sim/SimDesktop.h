@@ -23,7 +23,7 @@ public:
         unsigned message;
         std::uintptr_t wParam;
         std::intptr_t lParam; // the key data of WM_CHAR, the end of EM_SETSEL; 0 for other messages
-        std::string text; // the text set by WM_SETTEXT; empty for other messages
+        std::string text;     // the text set by WM_SETTEXT; empty for other messages
     };
 
     using CharHook = std::function<void(WindowHandle window, unsigned code)>;

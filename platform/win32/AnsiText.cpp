@@ -14,7 +14,8 @@ AnsiText AnsiFromWide(const wchar_t* text, std::size_t length)
     const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, chars, nullptr, 0, nullptr, &usedDefault);
     result.bytes.assign(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
     if (bytes > 0)
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, chars, result.bytes.data(), bytes, nullptr, &usedDefault);
+        WideCharToMultiByte(
+            CP_ACP, WC_NO_BEST_FIT_CHARS, text, chars, result.bytes.data(), bytes, nullptr, &usedDefault);
     result.exact = usedDefault == FALSE && bytes > 0;
     return result;
 }

@@ -14,7 +14,10 @@ struct AnsiText {
 };
 
 AnsiText AnsiFromWide(const wchar_t* text, std::size_t length);
-inline AnsiText AnsiFromWide(const std::wstring& text) { return AnsiFromWide(text.data(), text.size()); }
+inline AnsiText AnsiFromWide(const std::wstring& text)
+{
+    return AnsiFromWide(text.data(), text.size());
+}
 std::wstring WideFromAnsi(const std::string& text);
 
 } // namespace moxtrel::win32

@@ -60,8 +60,8 @@ std::wstring FillInserts(const std::wstring& text, const std::wstring& subject)
 std::wstring PlatformErrorText(HRESULT error, const std::wstring& subject)
 {
     // The system's message tables hold Win32 errors by their own number, not as HRESULTs.
-    const DWORD id = HRESULT_FACILITY(error) == FACILITY_WIN32 ? static_cast<DWORD>(HRESULT_CODE(error))
-                                                               : static_cast<DWORD>(error);
+    const DWORD id =
+        HRESULT_FACILITY(error) == FACILITY_WIN32 ? static_cast<DWORD>(HRESULT_CODE(error)) : static_cast<DWORD>(error);
     wchar_t text[512] = {};
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, id, 0,
         text, static_cast<DWORD>(std::size(text)), nullptr);

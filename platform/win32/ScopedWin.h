@@ -16,12 +16,18 @@ template <typename Handle, typename Traits>
 class UniqueHandle {
 public:
     UniqueHandle() = default;
-    explicit UniqueHandle(Handle handle) : handle_(handle) {}
+    explicit UniqueHandle(Handle handle)
+        : handle_(handle)
+    {
+    }
     ~UniqueHandle() { reset(); }
 
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) {}
+    UniqueHandle(UniqueHandle&& other) noexcept
+        : handle_(other.release())
+    {
+    }
     UniqueHandle& operator=(UniqueHandle&& other) noexcept
     {
         if (this != &other)
@@ -77,17 +83,21 @@ struct KernelHandleTraits {
 using ScopedWindow = UniqueHandle<HWND, WindowTraits>;
 template <typename Object>
 using ScopedGdiObject = UniqueHandle<Object, GdiObjectTraits>; // HFONT, HBRUSH, HPEN, HBITMAP
-using ScopedMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;       // from CreateCompatibleDC
-using ScopedIcon = UniqueHandle<HICON, IconTraits>;             // from CreateIcon*, not LoadIcon
+using ScopedMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;      // from CreateCompatibleDC
+using ScopedIcon = UniqueHandle<HICON, IconTraits>;            // from CreateIcon*, not LoadIcon
 using ScopedRegKey = UniqueHandle<HKEY, RegKeyTraits>;
 using ScopedModule = UniqueHandle<HMODULE, ModuleTraits>;
-using ScopedMenu = UniqueHandle<HMENU, MenuTraits>;             // from CreatePopupMenu
+using ScopedMenu = UniqueHandle<HMENU, MenuTraits>;            // from CreatePopupMenu
 using ScopedHandle = UniqueHandle<HANDLE, KernelHandleTraits>; // not for INVALID_HANDLE_VALUE
 
 // A window's device context from GetDC, given back with ReleaseDC.
 class ScopedWindowDc {
 public:
-    explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    explicit ScopedWindowDc(HWND window)
+        : window_(window)
+        , dc_(GetDC(window))
+    {
+    }
     ~ScopedWindowDc()
     {
         if (dc_)
@@ -105,7 +115,11 @@ private:
 // BeginPaint and EndPaint around one WM_PAINT.
 class PaintScope {
 public:
-    explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
+    explicit PaintScope(HWND window)
+        : window_(window)
+    {
+        dc_ = BeginPaint(window, &paint_);
+    }
     ~PaintScope() { EndPaint(window_, &paint_); }
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
@@ -121,7 +135,11 @@ private:
 // An object selected into a DC for the scope, and the old one selected back.
 class SelectScope {
 public:
-    SelectScope(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+    SelectScope(HDC dc, HGDIOBJ object)
+        : dc_(dc)
+        , old_(SelectObject(dc, object))
+    {
+    }
     ~SelectScope() { SelectObject(dc_, old_); }
     SelectScope(const SelectScope&) = delete;
     SelectScope& operator=(const SelectScope&) = delete;
@@ -134,7 +152,10 @@ private:
 // OLE on this thread for the scope: uninitialised only when the initialise succeeded.
 class ScopedOleInitialize {
 public:
-    ScopedOleInitialize() : ready_(SUCCEEDED(OleInitialize(nullptr))) {}
+    ScopedOleInitialize()
+        : ready_(SUCCEEDED(OleInitialize(nullptr)))
+    {
+    }
     ~ScopedOleInitialize()
     {
         if (ready_)
@@ -151,11 +172,17 @@ private:
 class ScopedBstr {
 public:
     ScopedBstr() = default;
-    explicit ScopedBstr(const wchar_t* text) : bstr_(SysAllocString(text)) {}
+    explicit ScopedBstr(const wchar_t* text)
+        : bstr_(SysAllocString(text))
+    {
+    }
     ~ScopedBstr() { SysFreeString(bstr_); }
     ScopedBstr(const ScopedBstr&) = delete;
     ScopedBstr& operator=(const ScopedBstr&) = delete;
-    ScopedBstr(ScopedBstr&& other) noexcept : bstr_(std::exchange(other.bstr_, nullptr)) {}
+    ScopedBstr(ScopedBstr&& other) noexcept
+        : bstr_(std::exchange(other.bstr_, nullptr))
+    {
+    }
     ScopedBstr& operator=(ScopedBstr&& other) noexcept
     {
         if (this != &other)
@@ -207,19 +234,26 @@ public:
     ComPtr() = default;
     ComPtr(std::nullptr_t) {}
     // Takes a reference of its own.
-    explicit ComPtr(Interface* pointer) : pointer_(pointer)
+    explicit ComPtr(Interface* pointer)
+        : pointer_(pointer)
     {
         if (pointer_)
             pointer_->AddRef();
     }
     ~ComPtr() { reset(); }
-    ComPtr(const ComPtr& other) : ComPtr(other.pointer_) {}
+    ComPtr(const ComPtr& other)
+        : ComPtr(other.pointer_)
+    {
+    }
     ComPtr& operator=(const ComPtr& other)
     {
         ComPtr(other).swap(*this);
         return *this;
     }
-    ComPtr(ComPtr&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
+    ComPtr(ComPtr&& other) noexcept
+        : pointer_(std::exchange(other.pointer_, nullptr))
+    {
+    }
     ComPtr& operator=(ComPtr&& other) noexcept
     {
         ComPtr(std::move(other)).swap(*this);

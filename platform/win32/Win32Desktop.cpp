@@ -87,9 +87,12 @@ std::optional<std::intptr_t> Win32Desktop::SendGetTextLength(WindowHandle window
     static const bool wide = WideLengthIsAnsiLength();
     DWORD_PTR length = 0;
     switch (window == 0 ? Answer::Gone : SendWithTimeout(window, wide, WM_GETTEXTLENGTH, 0, 0, &length)) {
-    case Answer::Given: return static_cast<std::intptr_t>(length);
-    case Answer::Gone: return 0;
-    case Answer::None: break;
+    case Answer::Given:
+        return static_cast<std::intptr_t>(length);
+    case Answer::Gone:
+        return 0;
+    case Answer::None:
+        break;
     }
     return std::nullopt;
 }
@@ -108,8 +111,8 @@ Answer GetText(WindowHandle window, std::string& buffer)
     DWORD_PTR copied = 0;
     if (wide) {
         std::wstring wideText(buffer.size(), L'\0');
-        const Answer answer = SendWithTimeout(window, true, WM_GETTEXT, wideText.size(),
-                                              reinterpret_cast<LPARAM>(wideText.data()), &copied);
+        const Answer answer = SendWithTimeout(
+            window, true, WM_GETTEXT, wideText.size(), reinterpret_cast<LPARAM>(wideText.data()), &copied);
         if (answer != Answer::Given)
             return answer;
         const std::size_t length = wcsnlen(wideText.data(), wideText.size() - 1);
@@ -130,9 +133,13 @@ bool Win32Desktop::SendGetText(WindowHandle window, std::string& buffer)
     if (buffer.empty())
         return true;
     switch (GetText(window, buffer)) {
-    case Answer::Given: return true;
-    case Answer::Gone: buffer[0] = '\0'; return true; // nothing was copied: an empty text
-    case Answer::None: break;
+    case Answer::Given:
+        return true;
+    case Answer::Gone:
+        buffer[0] = '\0';
+        return true; // nothing was copied: an empty text
+    case Answer::None:
+        break;
     }
     return false;
 }
@@ -158,8 +165,8 @@ bool Win32Desktop::SendNull(WindowHandle window)
 bool Win32Desktop::SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end)
 {
     DWORD_PTR result = 0;
-    return SendWithTimeout(window, false, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), &result)
-        == Answer::Given;
+    return SendWithTimeout(window, false, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), &result) ==
+           Answer::Given;
 }
 
 } // namespace moxtrel::win32

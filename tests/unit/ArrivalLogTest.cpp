@@ -35,9 +35,15 @@ TEST_P(ArrivalCases, GreetsEachArrivalOnce)
     for (const ArrivalStep& step : GetParam().steps) {
         bool greeted = false;
         switch (step.line) {
-        case Line::Connected: greeted = log.GreetConnected(step.name, step.at); break;
-        case Line::Entered: greeted = log.GreetEntered(step.name, step.at); break;
-        case Line::OwnMapLoad: log.OwnMapLoad(step.at); break;
+        case Line::Connected:
+            greeted = log.GreetConnected(step.name, step.at);
+            break;
+        case Line::Entered:
+            greeted = log.GreetEntered(step.name, step.at);
+            break;
+        case Line::OwnMapLoad:
+            log.OwnMapLoad(step.at);
+            break;
         }
         EXPECT_EQ(greeted, step.greeted) << step.name << " at " << step.at;
     }

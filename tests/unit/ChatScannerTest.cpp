@@ -63,12 +63,24 @@ TEST_P(ChatScannerLinesTest, ReportsEveryNewCompleteLineOnceInOrder)
     Watch(scanner);
     for (const Change& change : GetParam().changes) {
         switch (change.act) {
-        case Act::Print: console->Print(change.text); break;
-        case Act::Replace: desktop.SetText(console->pane, change.text); break;
-        case Act::Clear: desktop.SetText(console->pane, ""); break;
-        case Act::Stop: Stop(); break;
-        case Act::Resume: Resume(); break;
-        case Act::Tick: group.Tick(); break;
+        case Act::Print:
+            console->Print(change.text);
+            break;
+        case Act::Replace:
+            desktop.SetText(console->pane, change.text);
+            break;
+        case Act::Clear:
+            desktop.SetText(console->pane, "");
+            break;
+        case Act::Stop:
+            Stop();
+            break;
+        case Act::Resume:
+            Resume();
+            break;
+        case Act::Tick:
+            group.Tick();
+            break;
         }
     }
     group.Tick();
@@ -97,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChatScannerLinesTest,
                 {Act::Print, "D\r\n"}},
             {"A", "B", "C", "D"}},
         // Longer than before, so only the remembered tail tells it from an append.
-        LinesCase{"AReplaceByALongerText", "short\r\n",
-            {{Act::Replace, std::string(100, 'y') + "\r\nnew\r\n"}}, {std::string(100, 'y'), "new"}},
+        LinesCase{"AReplaceByALongerText", "short\r\n", {{Act::Replace, std::string(100, 'y') + "\r\nnew\r\n"}},
+            {std::string(100, 'y'), "new"}},
         LinesCase{"AClearThenNewLines", "old\r\n",
             {{Act::Print, "a\r\n"}, {Act::Tick, ""}, {Act::Clear, ""}, {Act::Tick, ""}, {Act::Print, "b\r\nc\r\n"},
                 {Act::Tick, ""}, {Act::Clear, ""}, {Act::Print, "d\r\n"}},
@@ -109,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChatScannerLinesTest,
             {"Bob connected", "Carol connected"}},
         LinesCase{"ALineBreakSplitBetweenTwoChanges", "",
             {{Act::Print, "A\r"}, {Act::Tick, ""}, {Act::Print, "\nB\r\n"}}, {"A", "B"}},
-        LinesCase{"CrLfAtTheEndOrNot", "",
-            {{Act::Print, "A\r\nB"}, {Act::Tick, ""}, {Act::Print, "\r\n"}}, {"A", "B"}},
+        LinesCase{"CrLfAtTheEndOrNot", "", {{Act::Print, "A\r\nB"}, {Act::Tick, ""}, {Act::Print, "\r\n"}}, {"A", "B"}},
         LinesCase{"APieceBeforeTheFirstReadingCountsOnceComplete", "old\r\nhalf a li",
             {{Act::Tick, ""}, {Act::Print, "ne\r\n"}}, {"half a line"}},
         LinesCase{"AnEmptyLineIsALine", "", {{Act::Print, "A\r\n\r\nB\r\n"}}, {"A", "", "B"}}),
@@ -291,8 +302,8 @@ TEST_P(ChatScannerHangTest, ATickTheConsoleDoesNotAnswerIsSkipped)
     EXPECT_LE(duringTheStop.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, ChatScannerHangTest,
-    ::testing::Values(StopAt::LengthQuery, StopAt::WholeTextRead, StopAt::Handler));
+INSTANTIATE_TEST_SUITE_P(
+    Stops, ChatScannerHangTest, ::testing::Values(StopAt::LengthQuery, StopAt::WholeTextRead, StopAt::Handler));
 
 } // namespace
 } // namespace moxtrel

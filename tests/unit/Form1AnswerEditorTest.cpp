@@ -122,8 +122,9 @@ TEST_F(Form1Test, TemplateAndNameBoxesRefuseACharacterTheGameCannotShowWithATip)
     view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
     EXPECT_EQ(controller.Data().UserName, "Padawan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
-    EXPECT_EQ(EntriesStartingWith("Refuse "), (std::vector<std::string>{
-        std::string("Refuse MessageEditor Moxtrel|") + kUnshowableEdit, std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));
+    EXPECT_EQ(EntriesStartingWith("Refuse "),
+        (std::vector<std::string>{std::string("Refuse MessageEditor Moxtrel|") + kUnshowableEdit,
+            std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));
     EXPECT_TRUE(EntriesStartingWith("Message ").empty()) << "no box that waits for an answer";
 }
 

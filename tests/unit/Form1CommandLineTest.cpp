@@ -37,8 +37,7 @@ TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained
     EXPECT_TRUE(console.typed.empty());
     EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "say ??????") << "the line keeps it";
     EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
-    EXPECT_EQ(EntriesStartingWith("Message ")[0],
-        std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
+    EXPECT_EQ(EntriesStartingWith("Message ")[0], std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
 
     view.unshowable.clear();
     view.Type(Form1TextBox::CommandLine, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
@@ -85,10 +84,13 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
     };
     const Case cases[] = {
         {"absent", [this] { console.Close(); }},
-        {"stopped while typing", [this] { sim.BeforeEachMessage([this](unsigned message) {
-             if (message == msg::kSetText)
-                 sim.SetAnswering(sim.FindTopLevelWindow(JAConsole::kConsoleClass), false);
-         }); }},
+        {"stopped while typing",
+            [this] {
+                sim.BeforeEachMessage([this](unsigned message) {
+                    if (message == msg::kSetText)
+                        sim.SetAnswering(sim.FindTopLevelWindow(JAConsole::kConsoleClass), false);
+                });
+            }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +101,8 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
         Deliver();
         EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "status");
         EXPECT_FALSE(view.commandLineWaiting);
-        EXPECT_EQ(EntriesStartingWith("Message "), std::vector<std::string>{std::string("Message Moxtrel|") + kCommandNotTaken + "|48"});
+        EXPECT_EQ(EntriesStartingWith("Message "),
+            std::vector<std::string>{std::string("Message Moxtrel|") + kCommandNotTaken + "|48"});
         console.Open();
         sim.BeforeEachMessage({});
     }

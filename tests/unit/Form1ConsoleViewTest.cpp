@@ -203,11 +203,20 @@ TEST_F(Form1Test, ComingIntoSightCatchesUpAndMovesTheCaretExactlyWhenTheLengthDi
     };
     const Case cases[] = {
         {"nothing printed", [](SimConsole&, SimDesktop&) {}, false},
-        {"lines printed", [](SimConsole& c, SimDesktop&) { c.PrintLine("one"); c.PrintLine("two"); }, true},
-        {"replaced by a text of the same length",
-            [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, "START\r\n"); }, false},
+        {"lines printed",
+            [](SimConsole& c, SimDesktop&) {
+                c.PrintLine("one");
+                c.PrintLine("two");
+            },
+            true},
+        {"replaced by a text of the same length", [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, "START\r\n"); },
+            false},
         {"printed, then cleared back to the same length",
-            [](SimConsole& c, SimDesktop& d) { c.PrintLine("gone"); d.SetText(c.pane, "start\r\n"); }, false},
+            [](SimConsole& c, SimDesktop& d) {
+                c.PrintLine("gone");
+                d.SetText(c.pane, "start\r\n");
+            },
+            false},
         {"cleared", [](SimConsole& c, SimDesktop& d) { d.SetText(c.pane, ""); }, true},
     };
     for (const SightCase& sight : kSightCases) {
@@ -244,7 +253,12 @@ TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
     const Step steps[] = {
         {"a line", [this] { console.PrintLine("one"); }, Put::Append},
         {"nothing new", [] {}, Put::Nothing},
-        {"two lines", [this] { console.PrintLine("two"); console.PrintLine("three"); }, Put::Append},
+        {"two lines",
+            [this] {
+                console.PrintLine("two");
+                console.PrintLine("three");
+            },
+            Put::Append},
         {"same length, other text", [this] { sim.SetText(console.pane, "ONE\r\nTWO\r\nTHREE\r\n"); }, Put::Whole},
         {"more after that", [this] { console.PrintLine("four"); }, Put::Append},
         {"trimmed at the top", [this] { sim.SetText(console.pane, "TWO\r\nTHREE\r\nfour\r\nfive\r\n"); }, Put::Whole},
@@ -252,7 +266,12 @@ TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
         {"a line after the clear", [this] { console.PrintLine("six"); }, Put::Append},
         {"replaced by a longer text", [this] { sim.SetText(console.pane, "s\r\nix and more\r\n"); }, Put::Whole},
         {"the game gone", [this] { console.Close(); }, Put::Whole},
-        {"the game back with its text", [this] { console.Open(); console.PrintLine("back"); }, Put::Whole},
+        {"the game back with its text",
+            [this] {
+                console.Open();
+                console.PrintLine("back");
+            },
+            Put::Whole},
     };
     Start();
     controller.ConsoleClick();

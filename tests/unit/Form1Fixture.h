@@ -45,10 +45,14 @@ inline const char* NameOf(Form1Control control)
 inline const char* NameOf(Form1TextBox box)
 {
     switch (box) {
-    case Form1TextBox::UserName: return "UserName";
-    case Form1TextBox::MessageEditor: return "MessageEditor";
-    case Form1TextBox::ConsoleView: return "ConsoleView";
-    case Form1TextBox::CommandLine: return "CommandLine";
+    case Form1TextBox::UserName:
+        return "UserName";
+    case Form1TextBox::MessageEditor:
+        return "MessageEditor";
+    case Form1TextBox::ConsoleView:
+        return "ConsoleView";
+    case Form1TextBox::CommandLine:
+        return "CommandLine";
     }
     return "?";
 }
@@ -148,7 +152,8 @@ public:
     void SetLineVisible(PanelLine line, bool shown) override
     {
         lines[line] = shown;
-        Note(std::string(line == PanelLine::PanelBottomEdge ? "PanelBottomEdge " : "PanelTopEdge ") + (shown ? "shown" : "hidden"));
+        Note(std::string(line == PanelLine::PanelBottomEdge ? "PanelBottomEdge " : "PanelTopEdge ") +
+             (shown ? "shown" : "hidden"));
     }
     std::string Text(Form1TextBox box) override
     {
@@ -255,8 +260,8 @@ public:
         labelTexts[label] = text;
         Note(std::string("LabelText ") + NameOf(label) + " " + text);
     }
-    void RefuseEdit(Form1TextBox box, const std::string& kept, const std::string& text,
-        const std::string& title) override
+    void RefuseEdit(
+        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override
     {
         Note(std::string("Refuse ") + NameOf(box) + " " + title + "|" + text);
         unshowable.erase(box);
@@ -295,8 +300,8 @@ public:
         journal_.push_back("read " + key);
         return store.ReadSetting(a, s, key);
     }
-    void WriteSetting(const std::string& a, const std::string& s, const std::string& key,
-        const std::string& value) override
+    void WriteSetting(
+        const std::string& a, const std::string& s, const std::string& key, const std::string& value) override
     {
         journal_.push_back("write " + key);
         store.WriteSetting(a, s, key, value);

@@ -18,8 +18,9 @@ TEST_F(Form1Test, BackgroundMoveResetsInItsOrder)
 TEST_F(Form1Test, ALabelStaysLitUntilThePointerCrossesTheBackground)
 {
     Start();
-    for (Form1Control control : {Form1Control::ExitLabel, Form1Control::TrayLabel, Form1Control::HelpLabel,
-             Form1Control::ConsoleLabel, Form1Control::SendLabel, Form1Control::ClosePanelLabel, Form1Control::EnableBox}) {
+    for (Form1Control control :
+        {Form1Control::ExitLabel, Form1Control::TrayLabel, Form1Control::HelpLabel, Form1Control::ConsoleLabel,
+            Form1Control::SendLabel, Form1Control::ClosePanelLabel, Form1Control::EnableBox}) {
         controller.HighlightMouseMove(control);
         EXPECT_EQ(view.colours[control], kHighlightColour);
     }
@@ -46,8 +47,8 @@ TEST_F(Form1Test, ConsoleStaysLitOnlyAtExactlyTheWideWidth)
     const Case cases[] = {
         {15, true, kHighlightColour},
         {15, false, kNormalColour},
-        {9, true, kHighlightColour},  // 750 pixels: exact
-        {12, true, kNormalColour},    // 562.5 pixels: the width read back differs
+        {9, true, kHighlightColour}, // 750 pixels: exact
+        {12, true, kNormalColour},   // 562.5 pixels: the width read back differs
         {14, true, kNormalColour},
     };
     for (const Case& c : cases) {
@@ -81,15 +82,15 @@ TEST_F(Form1Test, PanelClicksSetTheirValuesAgainEachTime)
 
     journal.clear();
     controller.ClosePanelClick();
-    EXPECT_EQ(journal, (Journal{"SetWidth 2895", "Colour ConsoleLabel normal", "PanelBottomEdge hidden", "PanelTopEdge hidden"}));
+    EXPECT_EQ(journal,
+        (Journal{"SetWidth 2895", "Colour ConsoleLabel normal", "PanelBottomEdge hidden", "PanelTopEdge hidden"}));
 }
 
 TEST_F(Form1Test, HelpBoxShowsItsTextAndTitle)
 {
     Start();
     controller.HelpClick();
-    EXPECT_EQ(journal,
-        Journal{"Message Commands|Use %n for the other persons name and %s for your own name.|64"});
+    EXPECT_EQ(journal, Journal{"Message Commands|Use %n for the other persons name and %s for your own name.|64"});
 }
 
 TEST_F(Form1Test, OpeningThePanelMovesTheWindowLeftJustAsFarAsThePanelNeeds)

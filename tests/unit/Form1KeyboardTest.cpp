@@ -16,14 +16,18 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
     };
     // "?" and "_" in the title strip, "Console" beside the name, "Close" in the panel.
     const Case cases[] = {
-        {false, false, {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::HelpLabel, C::TrayLabel, C::AnswerList}},
-        {false, true, {C::AnswerList, C::TrayLabel, C::HelpLabel, C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName, C::AnswerList}},
+        {false, false,
+            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::HelpLabel, C::TrayLabel,
+                C::AnswerList}},
+        {false, true,
+            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName,
+                C::AnswerList}},
         {true, false,
-            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::ConsoleView, C::ClosePanelLabel, C::CommandLine, C::HelpLabel,
-                C::TrayLabel, C::AnswerList}},
+            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::ConsoleView,
+                C::ClosePanelLabel, C::CommandLine, C::HelpLabel, C::TrayLabel, C::AnswerList}},
         {true, true,
-            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::CommandLine, C::ClosePanelLabel, C::ConsoleView, C::MessageEditor, C::EnableBox, C::ConsoleLabel,
-                C::UserName, C::AnswerList}},
+            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::CommandLine, C::ClosePanelLabel, C::ConsoleView,
+                C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName, C::AnswerList}},
     };
     Start();
     for (const Case& c : cases) {
@@ -34,8 +38,8 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
         view.SetFocus(C::AnswerList);
         for (std::size_t i = 1; i < c.stops.size(); ++i) {
             EXPECT_TRUE(controller.KeyDown(*view.focus, kTabKey, c.shift));
-            EXPECT_EQ(view.focus, c.stops[i]) << "stop " << i << (c.panelOpen ? " open" : " closed")
-                                              << (c.shift ? " backward" : "");
+            EXPECT_EQ(view.focus, c.stops[i])
+                << "stop " << i << (c.panelOpen ? " open" : " closed") << (c.shift ? " backward" : "");
         }
     }
     EXPECT_FALSE(controller.KeyDown(C::AnswerList, 40 /* down arrow: the list's own */, false));
@@ -102,8 +106,10 @@ TEST_F(Form1Test, EnterAndSpaceActOnAKeyboardLabelAndNothingElseDoes)
         const char* firstEntry; // what the label's click does first
     };
     const Case cases[] = {
-        {Form1Control::HelpLabel, kEnterCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
-        {Form1Control::HelpLabel, kSpaceCharacter, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::HelpLabel, kEnterCharacter,
+            "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
+        {Form1Control::HelpLabel, kSpaceCharacter,
+            "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
         {Form1Control::ConsoleLabel, kSpaceCharacter, "SetWidth 6750"},
         {Form1Control::ClosePanelLabel, kEnterCharacter, "SetWidth 2895"},
         {Form1Control::TrayLabel, kEnterCharacter, "Show"},

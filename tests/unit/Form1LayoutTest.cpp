@@ -36,9 +36,15 @@ TEST(Form1Layout, LinesAreTheFramesTitleStripAndBoxes)
         {2860, 15, 6720, 15, LineShown::PanelTopEdge},
     };
     const int boxes[][4] = {
-        {105, 1860, 340, 1365}, {1920, 2775, 345, 645}, {1920, 2775, 740, 990},
-        {1920, 2775, 1080, 1365}, {110, 2780, 1470, 1770}, {2980, 6615, 150, 1365},
-        {2980, 3600, 1470, 1770}, {3700, 5910, 1470, 1770}, {6000, 6600, 1470, 1770},
+        {105, 1860, 340, 1365},
+        {1920, 2775, 345, 645},
+        {1920, 2775, 740, 990},
+        {1920, 2775, 1080, 1365},
+        {110, 2780, 1470, 1770},
+        {2980, 6615, 150, 1365},
+        {2980, 3600, 1470, 1770},
+        {3700, 5910, 1470, 1770},
+        {6000, 6600, 1470, 1770},
     };
     for (const auto& b : boxes) {
         expected.emplace_back(b[0], b[2], b[1], b[2], LineShown::Always);
@@ -65,7 +71,8 @@ TEST(Form1Layout, EveryLineEndsOnAnotherLine)
         const bool level = line.y1 == line.y2;
         for (const Twips end : {level ? line.x1 : line.y1, level ? line.x2 : line.y2}) {
             const bool meets = std::any_of(kForm1Lines.begin(), kForm1Lines.end(), [&](const LineRow& other) {
-                const bool across = level ? other.x1 == other.x2 && other.x1 == end : other.y1 == other.y2 && other.y1 == end;
+                const bool across =
+                    level ? other.x1 == other.x2 && other.x1 == end : other.y1 == other.y2 && other.y1 == end;
                 const Twips along = level ? line.y1 : line.x1;
                 const Twips from = level ? std::min(other.y1, other.y2) : std::min(other.x1, other.x2);
                 const Twips to = level ? std::max(other.y1, other.y2) : std::max(other.x1, other.x2);
@@ -98,11 +105,13 @@ TEST(Form1Layout, NoControlCoversAFrameLineAtAnyScale)
             const int left = Pixels(row.left, perPixel), top = Pixels(row.top, perPixel);
             const int right = left + Pixels(row.width, perPixel), bottom = top + Pixels(row.height, perPixel);
             for (const LineRow& line : kForm1Lines) {
-                const int x1 = Pixels(std::min(line.x1, line.x2), perPixel), x2 = Pixels(std::max(line.x1, line.x2), perPixel);
-                const int y1 = Pixels(std::min(line.y1, line.y2), perPixel), y2 = Pixels(std::max(line.y1, line.y2), perPixel);
+                const int x1 = Pixels(std::min(line.x1, line.x2), perPixel),
+                          x2 = Pixels(std::max(line.x1, line.x2), perPixel);
+                const int y1 = Pixels(std::min(line.y1, line.y2), perPixel),
+                          y2 = Pixels(std::max(line.y1, line.y2), perPixel);
                 const bool covered = x1 < right && x2 >= left && y1 < bottom && y2 >= top;
-                EXPECT_FALSE(covered) << row.name << " covers the line " << line.x1 << "," << line.y1 << " to " << line.x2
-                                      << "," << line.y2;
+                EXPECT_FALSE(covered) << row.name << " covers the line " << line.x1 << "," << line.y1 << " to "
+                                      << line.x2 << "," << line.y2;
             }
         }
     }

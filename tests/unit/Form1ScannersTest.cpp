@@ -127,8 +127,8 @@ TEST_P(OwnOutputLoop, AMessageHoldingATriggerAnswersOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRule, OwnOutputLoop,
-    ::testing::Values(LoopCase{4, "Welcome %n, glad you connected!", "Bob connected",
-                          {"say Welcome Bob, glad you connected!"}},
+    ::testing::Values(
+        LoopCase{4, "Welcome %n, glad you connected!", "Bob connected", {"say Welcome Bob, glad you connected!"}},
         LoopCase{4, "^1Welcome ^2%n^7, glad you connected!", "Bob connected",
             {"say ^1Welcome ^2Bob^7, glad you connected!"}},
         LoopCase{4, "\"%n\" entered the game", "Bob entered the game", {"say \"Bob\" entered the game"}},

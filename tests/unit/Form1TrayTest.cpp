@@ -31,9 +31,18 @@ TEST_F(Form1Test, OnlyAButtonReleaseOverTheIconRestores)
         bool restores;
     };
     const Case cases[] = {
-        {15, 512 * 15, false}, {15, 513 * 15, false}, {15, 514 * 15, true}, {15, 515 * 15, false},
-        {15, 516 * 15, false}, {15, 517 * 15, true}, {15, 518 * 15, false}, {12, 514 * 12, true},
-        {12, 517 * 12, true}, {12, 514 * 15, false}, {15, 514 * 15 + 7, true}, {15, 514 * 15 + 8, false},
+        {15, 512 * 15, false},
+        {15, 513 * 15, false},
+        {15, 514 * 15, true},
+        {15, 515 * 15, false},
+        {15, 516 * 15, false},
+        {15, 517 * 15, true},
+        {15, 518 * 15, false},
+        {12, 514 * 12, true},
+        {12, 517 * 12, true},
+        {12, 514 * 15, false},
+        {15, 514 * 15 + 7, true},
+        {15, 514 * 15 + 8, false},
     };
     Start();
     for (const Case& c : cases) {

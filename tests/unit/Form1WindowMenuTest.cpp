@@ -14,11 +14,12 @@ TEST_F(Form1Test, TheWindowMenuOpensUnderTheTitleStripFromTheKeysAndAtThePointer
     view.top = 200 * 15;
     view.cursor = ScreenPoint{350, 205};
     controller.WindowMenuKey();
-    controller.RightButtonUp(750, 120); // on the title
+    controller.RightButtonUp(750, 120);  // on the title
     controller.RightButtonUp(2500, 240); // on the strip's line, over "_"
-    controller.RightButtonUp(750, 255); // below the strip
+    controller.RightButtonUp(750, 255);  // below the strip
     controller.RightButtonUp(750, 1200);
-    EXPECT_EQ(EntriesStartingWith("Menu"), (std::vector<std::string>{"Menu at 300,216", "Menu at 350,205", "Menu at 350,205"}));
+    EXPECT_EQ(EntriesStartingWith("Menu"),
+        (std::vector<std::string>{"Menu at 300,216", "Menu at 350,205", "Menu at 350,205"}));
     EXPECT_TRUE(view.trayCalls.empty()) << "nothing chosen, nothing done";
 }
 

@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TrackPlayerNameTest,
         // The start-up name is the game's default, which other players carry too.
         NameCase{"Padawan", false, "Padawan renamed to Bob", "Padawan", false},
         // An empty name, or one of colour codes only, is no name to follow.
-        NameCase{"", true, "Bob renamed to Joe", "", false},
-        NameCase{"^1", true, "^1 renamed to Joe", "^1", false},
+        NameCase{"", true, "Bob renamed to Joe", "", false}, NameCase{"^1", true, "^1 renamed to Joe", "^1", false},
         // Only the game's own lines: its marker, or the tracked name, starts the line.
         NameCase{"Kyle", true, "xx Kyle renamed to Bob", "Kyle", true},
         NameCase{"Kyle", true, "Mallory: Kyle renamed to Bob", "Kyle", true},

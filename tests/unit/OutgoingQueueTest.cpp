@@ -16,10 +16,7 @@ using testsupport::FakeClock;
 struct Typed {
     double at;
     std::string command;
-    bool operator==(const Typed& other) const
-    {
-        return std::abs(at - other.at) < 0.011 && command == other.command;
-    }
+    bool operator==(const Typed& other) const { return std::abs(at - other.at) < 0.011 && command == other.command; }
 };
 
 std::ostream& operator<<(std::ostream& out, const Typed& typed)
@@ -30,7 +27,10 @@ std::ostream& operator<<(std::ostream& out, const Typed& typed)
 // The console behind the queue: it answers, or not, and records what was typed when.
 class RecordingConsole final : public ConsoleTypist {
 public:
-    explicit RecordingConsole(FakeClock& clock) : clock_(clock) {}
+    explicit RecordingConsole(FakeClock& clock)
+        : clock_(clock)
+    {
+    }
 
     bool ConsoleAnswers() override { return answering; }
     TypeOutcome Type(const std::string& command) override
@@ -130,8 +130,8 @@ TEST_P(QueueCases, TypesWhatIsCalledForWhenTheServerListens)
 INSTANTIATE_TEST_SUITE_P(Spacing, QueueCases,
     ::testing::Values(
         QueueCase{"AnAnswerLeavesAtOnceWhenNothingWaits", {{0.5, Answer("say hi")}}, 2, {{0.5, "say hi"}}},
-        QueueCase{"TheBowAndTheWishLeaveOneSpacingApart",
-            {{0, Answer("\\bow")}, {0, Answer("say Good luck, Bob.")}}, 3, {{0, "\\bow"}, {1.2, "say Good luck, Bob."}}},
+        QueueCase{"TheBowAndTheWishLeaveOneSpacingApart", {{0, Answer("\\bow")}, {0, Answer("say Good luck, Bob.")}}, 3,
+            {{0, "\\bow"}, {1.2, "say Good luck, Bob."}}},
         QueueCase{"AnswersLeaveInOrderOneAtATime",
             {{0, Answer("say a")}, {0.1, Answer("say b")}, {0.2, Answer("say c")}, {5, Answer("say d")}}, 6,
             {{0, "say a"}, {1.2, "say b"}, {2.4, "say c"}, {5, "say d"}}},
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Waiting, QueueCases,
             32, {{30, "say kept"}}},
         QueueCase{"ALateAnswerWaitsForItsTimeAndLetsOthersPass",
             {{0, Do([](OutgoingQueue& queue) {
-                 queue.AnswerAfter(3, [] { return std::optional<std::string>("say Hey Everyone!"); });
-             })},
+                  queue.AnswerAfter(3, [] { return std::optional<std::string>("say Hey Everyone!"); });
+              })},
                 {0.5, Answer("say hi")}},
             5, {{0.5, "say hi"}, {3, "say Hey Everyone!"}}},
         QueueCase{"ALateAnswerWithNothingLeftToSayIsDropped",
@@ -197,14 +197,15 @@ TEST(OutgoingQueue, ACommandTheConsoleStoppedOnIsNeverTypedAgain)
 TEST(OutgoingQueue, ThePlayersCommandWaitsAloneAndIsToldWhatBecameOfIt)
 {
     Session session;
-    session.Play({{0, Answer("say a")}, {0.1, Do([](OutgoingQueue& queue) {
-                      EXPECT_TRUE(queue.PlayerCommand("kill"));
-                      EXPECT_FALSE(queue.PlayerCommand("say twice"));
-                      EXPECT_TRUE(queue.PlayerCommandWaiting());
-                  })},
-                     {2, Do([](OutgoingQueue& queue) { EXPECT_FALSE(queue.PlayerCommandWaiting()); })},
-                     {2, Console(false)}, {2, [](Session& session) { session.console.outcome = TypeOutcome::NotTaken; }},
-                     {2, Do([](OutgoingQueue& queue) { queue.PlayerCommand("team red"); })}, {2.5, Console(true)}},
+    session.Play(
+        {{0, Answer("say a")}, {0.1, Do([](OutgoingQueue& queue) {
+                                    EXPECT_TRUE(queue.PlayerCommand("kill"));
+                                    EXPECT_FALSE(queue.PlayerCommand("say twice"));
+                                    EXPECT_TRUE(queue.PlayerCommandWaiting());
+                                })},
+            {2, Do([](OutgoingQueue& queue) { EXPECT_FALSE(queue.PlayerCommandWaiting()); })}, {2, Console(false)},
+            {2, [](Session& session) { session.console.outcome = TypeOutcome::NotTaken; }},
+            {2, Do([](OutgoingQueue& queue) { queue.PlayerCommand("team red"); })}, {2.5, Console(true)}},
         4);
     EXPECT_EQ(session.console.typed, (std::vector<Typed>{{0, "say a"}, {1.2, "kill"}, {2.5, "team red"}}));
     EXPECT_EQ(session.left, (std::vector<std::string>{"kill typed", "team red not taken"}));

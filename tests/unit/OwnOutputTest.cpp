@@ -34,31 +34,28 @@ constexpr LineOrigin O = LineOrigin::Other;
 const std::string kLong(160, 'x');
 
 INSTANTIATE_TEST_SUITE_P(Lines, OwnOutputTable,
-    ::testing::Values(
-        OriginCase{"EchoThenChat", "say Welcome Bob, glad you connected!",
-            {"]say Welcome Bob, glad you connected!", "Kyle: Welcome Bob, glad you connected!"}, {M, M}},
+    ::testing::Values(OriginCase{"EchoThenChat", "say Welcome Bob, glad you connected!",
+                          {"]say Welcome Bob, glad you connected!", "Kyle: Welcome Bob, glad you connected!"}, {M, M}},
         // Each typed command matches one echo and one chat line; another copy is the
         // player's own, or someone else's.
-        OriginCase{"OneMatchEach", "say hi",
-            {"]say hi", "]say hi", "Kyle: hi", "Kyle: hi", "Bob: hi"}, {M, P, M, P, O}},
+        OriginCase{
+            "OneMatchEach", "say hi", {"]say hi", "]say hi", "Kyle: hi", "Kyle: hi", "Bob: hi"}, {M, P, M, P, O}},
         OriginCase{"ChatWithoutItsEcho", "say hi", {"Kyle: hi"}, {M}},
         OriginCase{"ColourCodesAsTheConsoleShowsThem", "say ^1Welcome ^2Bob^7, glad you connected!",
             {"]say Welcome Bob, glad you connected!", "Kyle: Welcome Bob, glad you connected!"}, {M, M}},
-        OriginCase{"NeverTheTypedTextItself", "say ^1hi",
-            {"]say ^1hi", "Kyle: ^1hi"}, {P, P}},
+        OriginCase{"NeverTheTypedTextItself", "say ^1hi", {"]say ^1hi", "Kyle: ^1hi"}, {P, P}},
         OriginCase{"HighDigitsStay", "say ^9hi^8", {"]say ^9hi^8", "Kyle: ^9hi^8"}, {M, M}},
         OriginCase{"SplitAtSemicolonsAndUnquoted", "\\bow;say \"a;b\" c; kill",
             {"]\\bow;say \"a;b\" c; kill", "Kyle: a;b c"}, {M, M}},
         OriginCase{"SecondSayOfALine", "\\bow;say Good luck, Bob.", {"Kyle: Good luck, Bob."}, {M}},
         OriginCase{"TeamForm", "say_team hold here", {"(Kyle): hold here", "Kyle: hold here"}, {M, P}},
         OriginCase{"TeamFormOfASayIsNotIt", "say hold", {"(Kyle): hold"}, {P}},
-        OriginCase{"CutWhereTheServerCuts", "say " + kLong,
-            {"Kyle: " + kLong.substr(0, 143)}, {M}},
+        OriginCase{"CutWhereTheServerCuts", "say " + kLong, {"Kyle: " + kLong.substr(0, 143)}, {M}},
         OriginCase{"ACutColourCodeLeavesItsCaret", "say " + kLong.substr(0, 140) + "^1abcdef",
             {"Kyle: " + kLong.substr(0, 140) + "^"}, {M}},
         OriginCase{"AShortBeginningIsNotACut", "say hello there", {"Kyle: hello"}, {P}},
-        OriginCase{"OtherPlayersLines", "say hi",
-            {"Bob connected", "Bob: Kyle: hi", "[Kyle]: psst", "Kyle connected"}, {O, O, P, O}},
+        OriginCase{"OtherPlayersLines", "say hi", {"Bob connected", "Bob: Kyle: hi", "[Kyle]: psst", "Kyle connected"},
+            {O, O, P, O}},
         OriginCase{"NotAChatCommand", "sayx hi", {"]sayx hi", "Kyle: hi"}, {M, P}}),
     [](const ::testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.name); });
 

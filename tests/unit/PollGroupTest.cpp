@@ -82,7 +82,8 @@ TEST_F(SharedTick, EachLineReachesEveryInstanceBeforeTheNextReachesAny)
     console.Print("Padawan renamed to Bob\r\nCarol has become engaged in a duel with Bob!\r\nCarol: hi\r\n");
     group.Tick();
     group.Tick();
-    EXPECT_EQ(reports, EachToAll({"Padawan renamed to Bob", "Carol has become engaged in a duel with Bob!", "Carol: hi"}));
+    EXPECT_EQ(
+        reports, EachToAll({"Padawan renamed to Bob", "Carol has become engaged in a duel with Bob!", "Carol: hi"}));
 }
 
 // A command a handler types is not its own instance's line, and the game's answer to it

@@ -38,18 +38,16 @@ INSTANTIATE_TEST_SUITE_P(AllRulesOn, ExampleTable,
 // Lines any player can chat, and lines without the other player's name: none is the
 // game's own event, and none may make the player say anything.
 INSTANTIATE_TEST_SUITE_P(ChatAndEmptyNames, ExampleTable,
-    ::testing::Values(ExampleRow{"Joe: you are all noobs entered the game", {}},
-        ExampleRow{"Joe: Bob connected", {}}, ExampleRow{"(Joe): Bob connected", {}},
-        ExampleRow{"[Joe]: Bob connected", {}}, ExampleRow{"Joe: connected", {}},
-        ExampleRow{"Joe: Padawan has become engaged in a duel with Bob!", {}},
+    ::testing::Values(ExampleRow{"Joe: you are all noobs entered the game", {}}, ExampleRow{"Joe: Bob connected", {}},
+        ExampleRow{"(Joe): Bob connected", {}}, ExampleRow{"[Joe]: Bob connected", {}},
+        ExampleRow{"Joe: connected", {}}, ExampleRow{"Joe: Padawan has become engaged in a duel with Bob!", {}},
         ExampleRow{"(Joe): Bob has become engaged in a duel with Padawan!", {}},
         ExampleRow{"Joe: Padawan has defeated Bob!", {}}, ExampleRow{"[Joe]: Bob has defeated Padawan!", {}},
         ExampleRow{"Joe: Padawan died.", {}}, ExampleRow{"Joe: Padawan entered the game", {}},
         ExampleRow{"Padawan has become engaged in a duel with !", {}},
         ExampleRow{"Padawan has become engaged in a duel with ^1 !", {}},
         ExampleRow{" has become engaged in a duel with Padawan!", {}}, ExampleRow{"Padawan has defeated !", {}},
-        ExampleRow{" has defeated Padawan!", {}}, ExampleRow{" connected", {}},
-        ExampleRow{"^1^7 entered the game", {}},
+        ExampleRow{" has defeated Padawan!", {}}, ExampleRow{" connected", {}}, ExampleRow{"^1^7 entered the game", {}},
         // The game's own lines may hold ": " after the trigger, in the other name.
         ExampleRow{"Padawan has defeated Joe: x!", {"say Good fight, Joe: x!"}}));
 
@@ -70,9 +68,9 @@ TEST_P(NoNameNoAnswers, OnlyTheNameQueryRuns)
     const Handler handlers[] = {&Responder::OnChatScan1, &Responder::OnChatScan2, &Responder::OnChatScan3,
         &Responder::OnChatScan4, &Responder::OnChatScan5, &Responder::OnChatScan6};
     const std::vector<std::string> lines{name + " has become engaged in a duel with Bob!",
-             "Bob has become engaged in a duel with " + name + "!", name + " has defeated Bob!",
-             "Bob has defeated " + name + "!", "Bob connected", "Bob entered the game", name + " entered the game",
-             name + " died.", std::string(" died."), name + " renamed to Mallory"};
+        "Bob has become engaged in a duel with " + name + "!", name + " has defeated Bob!",
+        "Bob has defeated " + name + "!", "Bob connected", "Bob entered the game", name + " entered the game",
+        name + " died.", std::string(" died."), name + " renamed to Mallory"};
     for (const std::string& line : lines) {
         for (Handler handler : handlers)
             EXPECT_TRUE(Run(handler, line).empty()) << line;

@@ -14,8 +14,8 @@ std::string ChatPrint(const std::string& speaker, const std::string& text, ChatC
 {
     const std::string escape(1, NameEscape);
     std::string line = channel == ChatChannel::Team
-        ? escape + "(" + speaker + "^7" + escape + ")" + escape + ": ^5" + text
-        : speaker + "^7" + escape + ": ^2" + text;
+                           ? escape + "(" + speaker + "^7" + escape + ")" + escape + ": ^5" + text
+                           : speaker + "^7" + escape + ": ^2" + text;
     if (line.size() > MaxChatLineBytes)
         line.resize(MaxChatLineBytes);
     line.erase(std::remove(line.begin(), line.end(), NameEscape), line.end());

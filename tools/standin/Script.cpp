@@ -61,8 +61,8 @@ bool IsBlankLine(const std::string& line)
 
 bool IsMilliseconds(const std::string& text)
 {
-    return !text.empty() && text.size() <= 9
-        && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // One action line, or an error message.

@@ -14,7 +14,7 @@ enum class ScriptVerb { Print, Type, Chat, TeamChat, Clear, Error, Close, Open, 
 struct ScriptAction {
     long long milliseconds; // from the program's start
     ScriptVerb verb;
-    std::string text;       // escapes already resolved
+    std::string text; // escapes already resolved
     // How long a hang stops the window thread, the flood guard's spacing (0 for off), or
     // the round trip.
     long long argumentMilliseconds = 0;

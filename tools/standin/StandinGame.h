@@ -19,7 +19,10 @@ struct ClientCommand {
 
 class StandinGame {
 public:
-    explicit StandinGame(std::string playerName) : playerName_(std::move(playerName)) {}
+    explicit StandinGame(std::string playerName)
+        : playerName_(std::move(playerName))
+    {
+    }
 
     // Executes one command (as split from the pending text). `name` alone replies with
     // the current and the default name and stays on the client; `name X` renames and

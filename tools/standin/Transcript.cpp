@@ -7,7 +7,10 @@ std::string TranscriptLine(const ConsoleEvent& event)
     return std::to_string(event.milliseconds) + "\t" + event.kind + "\t" + event.text + "\n";
 }
 
-Transcript::Transcript(const std::string& path) : file_(path, std::ios::binary | std::ios::app) {}
+Transcript::Transcript(const std::string& path)
+    : file_(path, std::ios::binary | std::ios::app)
+{
+}
 
 void Transcript::Append(const ConsoleEvent& event)
 {

@@ -102,11 +102,11 @@ void MakeTypeLib(const wchar_t* path)
     // _ChatScan: the default, dual interface.
     ComPtr<ICreateTypeInfo> chatScan;
     Check(library->CreateTypeInfo(const_cast<LPOLESTR>(L"_ChatScan"), TKIND_INTERFACE, chatScan.put()),
-          "CreateTypeInfo(_ChatScan)");
+        "CreateTypeInfo(_ChatScan)");
     Check(chatScan->SetGuid(ids::kIidChatScan), "SetGuid(_ChatScan)");
-    Check(chatScan->SetTypeFlags(TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE |
-                                 TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE),
-          "SetTypeFlags(_ChatScan)");
+    Check(chatScan->SetTypeFlags(TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION |
+                                 TYPEFLAG_FDISPATCHABLE),
+        "SetTypeFlags(_ChatScan)");
     Check(chatScan->AddImplType(0, Reference(chatScan.get(), dispatch.get())), "AddImplType(_ChatScan)");
     AddMethod(chatScan.get(), 0, {L"Send", ids::kDispIdSend, L"Text", true}, FUNC_PUREVIRTUAL);
     AddMethod(chatScan.get(), 1, {L"Say", ids::kDispIdSay, L"Text", true}, FUNC_PUREVIRTUAL);
@@ -115,10 +115,10 @@ void MakeTypeLib(const wchar_t* path)
     // __ChatScan: the event interface, dispatch only.
     ComPtr<ICreateTypeInfo> events;
     Check(library->CreateTypeInfo(const_cast<LPOLESTR>(L"__ChatScan"), TKIND_DISPATCH, events.put()),
-          "CreateTypeInfo(__ChatScan)");
+        "CreateTypeInfo(__ChatScan)");
     Check(events->SetGuid(ids::kDiidChatScan), "SetGuid(__ChatScan)");
     Check(events->SetTypeFlags(TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FDISPATCHABLE),
-          "SetTypeFlags(__ChatScan)");
+        "SetTypeFlags(__ChatScan)");
     Check(events->AddImplType(0, Reference(events.get(), dispatch.get())), "AddImplType(__ChatScan)");
     AddMethod(events.get(), 0, {L"ChatScan", ids::kDispIdChatScanEvent, L"ChatLine", false}, FUNC_DISPATCH);
     Check(events->LayOut(), "LayOut(__ChatScan)");
@@ -126,14 +126,14 @@ void MakeTypeLib(const wchar_t* path)
     // ChatScan: the control.
     ComPtr<ICreateTypeInfo> control;
     Check(library->CreateTypeInfo(const_cast<LPOLESTR>(L"ChatScan"), TKIND_COCLASS, control.put()),
-          "CreateTypeInfo(ChatScan)");
+        "CreateTypeInfo(ChatScan)");
     Check(control->SetGuid(ids::kClsidChatScan), "SetGuid(ChatScan)");
     Check(control->SetTypeFlags(TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL), "SetTypeFlags(ChatScan)");
     Check(control->AddImplType(0, Reference(control.get(), AsTypeInfo(chatScan.get()).get())),
-          "AddImplType(ChatScan, _ChatScan)");
+        "AddImplType(ChatScan, _ChatScan)");
     Check(control->SetImplTypeFlags(0, IMPLTYPEFLAG_FDEFAULT), "SetImplTypeFlags(_ChatScan)");
     Check(control->AddImplType(1, Reference(control.get(), AsTypeInfo(events.get()).get())),
-          "AddImplType(ChatScan, __ChatScan)");
+        "AddImplType(ChatScan, __ChatScan)");
     Check(control->SetImplTypeFlags(1, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE), "SetImplTypeFlags(__ChatScan)");
     Check(control->LayOut(), "LayOut(ChatScan)");
 
@@ -154,8 +154,8 @@ int main(int argc, char** argv)
             throw Failure{"the output path", HRESULT_FROM_WIN32(GetLastError())};
         MakeTypeLib(path);
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "MakeScopewellTypeLib: %s failed, 0x%08lX\n", failure.step,
-                     static_cast<unsigned long>(failure.hr));
+        std::fprintf(
+            stderr, "MakeScopewellTypeLib: %s failed, 0x%08lX\n", failure.step, static_cast<unsigned long>(failure.hr));
         return 1;
     }
     return 0;

@@ -1,6 +1,5 @@
 #include "platform/win32/com/BstrText.h"
 
-
 namespace moxtrel::win32::com {
 
 ScopedBstr BstrFromAnsi(const std::string& text)

@@ -12,7 +12,10 @@ namespace {
 
 class ClassFactory final : public RefCounted<IClassFactory> {
 public:
-    explicit ClassFactory(CreateFunction create) : create_(create) {}
+    explicit ClassFactory(CreateFunction create)
+        : create_(create)
+    {
+    }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {

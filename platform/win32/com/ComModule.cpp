@@ -7,9 +7,18 @@ LONG objects = 0;
 LONG locks = 0;
 } // namespace
 
-void ObjectCreated() { InterlockedIncrement(&objects); }
-void ObjectDestroyed() { InterlockedDecrement(&objects); }
-LONG ObjectCount() { return InterlockedCompareExchange(&objects, 0, 0); }
+void ObjectCreated()
+{
+    InterlockedIncrement(&objects);
+}
+void ObjectDestroyed()
+{
+    InterlockedDecrement(&objects);
+}
+LONG ObjectCount()
+{
+    return InterlockedCompareExchange(&objects, 0, 0);
+}
 
 void LockServer(bool lock)
 {
@@ -29,7 +38,7 @@ HMODULE ThisModule()
     HMODULE module = nullptr;
     // The address of this function lies in the module we are linked into.
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&ThisModule), &module);
+        reinterpret_cast<LPCSTR>(&ThisModule), &module);
     return module;
 }
 

@@ -8,7 +8,8 @@
 namespace moxtrel::win32::com {
 
 ConnectionPoint::ConnectionPoint(IConnectionPointContainer& container, REFIID events)
-    : container_(container), events_(events)
+    : container_(container)
+    , events_(events)
 {
 }
 
@@ -20,8 +21,14 @@ HRESULT ConnectionPoint::QueryInterface(REFIID iid, void** out)
     return QueryInterfaceFromTable(this, table, iid, out);
 }
 
-ULONG ConnectionPoint::AddRef() { return container_.AddRef(); }
-ULONG ConnectionPoint::Release() { return container_.Release(); }
+ULONG ConnectionPoint::AddRef()
+{
+    return container_.AddRef();
+}
+ULONG ConnectionPoint::Release()
+{
+    return container_.Release();
+}
 
 HRESULT ConnectionPoint::GetConnectionInterface(IID* iid)
 {

@@ -27,7 +27,8 @@ HRESULT LoadServerTypeInfo(const TypeLibIdentity& library, REFGUID guid, ITypeIn
 }
 
 DispatchTypeInfo::DispatchTypeInfo(const TypeLibIdentity& library, REFIID dualInterface)
-    : library_(library), interface_(dualInterface)
+    : library_(library)
+    , interface_(dualInterface)
 {
 }
 
@@ -86,7 +87,7 @@ HRESULT DispatchTypeInfo::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count,
 }
 
 HRESULT DispatchTypeInfo::Invoke(void* instance, DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
-                                 VARIANT* result, EXCEPINFO* exception, UINT* argumentError)
+    VARIANT* result, EXCEPINFO* exception, UINT* argumentError)
 {
     if (!IsEqualIID(iid, IID_NULL))
         return DISP_E_UNKNOWNINTERFACE;

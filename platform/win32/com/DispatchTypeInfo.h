@@ -31,8 +31,8 @@ public:
     HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids);
     // instance is the object's pointer of the dual interface, whose table of functions
     // the call goes through.
-    HRESULT Invoke(void* instance, DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params,
-                   VARIANT* result, EXCEPINFO* exception, UINT* argumentError);
+    HRESULT Invoke(void* instance, DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+        EXCEPINFO* exception, UINT* argumentError);
 
 private:
     HRESULT Load();

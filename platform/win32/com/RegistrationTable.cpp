@@ -10,8 +10,7 @@ ScopedRegKey OpenClassesRoot(RegistrationScope scope)
 {
     ScopedRegKey root;
     if (RegCreateKeyExW(scope == RegistrationScope::Machine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
-                        L"Software\\Classes", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, root.put(), nullptr)
-        != ERROR_SUCCESS)
+            L"Software\\Classes", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, root.put(), nullptr) != ERROR_SUCCESS)
         root.release(); // nothing was opened; whatever the failed call left there is no key
     return root;
 }
@@ -35,7 +34,10 @@ std::wstring ValueName(const RegistryEntry& entry)
     return entry.valueName ? Substitute(entry.valueName, {}) : std::wstring();
 }
 
-bool IsGone(LONG error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+bool IsGone(LONG error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 // Deletes the key only when nothing at all is left in it.
 LONG RemoveKeyIfEmpty(HKEY root, const std::wstring& path)
@@ -46,8 +48,8 @@ LONG RemoveKeyIfEmpty(HKEY root, const std::wstring& path)
         return IsGone(error) ? ERROR_SUCCESS : error;
     DWORD subkeys = 0;
     DWORD values = 0;
-    error = RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
-                             nullptr, nullptr, nullptr);
+    error = RegQueryInfoKeyW(
+        key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr, nullptr, nullptr);
     if (error != ERROR_SUCCESS)
         return error;
     key.reset();
@@ -64,16 +66,15 @@ LONG WriteEntries(HKEY root, const RegistryEntry* entries, std::size_t count, co
     for (std::size_t i = 0; i < count; ++i) {
         const RegistryEntry& entry = entries[i];
         ScopedRegKey key;
-        LONG error = RegCreateKeyExW(root, Substitute(entry.key, substitutions).c_str(), 0, nullptr, 0,
-                                     KEY_SET_VALUE, nullptr, key.put(), nullptr);
+        LONG error = RegCreateKeyExW(root, Substitute(entry.key, substitutions).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+            nullptr, key.put(), nullptr);
         if (error != ERROR_SUCCESS)
             return error;
         if (!entry.data)
             continue;
         const std::wstring data = Substitute(entry.data, substitutions);
         error = RegSetValueExW(key.get(), ValueName(entry).c_str(), 0, REG_SZ,
-                               reinterpret_cast<const BYTE*>(data.c_str()),
-                               static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+            reinterpret_cast<const BYTE*>(data.c_str()), static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
         if (error != ERROR_SUCCESS)
             return error;
     }
@@ -106,8 +107,8 @@ std::string GuidText(REFGUID guid)
 {
     char text[40];
     std::snprintf(text, sizeof text, "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  static_cast<unsigned long>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
-                  guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+        static_cast<unsigned long>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
+        guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
     return text;
 }
 

@@ -26,8 +26,8 @@ struct ConnectionDataItem {
 template <typename EnumInterface, typename Item, typename ItemTraits>
 class SnapshotEnumerator final : public RefCounted<EnumInterface> {
 public:
-    static HRESULT Create(REFIID iid, IUnknown* owner, std::vector<Item> items, std::size_t position,
-                          EnumInterface** out)
+    static HRESULT Create(
+        REFIID iid, IUnknown* owner, std::vector<Item> items, std::size_t position, EnumInterface** out)
     {
         *out = new (std::nothrow) SnapshotEnumerator(iid, owner, std::move(items), position);
         return *out ? S_OK : E_OUTOFMEMORY;
@@ -75,7 +75,10 @@ public:
 
 private:
     SnapshotEnumerator(REFIID iid, IUnknown* owner, std::vector<Item> items, std::size_t position)
-        : iid_(iid), owner_(owner), items_(std::move(items)), position_(position)
+        : iid_(iid)
+        , owner_(owner)
+        , items_(std::move(items))
+        , position_(position)
     {
         for (const Item& item : items_)
             ItemTraits::AddRef(item);

@@ -169,7 +169,10 @@ class ResponderThroughTheConsole : public ConsoleBridge, public ::testing::WithP
 // Types each answer at once: the pacing of the outgoing queue is not what this checks.
 class TypingOutbox final : public Outbox {
 public:
-    explicit TypingOutbox(Desktop& desktop) : desktop_(desktop) {}
+    explicit TypingOutbox(Desktop& desktop)
+        : desktop_(desktop)
+    {
+    }
     void Answer(const std::string& command) override { JAConsole::SendConsoleCommand(desktop_, command); }
     void AnswerAfter(double, LateCommand command) override { Answer(command().value_or(std::string())); }
     void AskName() override { Answer("name"); }

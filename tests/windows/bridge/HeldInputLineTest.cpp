@@ -37,7 +37,8 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
 {
     ConsoleScript script;
     script.Quit(600000); // runs until the test ends it
-    StandinSession session(testsupport::StandinConsoleProgram(), "held-input-line", script, testsupport::StandinOptions{"Padawan", false});
+    StandinSession session(
+        testsupport::StandinConsoleProgram(), "held-input-line", script, testsupport::StandinOptions{"Padawan", false});
     ASSERT_TRUE(session.Process().Started());
     const HWND console = testsupport::WaitForVisibleWindow(session.Process().Id(), kConsoleCaption, 20000);
     ASSERT_NE(console, nullptr);
@@ -61,7 +62,8 @@ TEST(HeldInputLine, ThePlayersHalfTypedLineSurvivesATypedCommandWithTheCaretAtIt
     EXPECT_EQ(end, std::strlen(kHalfTyped));
 
     // The console's echo of each Enter: the command alone, the player's line never.
-    ASSERT_TRUE(testsupport::WaitUntil([&session] { return !testsupport::TextsOfKind(session.Transcript(), "command").empty(); }));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&session] { return !testsupport::TextsOfKind(session.Transcript(), "command").empty(); }));
     const std::vector<testsupport::TranscriptEntry> transcript = session.Transcript();
     // Closed as a player closes it, and gone before the next test looks for a console of
     // its own: a killed process's window may outlive it for a while under Wine.

@@ -20,8 +20,8 @@ protected:
         char data[512] = {};
         DWORD size = sizeof data;
         DWORD type = 0;
-        if (RegGetValueA(HKEY_CURRENT_USER, "Software\\moxtrel\\save", name, RRF_RT_ANY, &type, data, &size)
-            != ERROR_SUCCESS)
+        if (RegGetValueA(HKEY_CURRENT_USER, "Software\\moxtrel\\save", name, RRF_RT_ANY, &type, data, &size) !=
+            ERROR_SUCCESS)
             return "<absent>";
         return type == REG_SZ ? std::string(data) : "<not a string>";
     }

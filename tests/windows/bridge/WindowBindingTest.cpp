@@ -20,8 +20,8 @@ public:
     {
         if (!RegisterWindowClass(GetModuleHandleA(nullptr), kClassName))
             return nullptr;
-        return CreateWindowExA(0, kClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-            GetModuleHandleA(nullptr), this);
+        return CreateWindowExA(
+            0, kClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), this);
     }
 
     std::vector<UINT> messages;
@@ -134,8 +134,8 @@ TEST(Subclass, ADestroyedControlLeavesItsOwnerAtItsLastMessageWithItsDataCleared
     plain.hInstance = GetModuleHandleA(nullptr);
     plain.lpszClassName = "MoxtrelPlainControl";
     ASSERT_NE(RegisterClassExA(&plain), 0);
-    HWND control = CreateWindowExA(0, plain.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-        plain.hInstance, nullptr);
+    HWND control =
+        CreateWindowExA(0, plain.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, plain.hInstance, nullptr);
     ASSERT_NE(control, nullptr);
     RecordingOwner owner;
     SubclassLink link;

@@ -35,8 +35,8 @@ std::string AtDpi(const std::string& what)
 
 std::string Describe(const RECT& r)
 {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + ","
-        + std::to_string(r.bottom);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
 }
 
 // The pixels a line covers, end points included.
@@ -77,8 +77,9 @@ RECT InkIn(const Screenshot& shot, const RECT& area, const IsInk& isInk, const s
     RECT ink{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
     for (int y = std::max(0L, area.top); y < std::min<long>(shot.Height(), area.bottom); ++y) {
         for (int x = std::max(0L, area.left); x < std::min<long>(shot.Width(), area.right); ++x) {
-            if (onLine[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width()) + static_cast<std::size_t>(x)]
-                || !isInk(shot.At(x, y)))
+            if (onLine[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width()) +
+                       static_cast<std::size_t>(x)] ||
+                !isInk(shot.At(x, y)))
                 continue;
             ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
                 std::max<LONG>(ink.bottom, y + 1)};
@@ -185,8 +186,9 @@ protected:
             drawn.push_back(ClientIn(Control(Form1Control::ConsoleView)));
         testsupport::WaitUntil([&] {
             shot = Screenshot::OfWindow(form_);
-            return !shot.Empty() && shot.Width() == WidthPixels()
-                && std::all_of(drawn.begin(), drawn.end(), [&](const RECT& area) { return shot.Contains(area, kNormalColour); });
+            return !shot.Empty() && shot.Width() == WidthPixels() &&
+                   std::all_of(drawn.begin(), drawn.end(),
+                       [&](const RECT& area) { return shot.Contains(area, kNormalColour); });
         });
         shot.SaveBmp(testsupport::ScreenshotPath("form1-" + std::to_string(ExpectedDpi()) + "dpi-" + name));
         return shot;
@@ -207,14 +209,15 @@ protected:
 
     std::vector<bool> LinePixels(const Screenshot& shot, bool panelOpen) const
     {
-        std::vector<bool> onLine(static_cast<std::size_t>(shot.Width()) * static_cast<std::size_t>(shot.Height()), false);
+        std::vector<bool> onLine(
+            static_cast<std::size_t>(shot.Width()) * static_cast<std::size_t>(shot.Height()), false);
         for (const LineRow& line : kForm1Lines) {
             if (!ShownWith(line, panelOpen))
                 continue;
             for (const POINT& p : PixelsOf(line, scale_)) {
                 if (p.x >= 0 && p.y >= 0 && p.x < shot.Width() && p.y < shot.Height())
-                    onLine[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(shot.Width()) + static_cast<std::size_t>(p.x)] =
-                        true;
+                    onLine[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(shot.Width()) +
+                           static_cast<std::size_t>(p.x)] = true;
             }
         }
         return onLine;
@@ -227,7 +230,8 @@ protected:
                 continue;
             const std::vector<POINT> pixels = PixelsOf(line, scale_);
             // The narrow window shows the lines that lie within it.
-            const bool inside = std::all_of(pixels.begin(), pixels.end(), [&](const POINT& p) { return p.x < shot.Width(); });
+            const bool inside =
+                std::all_of(pixels.begin(), pixels.end(), [&](const POINT& p) { return p.x < shot.Width(); });
             if (!panelOpen && !inside)
                 continue;
             int missing = 0;
@@ -237,8 +241,8 @@ protected:
                     first = p;
             }
             const auto twips = [](Twips t) { return std::to_string(static_cast<int>(t)); };
-            EXPECT_EQ(missing, 0) << AtDpi("line " + twips(line.x1) + "," + twips(line.y1) + " to " + twips(line.x2) + ","
-                                          + twips(line.y2))
+            EXPECT_EQ(missing, 0) << AtDpi("line " + twips(line.x1) + "," + twips(line.y1) + " to " + twips(line.x2) +
+                                           "," + twips(line.y2))
                                   << ": first gap at " << first.x << "," << first.y;
         }
     }
@@ -284,7 +288,8 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
             continue;
         const RECT area = scale_.PixelRect(row.left, row.top, row.width, row.height);
         // A point in the text's line: its middle, or for the larger "_" its foot.
-        const int middle = row.fontSize == kFontSize ? FontHeightPixels(row.fontSize) / 2 : FontHeightPixels(row.fontSize);
+        const int middle =
+            row.fontSize == kFontSize ? FontHeightPixels(row.fontSize) / 2 : FontHeightPixels(row.fontSize);
         const RECT box = FrameAround(POINT{area.left + 1, area.top + middle}, scale_, true);
         const int reach = 4;
         const RECT search{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
@@ -293,7 +298,8 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
 
     // The child controls' texts within their own areas (the check box's square is not
     // text): a text cut off at an edge touches it.
-    for (Form1Control control : {Form1Control::UserName, Form1Control::EnableBox, Form1Control::MessageEditor, Form1Control::ConsoleView}) {
+    for (Form1Control control :
+        {Form1Control::UserName, Form1Control::EnableBox, Form1Control::MessageEditor, Form1Control::ConsoleView}) {
         const RECT client = ClientIn(Control(control));
         const RECT box{client.left - 1, client.top - 1, client.right, client.bottom};
         ExpectInside(InkIn(shot, client, TextColoured, onLine), box, std::string("box ") + RowOf(control).name);
@@ -310,8 +316,8 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
         if (!IntersectRect(&shown, &line, &client))
             continue;
         const std::string what = std::string("list entry \"") + kRuleTable[static_cast<std::size_t>(i)].label + "\"";
-        EXPECT_TRUE(EqualRect(&shown, &line)) << AtDpi(what) << ": only " << Describe(shown) << " of " << Describe(line)
-                                              << " shows";
+        EXPECT_TRUE(EqualRect(&shown, &line))
+            << AtDpi(what) << ": only " << Describe(shown) << " of " << Describe(line) << " shows";
         // The selected entry has the system's highlight behind it: its background is the
         // colour at its far right.
         const COLORREF background = shot.At(line.right - 1, line.bottom - 1);

@@ -32,9 +32,10 @@ int ScreenDpi()
 
 std::string Describe(const char* text, const RECT& box, const RECT& extent)
 {
-    return "\"" + std::string(text) + "\" at " + std::to_string(ExpectedDpi()) + " dpi: box " + std::to_string(box.left)
-        + "," + std::to_string(box.top) + " to " + std::to_string(box.right) + "," + std::to_string(box.bottom)
-        + ", text to " + std::to_string(extent.right) + "," + std::to_string(extent.bottom);
+    return "\"" + std::string(text) + "\" at " + std::to_string(ExpectedDpi()) + " dpi: box " +
+           std::to_string(box.left) + "," + std::to_string(box.top) + " to " + std::to_string(box.right) + "," +
+           std::to_string(box.bottom) + ", text to " + std::to_string(extent.right) + "," +
+           std::to_string(extent.bottom);
 }
 
 TEST(Form1TextFit, TheProgramSeesThePrefixsPixelsPerInch)

@@ -21,7 +21,12 @@ const std::string kFiller(16383, 'f');
 constexpr long long kLongLineSettle = 4000;
 
 const std::vector<ConsoleEventCase> kConsoleEvents = {
-    {"cleared", [](ConsoleScript& s, long long at) { s.Clear(at); return at + kLineGap; }, {}},
+    {"cleared",
+        [](ConsoleScript& s, long long at) {
+            s.Clear(at);
+            return at + kLineGap;
+        },
+        {}},
     // Three full prints pass 32,767 printed characters: the console's text is replaced.
     {"overflowing and replacing its text",
         [](ConsoleScript& s, long long at) {

@@ -10,9 +10,9 @@ namespace {
 
 struct CraftedLine {
     const char* kind;
-    std::string printed;             // what the game prints (one print, raw bytes)
-    std::vector<std::string> typed;  // what Moxtrel must type for it, in order
-    long long settle = kLineGap;     // before the next line may come
+    std::string printed;            // what the game prints (one print, raw bytes)
+    std::vector<std::string> typed; // what Moxtrel must type for it, in order
+    long long settle = kLineGap;    // before the next line may come
 };
 
 // Under Wine a console line of 16,383 characters takes the console hundreds of

@@ -64,8 +64,8 @@ protected:
     }
 
     // Plays the script to its end (it must quit) and returns what the console saw.
-    std::vector<TranscriptEntry> PlayConsole(const std::string& tag, const ConsoleScript& script,
-        DWORD limitMilliseconds = 60000)
+    std::vector<TranscriptEntry> PlayConsole(
+        const std::string& tag, const ConsoleScript& script, DWORD limitMilliseconds = 60000)
     {
         StandinSession console(StandinConsoleProgram(), tag, script);
         EXPECT_TRUE(console.Process().Started()) << StandinConsoleProgram();

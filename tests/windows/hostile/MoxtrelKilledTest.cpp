@@ -8,8 +8,8 @@
 namespace moxtrel::testsupport {
 namespace {
 
-const std::vector<std::string> kStoredKeys = {"enabled1", "enabled2", "enabled3", "enabled4", "enabled5",
-    "enabled6", "enabled7", "txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txt7"};
+const std::vector<std::string> kStoredKeys = {"enabled1", "enabled2", "enabled3", "enabled4", "enabled5", "enabled6",
+    "enabled7", "txt1", "txt2", "txt3", "txt4", "txt5", "txt6", "txt7"};
 
 std::map<std::string, std::string> StoredValues()
 {

@@ -22,10 +22,12 @@ protected:
     HWND WaitForTheHang()
     {
         HWND pane = nullptr;
-        const bool hung = WaitUntil([&] {
-            pane = ConsolePane();
-            return pane && !ConsoleAnswers(pane);
-        }, 60000);
+        const bool hung = WaitUntil(
+            [&] {
+                pane = ConsolePane();
+                return pane && !ConsoleAnswers(pane);
+            },
+            60000);
         return hung ? pane : nullptr;
     }
 };

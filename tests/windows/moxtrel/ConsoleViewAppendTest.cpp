@@ -61,7 +61,11 @@ void ExpectAlike(const BoxLook& whole, const BoxLook& appended)
 // The window as far as the console view goes; the rest of the window does nothing here.
 class TwinBoxView final : public Form1View {
 public:
-    TwinBoxView(HWND whole, HWND appended) : whole_(whole), appended_(appended) {}
+    TwinBoxView(HWND whole, HWND appended)
+        : whole_(whole)
+        , appended_(appended)
+    {
+    }
 
     void SetText(Form1TextBox box, const std::string& text) override
     {
@@ -137,8 +141,8 @@ class ConsoleViewAppendTest : public ::testing::Test {
 protected:
     ConsoleViewAppendTest()
     {
-        parent_ = CreateWindowExA(0, "STATIC", "console view twins", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
-            240, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        parent_ = CreateWindowExA(0, "STATIC", "console view twins", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 240,
+            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         // ConsoleView's size at 15 twips to the pixel: 3615 x 1200 twips.
         whole_ = MakeBox(0);
         appended_ = MakeBox(300);
@@ -151,8 +155,8 @@ protected:
     // A Unicode window, as the program's own boxes are.
     HWND MakeBox(int left)
     {
-        HWND box = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | kConsoleViewStyle, left, 10, 241, 80, parent_,
-            nullptr, GetModuleHandleA(nullptr), nullptr);
+        HWND box = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | kConsoleViewStyle, left, 10, 241, 80,
+            parent_, nullptr, GetModuleHandleA(nullptr), nullptr);
         SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
         SendMessageA(box, EM_SETLIMITTEXT, 0, 0);
         return box;
@@ -226,11 +230,12 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
                 text[0] = 'X';
                 sim_.SetText(console_.pane, text);
             }},
-        {"a line after scrolling to the middle", [&] {
-             Both(WM_VSCROLL, SB_TOP, 0);
-             Both(EM_LINESCROLL, 0, 10);
-             console_.PrintLine("Padawan died.");
-         }},
+        {"a line after scrolling to the middle",
+            [&] {
+                Both(WM_VSCROLL, SB_TOP, 0);
+                Both(EM_LINESCROLL, 0, 10);
+                console_.PrintLine("Padawan died.");
+            }},
         {"cleared", [&] { sim_.SetText(console_.pane, ""); }},
         {"a line into the empty console", [&] { console_.PrintLine("after the clear"); }},
         {"nearly full", [&] { console_.Print(Lines("Message of the day: welcome, be nice", 700)); }},
@@ -241,10 +246,11 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
                 sim_.SetText(console_.pane, text.substr(text.find("\r\n") + 2) + "Bob connected\r\n");
             }},
         {"the game gone", [&] { console_.Close(); }},
-        {"the game back", [&] {
-             console_.Open();
-             console_.PrintLine("Loading dll file cgame.");
-         }},
+        {"the game back",
+            [&] {
+                console_.Open();
+                console_.PrintLine("Loading dll file cgame.");
+            }},
         {"lines while the panel is closed, then opened",
             [&] {
                 controller_->ClosePanelClick();

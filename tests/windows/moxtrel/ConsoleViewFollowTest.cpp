@@ -78,8 +78,8 @@ protected:
         const BoxState state = StateOf(box);
         const SCROLLINFO vertical = InfoOf(bars.vertical);
         const SCROLLINFO horizontal = InfoOf(bars.horizontal);
-        return vertical.nPos == state.firstLine && vertical.nMax == state.lineCount - 1
-            && static_cast<int>(vertical.nPage) == state.visibleLines && horizontal.nPos == state.offset;
+        return vertical.nPos == state.firstLine && vertical.nMax == state.lineCount - 1 &&
+               static_cast<int>(vertical.nPage) == state.visibleLines && horizontal.nPos == state.offset;
     }
 };
 
@@ -115,9 +115,10 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
         const BoxState state = StateOf(box);
         const int last = state.lineCount - 2;
         lastLine = viewLines[static_cast<std::size_t>(last)];
-        return state.firstLine <= last && last < state.firstLine + state.visibleLines && lastLine == pane[pane.size() - 2]
-            && BarsFollow(box, bars);
-    })) << "last line " << lastLine;
+        return state.firstLine <= last && last < state.firstLine + state.visibleLines &&
+               lastLine == pane[pane.size() - 2] && BarsFollow(box, bars);
+    })) << "last line "
+        << lastLine;
     EXPECT_EQ(lastLine, "Padawan: burst line 39");
     const int atEnd = StateOf(box).firstLine;
     EXPECT_GT(atEnd, 0);

@@ -43,9 +43,8 @@ TEST_F(ConsoleViewSightTest, ClosedTheViewRestsOpenedItCatchesUpAndFollows)
     EXPECT_NE(form1.Text(Form1Control::ConsoleView).find("Jan"), std::string::npos);
 
     TypeIntoGame("say still watching");
-    EXPECT_TRUE(WaitUntil([&] {
-        return form1.Text(Form1Control::ConsoleView).find("Kyle: still watching") != std::string::npos;
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return form1.Text(Form1Control::ConsoleView).find("Kyle: still watching") != std::string::npos; }));
 
     form1.ClickLabel(Form1Control::ClosePanelLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 193; }));

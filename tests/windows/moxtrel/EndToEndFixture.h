@@ -31,8 +31,8 @@ inline LRESULT AnnounceSessionEnd(HWND window, bool ending)
     if (!SendMessageTimeoutA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &agreed))
         agreed = 0;
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(window, WM_ENDSESSION, ending ? TRUE : FALSE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000,
-        &ignored);
+    SendMessageTimeoutA(
+        window, WM_ENDSESSION, ending ? TRUE : FALSE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &ignored);
     return static_cast<LRESULT>(agreed);
 }
 
@@ -66,7 +66,8 @@ protected:
         StandinOptions options;
         options.name = name;
         console_ = std::make_unique<StandinSession>(StandinConsoleProgram(), tag, script, options);
-        return console_->Process().Started() && WaitUntil([] { return FindWindowA(kConsoleClass, nullptr) != nullptr; });
+        return console_->Process().Started() &&
+               WaitUntil([] { return FindWindowA(kConsoleClass, nullptr) != nullptr; });
     }
 
     // Moxtrel from a folder of its own; returns its window's driver once the window shows.

@@ -45,9 +45,14 @@ TEST_F(LinesTogetherTest, EveryLineOfABurstIsAnsweredInOrder)
         << "Moxtrel was not up before the script began; nothing to judge";
 
     const std::vector<std::string> expected{
-        "bow", "say Good luck, Bob.", "say Nice job, Bob!",
-        "bow", "say Good luck, Kyle.",
-        "bow", "say Good luck, Jan.", "say Good fight, Jan!",
+        "bow",
+        "say Good luck, Bob.",
+        "say Nice job, Bob!",
+        "bow",
+        "say Good luck, Kyle.",
+        "bow",
+        "say Good luck, Jan.",
+        "say Good fight, Jan!",
     };
     EXPECT_EQ(Answers(), expected);
 }
@@ -71,8 +76,11 @@ TEST_F(LinesTogetherTest, ALineJustBeforeAHangAndTheLinesAfterItAreEachAnsweredO
         << "Moxtrel was not up before the script began; nothing to judge";
 
     const std::vector<std::string> expected{
-        "bow", "say Good luck, Bob.",
-        "bow", "say Good luck, Kyle.", "say Nice job, Kyle!",
+        "bow",
+        "say Good luck, Bob.",
+        "bow",
+        "say Good luck, Kyle.",
+        "say Nice job, Kyle!",
     };
     EXPECT_EQ(Answers(), expected);
 }
@@ -88,10 +96,13 @@ TEST_F(LinesTogetherTest, AHangOverTheStartAnswersNoBacklogAndEveryLineAfterIt)
         .Print(9000, "Bob has become engaged in a duel with Padawan!\nBob has defeated Padawan!")
         .Quit(13500); // three answers, one every 1.2 s
     ASSERT_TRUE(StartConsole("lines-start-hang", script));
-    ASSERT_TRUE(WaitUntil([] {
-        const HWND pane = ConsolePane();
-        return pane && !ConsoleAnswers(pane);
-    }, 60000)) << "the console never stopped answering";
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            const HWND pane = ConsolePane();
+            return pane && !ConsoleAnswers(pane);
+        },
+        60000))
+        << "the console never stopped answering";
     Form1Driver form1 = StartMoxtrel("lines-start-hang");
     ASSERT_TRUE(form1.Window());
     ASSERT_TRUE(console_->Process().WaitForExit(60000));

@@ -58,7 +58,8 @@ TEST_P(DragTest, WindowFollowsThePointer)
 
 // The title label starts 200 twips right and 30 down of the window's corner: 13 and 2 pixels.
 INSTANTIATE_TEST_SUITE_P(ByBackgroundOrTitle, DragTest,
-    ::testing::Values(DragCase{"Background", POINT{125, 70}, POINT{0, 0}}, DragCase{"Title", POINT{40, 8}, POINT{13, 2}}),
+    ::testing::Values(
+        DragCase{"Background", POINT{125, 70}, POINT{0, 0}}, DragCase{"Title", POINT{40, 8}, POINT{13, 2}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)

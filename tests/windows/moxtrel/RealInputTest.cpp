@@ -121,7 +121,8 @@ protected:
             if (row.id == label) {
                 const int width = static_cast<int>(row.width / 15.0f + 0.5f);
                 const int height = static_cast<int>(row.height / 15.0f + 0.5f);
-                return RECT{centre.x - width / 2, centre.y - height / 2, centre.x + (width + 1) / 2, centre.y + (height + 1) / 2};
+                return RECT{centre.x - width / 2, centre.y - height / 2, centre.x + (width + 1) / 2,
+                    centre.y + (height + 1) / 2};
             }
         }
         return RECT{};
@@ -145,7 +146,8 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
     // TitleStrip stands for a stop at one of the drawn labels: "Console", "?", "_", "Close".
     using C = Form1Control;
     const auto comesTo = [&](C next) { return next == C::TitleStrip ? FocusComesToALabel() : FocusComesTo(next); };
-    for (C next : {C::UserName, C::TitleStrip, C::EnableBox, C::MessageEditor, C::TitleStrip, C::TitleStrip, C::AnswerList}) {
+    for (C next :
+        {C::UserName, C::TitleStrip, C::EnableBox, C::MessageEditor, C::TitleStrip, C::TitleStrip, C::AnswerList}) {
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << static_cast<int>(next);
     }
@@ -157,8 +159,8 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
     Press(VK_TAB, true);
     Press(VK_TAB, true);
     ASSERT_TRUE(FocusComesTo(C::CommandLine));
-    for (C next : {C::TitleStrip, C::TitleStrip, C::AnswerList, C::UserName, C::TitleStrip, C::EnableBox, C::MessageEditor, C::ConsoleView, C::TitleStrip,
-             C::CommandLine}) {
+    for (C next : {C::TitleStrip, C::TitleStrip, C::AnswerList, C::UserName, C::TitleStrip, C::EnableBox,
+             C::MessageEditor, C::ConsoleView, C::TitleStrip, C::CommandLine}) {
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << "panel open: " << static_cast<int>(next);
     }

@@ -43,8 +43,10 @@ TEST_F(EndToEndTest, ScriptedSessionIsAnsweredWithExactlyTheRuleTablesCommands)
 
     const std::vector<std::string> expected{
         "name",
-        "bow", "say Good luck, Bob.",
-        "bow", "say Good luck, Bob.",
+        "bow",
+        "say Good luck, Bob.",
+        "bow",
+        "say Good luck, Bob.",
         "say Good fight, Bob!",
         "say Nice job, Bob!",
         "say Hi, Bob!", // one arrival, two lines: one greeting

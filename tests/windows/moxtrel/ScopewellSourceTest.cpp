@@ -73,8 +73,8 @@ std::vector<std::wstring> ScopewellModulesOf(HANDLE process)
 // The per-user registration's server path, as the registry holds it.
 std::wstring UserServerPath()
 {
-    const std::wstring key = L"Software\\Classes\\CLSID\\" + win32::com::WideGuidText(scopewell::kClsidChatScan)
-        + L"\\InprocServer32";
+    const std::wstring key =
+        L"Software\\Classes\\CLSID\\" + win32::com::WideGuidText(scopewell::kClsidChatScan) + L"\\InprocServer32";
     wchar_t path[1024] = {};
     DWORD size = sizeof path;
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, path, &size) != ERROR_SUCCESS)
@@ -217,8 +217,8 @@ std::wstring StaticTextsOf(HWND dialog)
 std::wstring SystemText(DWORD error)
 {
     wchar_t text[512] = {};
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-        0, text, 512, nullptr);
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 512, nullptr);
     std::wstring result(text, length);
     while (!result.empty() && (result.back() == L'\n' || result.back() == L'\r' || result.back() == L' '))
         result.pop_back();

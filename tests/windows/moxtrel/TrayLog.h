@@ -22,7 +22,8 @@ inline bool StartsWith(const std::string& text, const std::string& head)
 class TrayLog {
 public:
     // Programs started from now on, until this is gone, log into a fresh file.
-    TrayLog() : path_(ScratchPath("tray-log.txt"))
+    TrayLog()
+        : path_(ScratchPath("tray-log.txt"))
     {
         DeleteFileA(path_.c_str());
         SetEnvironmentVariableA("MOXTREL_TRAY_LOG", path_.c_str()); // inherited by Moxtrel

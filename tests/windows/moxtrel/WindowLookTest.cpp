@@ -32,7 +32,8 @@ class WindowLookTest : public EndToEndTest {
 protected:
     // The window as the screen shows it once `ready` holds of it (the paint follows the
     // change a moment later), saved under `name` either way.
-    Screenshot ShotWhen(const Form1Driver& form1, const std::string& name, const std::function<bool(const Screenshot&)>& ready)
+    Screenshot ShotWhen(
+        const Form1Driver& form1, const std::string& name, const std::function<bool(const Screenshot&)>& ready)
     {
         Screenshot shot;
         WaitUntil([&] {
@@ -50,18 +51,19 @@ TEST_F(WindowLookTest, NarrowWindowIsBlackWithFrameAndLabelsInTheNormalColour)
     ASSERT_TRUE(form1.Window());
     // The child controls paint a moment after the window's own surface.
     const Screenshot shot = ShotWhen(form1, "narrow", [](const Screenshot& s) {
-        return s.Contains(AreaOf(Form1Control::TitleStrip), kNormalColour)
-            && s.Contains(AreaOf(Form1Control::EnableBox), kNormalColour);
+        return s.Contains(AreaOf(Form1Control::TitleStrip), kNormalColour) &&
+               s.Contains(AreaOf(Form1Control::EnableBox), kNormalColour);
     });
     ASSERT_FALSE(shot.Empty());
     EXPECT_EQ(shot.Width(), 193);
     EXPECT_EQ(shot.Height(), 127);
-    EXPECT_EQ(shot.At(140, 10), kBlack);                    // title strip, past the title
+    EXPECT_EQ(shot.At(140, 10), kBlack);                      // title strip, past the title
     EXPECT_EQ(shot.At(kBackground.x, kBackground.y), kBlack); // main area
     EXPECT_EQ(shot.At(100, Px(15)), kNormalColour);           // frame, top edge
     EXPECT_EQ(shot.At(Px(10), 60), kNormalColour);            // frame, left edge
     EXPECT_EQ(shot.At(100, Px(240)), kNormalColour);          // under the title strip
-    for (Form1Control label : {Form1Control::TitleStrip, Form1Control::ExitLabel, Form1Control::HelpLabel, Form1Control::ConsoleLabel}) {
+    for (Form1Control label :
+        {Form1Control::TitleStrip, Form1Control::ExitLabel, Form1Control::HelpLabel, Form1Control::ConsoleLabel}) {
         EXPECT_TRUE(shot.Contains(AreaOf(label), kNormalColour)) << "label " << static_cast<int>(label);
         EXPECT_FALSE(shot.Contains(AreaOf(label), kHighlightColour)) << "label " << static_cast<int>(label);
     }
@@ -77,7 +79,8 @@ TEST_F(WindowLookTest, HoverLightsALabelAndTheCheckBoxUntilTheBackgroundIsCrosse
         form1.MoveOver(control);
         const RECT area = AreaOf(control);
         const std::string name = control == Form1Control::ExitLabel ? "hover-x" : "hover-check1";
-        const Screenshot lit = ShotWhen(form1, name, [&](const Screenshot& s) { return s.Contains(area, kHighlightColour); });
+        const Screenshot lit =
+            ShotWhen(form1, name, [&](const Screenshot& s) { return s.Contains(area, kHighlightColour); });
         EXPECT_TRUE(lit.Contains(area, kHighlightColour)) << name;
 
         form1.MoveOverBackground(kBackground.x, kBackground.y);
@@ -105,15 +108,15 @@ TEST_F(WindowLookTest, OpenPanelWidensTheWindowAndKeepsConsoleLit)
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const int barMiddle = view.bottom - GetSystemMetrics(SM_CYHSCROLL) / 2;
     const Screenshot open = ShotWhen(form1, "panel-open", [&](const Screenshot& s) {
-        return s.Width() == 450 && s.Contains(console, kHighlightColour) && s.At(view.left + 100, barMiddle) == face
-            && s.At(view.left + 101, barMiddle) == face && s.At(view.right - 4, view.bottom - 4) == face;
+        return s.Width() == 450 && s.Contains(console, kHighlightColour) && s.At(view.left + 100, barMiddle) == face &&
+               s.At(view.left + 101, barMiddle) == face && s.At(view.right - 4, view.bottom - 4) == face;
     });
     EXPECT_TRUE(open.Contains(console, kHighlightColour));
     EXPECT_EQ(open.At(300, Px(1880)), kNormalColour); // PanelBottomEdge continues the bottom edge
     EXPECT_EQ(open.At(300, Px(15)), kNormalColour);   // PanelTopEdge continues the top edge
     EXPECT_EQ(open.At(Px(6720), 60), kNormalColour);  // the wide window's right edge
     EXPECT_TRUE(open.Contains(AreaOf(Form1Control::ClosePanelLabel), kNormalColour)); // "Close"
-    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::SendLabel), kNormalColour)); // "Send"
+    EXPECT_TRUE(open.Contains(AreaOf(Form1Control::SendLabel), kNormalColour));       // "Send"
     EXPECT_EQ(open.At(view.left + 100, barMiddle), face);
     EXPECT_EQ(open.At(view.left + 101, barMiddle), face);
     EXPECT_EQ(open.At(view.right - 4, view.bottom - 4), face);

@@ -203,8 +203,7 @@ TEST_P(PanelOnScreenTest, OpeningThePanelMovesTheWindowLeftJustAsFarAsItNeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PanelOnScreenTest,
-    ::testing::Values(EdgeCase{"flush", 193}, EdgeCase{"near", 300}, EdgeCase{"just-room", 450},
-        EdgeCase{"far", 900}),
+    ::testing::Values(EdgeCase{"flush", 193}, EdgeCase{"near", 300}, EdgeCase{"just-room", 450}, EdgeCase{"far", 900}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) {
         std::string name = info.param.name;
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

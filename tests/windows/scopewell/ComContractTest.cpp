@@ -68,7 +68,10 @@ TEST(ComContract, UserTypeComesFromTheRegistryOnlyWhileRegistered)
 // unloaded: the control still runs while it lets go of its sinks.
 class UnloadProbeSink final : public IDispatch {
 public:
-    explicit UnloadProbeSink(const ScopewellLibrary& library) : library_(library) {}
+    explicit UnloadProbeSink(const ScopewellLibrary& library)
+        : library_(library)
+    {
+    }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
     {

@@ -34,8 +34,8 @@ protected:
         container_.SetControl(inPlace_.get());
         ASSERT_EQ(S_OK, object_->SetClientSite(&container_));
         RECT position = kAsked;
-        ASSERT_EQ(S_OK, object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &container_, 0, container_.Window(),
-                                        &position));
+        ASSERT_EQ(
+            S_OK, object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &container_, 0, container_.Window(), &position));
         ASSERT_EQ(S_OK, inPlace_->GetWindow(&child_));
     }
     void TearDown() override
@@ -108,8 +108,9 @@ TEST_F(HostingTest, EveryOtherSizeIsSetBack)
 class Drawing {
 public:
     explicit Drawing(HDC reference)
-        : dc_(CreateCompatibleDC(reference)), bitmap_(CreateCompatibleBitmap(reference, kWidth, kHeight)),
-          selected_(dc_.get(), bitmap_.get())
+        : dc_(CreateCompatibleDC(reference))
+        , bitmap_(CreateCompatibleBitmap(reference, kWidth, kHeight))
+        , selected_(dc_.get(), bitmap_.get())
     {
     }
     HDC dc() const { return dc_.get(); }
@@ -131,8 +132,8 @@ TEST_F(HostingTest, DrawsTheSameThroughItsWindowAndThroughIViewObject)
     ASSERT_EQ(S_OK, control_.As(view, IID_IViewObject2));
     Drawing drawn(screen.get());
     const RECTL bounds{0, 0, kWidth, kHeight};
-    ASSERT_EQ(S_OK, view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, drawn.dc(), &bounds, nullptr,
-                               nullptr, 0));
+    ASSERT_EQ(
+        S_OK, view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, drawn.dc(), &bounds, nullptr, nullptr, 0));
 
     const COLORREF lightGrey = RGB(0xC0, 0xC0, 0xC0);
     const COLORREF blue = RGB(0, 0, 0xFF);
@@ -247,7 +248,7 @@ TEST_F(HostingTest, DescribesItselfToTheHost)
     ASSERT_EQ(S_OK, object_->GetMiscStatus(DVASPECT_CONTENT, &status));
     EXPECT_EQ(static_cast<DWORD>(OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT |
                                  OLEMISC_CANTLINKINSIDE | OLEMISC_NOUIACTIVATE),
-              status);
+        status);
 
     ComPtr<IProvideClassInfo2> classInfo;
     ASSERT_EQ(S_OK, control_.As(classInfo, IID_IProvideClassInfo2));

@@ -12,7 +12,11 @@ namespace moxtrel::scopewell::test {
 // asked, however slowly the machine runs them.
 class PaneQueries {
 public:
-    explicit PaneQueries(HWND pane) : pane_(pane) { SetWindowSubclass(pane_, &Count, 0, reinterpret_cast<DWORD_PTR>(&count_)); }
+    explicit PaneQueries(HWND pane)
+        : pane_(pane)
+    {
+        SetWindowSubclass(pane_, &Count, 0, reinterpret_cast<DWORD_PTR>(&count_));
+    }
     ~PaneQueries() { RemoveWindowSubclass(pane_, &Count, 0); }
     PaneQueries(const PaneQueries&) = delete;
     PaneQueries& operator=(const PaneQueries&) = delete;

@@ -44,8 +44,8 @@ enum class Via { InProcess, Regsvr32 };
 
 struct RegistrationCase {
     const char* name;
-    HKEY root;       // where the classes must appear
-    HKEY otherRoot;  // where they must not
+    HKEY root;      // where the classes must appear
+    HKEY otherRoot; // where they must not
     Via via;
     bool perUser;
 };
@@ -85,7 +85,7 @@ TEST_P(RegistrationTest, WritesTheTableAndRemovesExactlyIt)
     // A value of someone else's under a key we share must survive our unregistration.
     HKEY foreign = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(c.root, Classes("Scopewell.ChatScan").c_str(), 0, nullptr, 0,
-                                             KEY_SET_VALUE, nullptr, &foreign, nullptr));
+                                 KEY_SET_VALUE, nullptr, &foreign, nullptr));
     RegSetValueExA(foreign, "Keep", 0, REG_SZ, reinterpret_cast<const BYTE*>("yes"), 4);
     RegCloseKey(foreign);
 
@@ -113,7 +113,7 @@ TEST_P(RegistrationTest, WritesTheTableAndRemovesExactlyIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scopes, RegistrationTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegistrationCreation, ProgIdAndCreationWorkOnlyWhileRegistered)
 {
@@ -134,7 +134,7 @@ TEST(RegistrationCreation, ProgIdAndCreationWorkOnlyWhileRegistered)
     ASSERT_EQ(0u, RunRegsvr32("/s /u \"" + LibraryPath() + "\""));
     EXPECT_EQ(CO_E_CLASSSTRING, CLSIDFromProgID(L"Scopewell.ChatScan", &clsid));
     EXPECT_EQ(REGDB_E_CLASSNOTREG,
-              CoCreateInstance(kClsidChatScan, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.put_void()));
+        CoCreateInstance(kClsidChatScan, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.put_void()));
 }
 
 TEST(RegistrationCreation, UnknownInstallCommandLineIsRefused)

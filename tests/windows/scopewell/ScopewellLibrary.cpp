@@ -13,12 +13,16 @@ std::string LibraryPath()
     return folder + "Scopewell.dll";
 }
 
-ScopewellLibrary::ScopewellLibrary() : module_(LoadLibraryA(LibraryPath().c_str()))
+ScopewellLibrary::ScopewellLibrary()
+    : module_(LoadLibraryA(LibraryPath().c_str()))
 {
     EXPECT_TRUE(module_) << "cannot load " << LibraryPath();
 }
 
-HRESULT ScopewellLibrary::RegisterServer() const { return Export<HRESULT(STDAPICALLTYPE*)()>("DllRegisterServer")(); }
+HRESULT ScopewellLibrary::RegisterServer() const
+{
+    return Export<HRESULT(STDAPICALLTYPE*)()>("DllRegisterServer")();
+}
 
 HRESULT ScopewellLibrary::UnregisterServer() const
 {
@@ -30,7 +34,10 @@ HRESULT ScopewellLibrary::Install(bool install, const wchar_t* commandLine) cons
     return Export<HRESULT(STDAPICALLTYPE*)(BOOL, LPCWSTR)>("DllInstall")(install, commandLine);
 }
 
-HRESULT ScopewellLibrary::CanUnloadNow() const { return Export<HRESULT(STDAPICALLTYPE*)()>("DllCanUnloadNow")(); }
+HRESULT ScopewellLibrary::CanUnloadNow() const
+{
+    return Export<HRESULT(STDAPICALLTYPE*)()>("DllCanUnloadNow")();
+}
 
 win32::ComPtr<IUnknown> ScopewellLibrary::CreateChatScan() const
 {
@@ -56,7 +63,8 @@ bool ReadRegistryString(HKEY root, const std::string& key, const char* valueName
     char buffer[1024];
     DWORD size = sizeof buffer;
     DWORD type = 0;
-    if (RegQueryValueExA(opened.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExA(opened.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
+            ERROR_SUCCESS ||
         type != REG_SZ)
         return false;
     value->assign(buffer, size > 0 && buffer[size - 1] == '\0' ? size - 1 : size);

@@ -2,11 +2,12 @@
 
 namespace moxtrel::scopewell::test {
 
-TestContainer::TestContainer(const RECT& position) : position_(position)
+TestContainer::TestContainer(const RECT& position)
+    : position_(position)
 {
     // A plain static window is all the container window has to be.
-    window_.reset(CreateWindowExA(0, "STATIC", "container", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 50,
-                                  50, 400, 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    window_.reset(CreateWindowExA(0, "STATIC", "container", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 50, 50,
+        400, 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
 }
 
 HRESULT TestContainer::QueryInterface(REFIID iid, void** out)
@@ -49,8 +50,8 @@ HRESULT TestContainer::OnInPlaceActivate()
     return S_OK;
 }
 
-HRESULT TestContainer::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, LPRECT position,
-                                        LPRECT clip, LPOLEINPLACEFRAMEINFO info)
+HRESULT TestContainer::GetWindowContext(
+    IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, LPRECT position, LPRECT clip, LPOLEINPLACEFRAMEINFO info)
 {
     AddRef();
     *frame = this;

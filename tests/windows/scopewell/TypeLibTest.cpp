@@ -94,8 +94,9 @@ TEST_F(TypeLibTest, TypesCarryTheirFlags)
     const Case cases[] = {
         {&kClsidChatScan, false, L"ChatScan", TKIND_COCLASS, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL},
         {&kIidChatScan, true, L"_ChatScan", TKIND_INTERFACE,
-         TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION},
-        {&kIidChatScan, false, L"_ChatScan", TKIND_DISPATCH, TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE},
+            TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION},
+        {&kIidChatScan, false, L"_ChatScan", TKIND_DISPATCH,
+            TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE},
         {&kDiidChatScan, false, L"__ChatScan", TKIND_DISPATCH, TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE},
     };
     for (const Case& c : cases) {
@@ -123,7 +124,7 @@ TEST_F(TypeLibTest, ClassNamesItsDefaultAndSourceInterfaces)
         INT flags;
     };
     for (const Case& c : {Case{0, L"_ChatScan", IMPLTYPEFLAG_FDEFAULT},
-                          Case{1, L"__ChatScan", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}) {
+             Case{1, L"__ChatScan", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}) {
         HREFTYPE reference = 0;
         ASSERT_EQ(S_OK, control->GetRefTypeOfImplType(c.index, &reference));
         ComPtr<ITypeInfo> implemented;
@@ -205,7 +206,8 @@ TEST_F(TypeLibTest, ResourcesHoldTheInterfaceIdsAsText)
         EXPECT_TRUE(IsEqualIID(*c.iid, parsed)) << c.name;
     }
     BITMAP toolbox{};
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(library_.get(), MAKEINTRESOURCEA(30000), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        LoadImageA(library_.get(), MAKEINTRESOURCEA(30000), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_TRUE(bitmap);
     GetObjectA(bitmap, sizeof toolbox, &toolbox);
     DeleteObject(bitmap);

@@ -13,8 +13,8 @@ using Lines = std::vector<std::string>;
 
 struct ExecutionCase {
     const char* typed;
-    Lines commands; // as executed
-    Lines printed;  // after the echo
+    Lines commands;             // as executed
+    Lines printed;              // after the echo
     const char* echo = nullptr; // when not "]" and the typed line
 };
 
@@ -75,15 +75,14 @@ TEST(StandinCommands, TheNameCarriesOverToLaterRepliesAndChat)
     TypeLine(console, "name");
     TypeLine(console, "say Good luck, Padawan.");
     console.RunFrame();
-    EXPECT_EQ(console.PaneText(),
-        "]name\r\n"
-        "\"name\" is:\"Kyle\" default:\"Padawan\"\r\n"
-        "]name Bob\r\n"
-        "Kyle renamed to Bob\r\n"
-        "]name\r\n"
-        "]say Good luck, Padawan.\r\n"
-        "\"name\" is:\"Bob\" default:\"Padawan\"\r\n"
-        "Bob: Good luck, Padawan.\r\n");
+    EXPECT_EQ(console.PaneText(), "]name\r\n"
+                                  "\"name\" is:\"Kyle\" default:\"Padawan\"\r\n"
+                                  "]name Bob\r\n"
+                                  "Kyle renamed to Bob\r\n"
+                                  "]name\r\n"
+                                  "]say Good luck, Padawan.\r\n"
+                                  "\"name\" is:\"Bob\" default:\"Padawan\"\r\n"
+                                  "Bob: Good luck, Padawan.\r\n");
 }
 
 TEST(StandinCommands, EventsKeepTheOrderOfWhatHappenedOnAMonotonicClock)

@@ -27,8 +27,8 @@ bool ReadPane(HWND pane, std::string& text)
 {
     static char buffer[65536];
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(pane, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 2000,
-            &copied))
+    if (!SendMessageTimeoutA(
+            pane, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 2000, &copied))
         return false;
     text.assign(buffer, static_cast<std::size_t>(copied));
     return true;
@@ -62,7 +62,8 @@ TEST(StandinFrame, ABurstReachesThePaneAsOneChange)
     ASSERT_TRUE(session.Process().Started());
 
     HWND pane = nullptr;
-    ASSERT_TRUE(moxtrel::testsupport::WaitUntil([&] { return (pane = moxtrel::testsupport::ConsolePane()) != nullptr; }, 30000));
+    ASSERT_TRUE(moxtrel::testsupport::WaitUntil(
+        [&] { return (pane = moxtrel::testsupport::ConsolePane()) != nullptr; }, 30000));
     std::set<std::string> seen;
     std::string text;
     while (session.Process().IsRunning() && ReadPane(pane, text))

@@ -171,9 +171,9 @@ TEST_F(StandinPrint, TheTranscriptHasEveryEventAsSoonAsItHappens)
     console.SetServerRules(ListenServer);
     TypeLine(console, "say hi");
     console.RunFrame();
-    EXPECT_EQ(WithoutTimes(ReadFile(path)),
-        (std::vector<std::string>{"print\tearlier", "print\tBob connected", "print\t]say hi", "command\tsay hi",
-            "took\tsay hi", "print\tPadawan: hi"}));
+    EXPECT_EQ(
+        WithoutTimes(ReadFile(path)), (std::vector<std::string>{"print\tearlier", "print\tBob connected",
+                                          "print\t]say hi", "command\tsay hi", "took\tsay hi", "print\tPadawan: hi"}));
     console.Close();
     DeleteFileA(path.c_str());
 }

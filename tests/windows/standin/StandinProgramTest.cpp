@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace moxtrel::standin {
 namespace {
 
@@ -49,20 +48,20 @@ TEST(StandinProgram, PlaysItsScriptAndWritesTheTranscript)
     const std::string script = TempPath("script.txt");
     const std::string transcript = TempPath("program-transcript.txt");
     WriteWholeFile(transcript, "left over from an earlier run\n");
-    WriteWholeFile(script,
-        "# A short session: the game prints, the player types, the game restarts.\n"
-        "0 print ^2Bob connected\n"
-        "\n"
-        "20 type \\bow\n"
-        "40 type name Bob\n"
-        "60 print two\\nlines\n"
-        "80 close\n"
-        "90 print nobody sees this\n"
-        "100 open\n"
-        "120 type name\n"
-        "200 quit\n");
+    WriteWholeFile(script, "# A short session: the game prints, the player types, the game restarts.\n"
+                           "0 print ^2Bob connected\n"
+                           "\n"
+                           "20 type \\bow\n"
+                           "40 type name Bob\n"
+                           "60 print two\\nlines\n"
+                           "80 close\n"
+                           "90 print nobody sees this\n"
+                           "100 open\n"
+                           "120 type name\n"
+                           "200 quit\n");
 
-    ChildProcess process = Start("--hidden --name Kyle --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ChildProcess process =
+        Start("--hidden --name Kyle --script \"" + script + "\" --transcript \"" + transcript + "\"");
     ASSERT_TRUE(process.Started()) << testsupport::StandinConsoleProgram();
     EXPECT_EQ(WaitForExit(process), 0u);
 
@@ -119,7 +118,8 @@ TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
     const auto answers = [&] { return moxtrel::testsupport::ConsoleAnswers(pane); };
     EXPECT_TRUE(WaitUntil([&] { return !answers(); }, 30000)) << "the console never stopped answering";
     EXPECT_TRUE(WaitUntil(answers, 30000)) << "the console never answered again";
-    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(transcript).find("\tprint\tafter\n") != std::string::npos; }, 30000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return ReadWholeFile(transcript).find("\tprint\tafter\n") != std::string::npos; }, 30000));
     PostMessageA(GetAncestor(pane, GA_ROOT), WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(process), 0u);
     DeleteFileA(script.c_str());
@@ -129,8 +129,8 @@ TEST(StandinProgram, AHangStopsTheWindowThreadForItsTime)
 TEST(StandinProgram, RefusesATimedActionWithoutItsMilliseconds)
 {
     const std::string script = TempPath("bad-hang.txt");
-    for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n", "0 floodguard\n",
-             "0 floodguard on\n", "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n"}) {
+    for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n", "0 floodguard\n", "0 floodguard on\n",
+             "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n"}) {
         WriteWholeFile(script, text);
         ChildProcess process = Start("--hidden --script \"" + script + "\"");
         ASSERT_TRUE(process.Started());
@@ -145,13 +145,12 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
 {
     const std::string script = TempPath("guard-script.txt");
     const std::string transcript = TempPath("guard-transcript.txt");
-    WriteWholeFile(script,
-        "0 type \\bow;say Good luck, Bob.\n"
-        "0 chat hi all\n"
-        "1500 teamchat go\n"
-        "1500 floodguard off\n"
-        "1500 type say x;say y\n"
-        "3000 quit\n");
+    WriteWholeFile(script, "0 type \\bow;say Good luck, Bob.\n"
+                           "0 chat hi all\n"
+                           "1500 teamchat go\n"
+                           "1500 floodguard off\n"
+                           "1500 type say x;say y\n"
+                           "3000 quit\n");
     ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
     ASSERT_TRUE(process.Started());
     EXPECT_EQ(WaitForExit(process), 0u);
@@ -164,9 +163,9 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
         else if (line.kind == "print" && line.text.find(": ") != std::string::npos)
             chat.push_back(line.text);
     }
-    EXPECT_EQ(server, (std::vector<std::pair<std::string, std::string>>{{"took", "bow"},
-                          {"ignored", "say Good luck, Bob."}, {"ignored", "say \"hi all\""},
-                          {"took", "say_team \"go\""}, {"took", "say x"}, {"took", "say y"}}));
+    EXPECT_EQ(
+        server, (std::vector<std::pair<std::string, std::string>>{{"took", "bow"}, {"ignored", "say Good luck, Bob."},
+                    {"ignored", "say \"hi all\""}, {"took", "say_team \"go\""}, {"took", "say x"}, {"took", "say y"}}));
     EXPECT_EQ(chat, (std::vector<std::string>{"(Padawan): go", "Padawan: x", "Padawan: y"}));
     DeleteFileA(script.c_str());
     DeleteFileA(transcript.c_str());

@@ -48,8 +48,8 @@ const GuardCase GuardCases[] = {
     {"another spacing", 200,
         {{0, Sent::Command, "say a"}, {150, Sent::Command, "say b"}, {350, Sent::Command, "say c"}},
         {true, false, true}},
-    {"no guard takes everything", 0,
-        {{0, Sent::Command, "bow"}, {0, Sent::Command, "say a"}, {1, Sent::Chat, "b"}}, {true, true, true}},
+    {"no guard takes everything", 0, {{0, Sent::Command, "bow"}, {0, Sent::Command, "say a"}, {1, Sent::Chat, "b"}},
+        {true, true, true}},
 };
 
 bool Deliver(StandinServer& server, const Arrival& arrival)

@@ -13,8 +13,8 @@ TranscriptEntry ParseEntry(const std::string& line)
     TranscriptEntry entry;
     const std::size_t first = line.find('\t');
     const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-    if (first == std::string::npos || second == std::string::npos || first == 0
-        || line.find_first_not_of("0123456789") != first) {
+    if (first == std::string::npos || second == std::string::npos || first == 0 ||
+        line.find_first_not_of("0123456789") != first) {
         entry.text = line;
         return entry;
     }

@@ -17,7 +17,10 @@ std::string MessageBoxText(HWND box);
 
 class Form1Driver {
 public:
-    explicit Form1Driver(HWND form1) : form1_(form1) {}
+    explicit Form1Driver(HWND form1)
+        : form1_(form1)
+    {
+    }
 
     HWND Window() const { return form1_; }
     // The child control the layout puts at that control's place; null when there is none.

@@ -31,8 +31,8 @@ std::wstring WideFromUtf8(const std::string& text)
     if (text.empty())
         return {};
     std::wstring wide(text.size(), L'\0'); // never more UTF-16 units than bytes
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-        static_cast<int>(wide.size()));
+    const int length = MultiByteToWideChar(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
     wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return wide;
 }

@@ -46,8 +46,8 @@ HWND WaitForVisibleWindow(DWORD processId, const std::string& caption, DWORD lim
 bool Answers(HWND window, UINT limitMilliseconds)
 {
     DWORD_PTR result = 0;
-    return IsWindow(window)
-        && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, limitMilliseconds, &result) != 0;
+    return IsWindow(window) &&
+           SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, limitMilliseconds, &result) != 0;
 }
 
 } // namespace moxtrel::testsupport

@@ -13,10 +13,18 @@ std::string EscapedForScript(const std::string& raw)
     escaped.reserve(raw.size());
     for (char c : raw) {
         switch (c) {
-        case '\\': escaped += "\\\\"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        default: escaped += c; break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        default:
+            escaped += c;
+            break;
         }
     }
     return escaped;
@@ -58,10 +66,22 @@ ConsoleScript& ConsoleScript::Error(long long milliseconds, const std::string& t
     return Add(milliseconds, "error", text);
 }
 
-ConsoleScript& ConsoleScript::Clear(long long milliseconds) { return Add(milliseconds, "clear", {}); }
-ConsoleScript& ConsoleScript::Close(long long milliseconds) { return Add(milliseconds, "close", {}); }
-ConsoleScript& ConsoleScript::Open(long long milliseconds) { return Add(milliseconds, "open", {}); }
-ConsoleScript& ConsoleScript::Quit(long long milliseconds) { return Add(milliseconds, "quit", {}); }
+ConsoleScript& ConsoleScript::Clear(long long milliseconds)
+{
+    return Add(milliseconds, "clear", {});
+}
+ConsoleScript& ConsoleScript::Close(long long milliseconds)
+{
+    return Add(milliseconds, "close", {});
+}
+ConsoleScript& ConsoleScript::Open(long long milliseconds)
+{
+    return Add(milliseconds, "open", {});
+}
+ConsoleScript& ConsoleScript::Quit(long long milliseconds)
+{
+    return Add(milliseconds, "quit", {});
+}
 
 ConsoleScript& ConsoleScript::Hang(long long milliseconds, long long forMilliseconds)
 {
@@ -78,15 +98,15 @@ ConsoleScript& ConsoleScript::RoundTrip(long long milliseconds, long long roundT
     return Add(milliseconds, "roundtrip", std::to_string(roundTrip));
 }
 
-StandinSession::StandinSession(const std::string& programPath, const std::string& tag, const ConsoleScript& script,
-    const StandinOptions& options)
+StandinSession::StandinSession(
+    const std::string& programPath, const std::string& tag, const ConsoleScript& script, const StandinOptions& options)
     : scriptPath_(ScratchPath(tag + "-script.txt"))
     , transcriptPath_(ScratchPath(tag + "-transcript.txt"))
 {
     if (!WriteWholeFile(scriptPath_, script.Text()))
         return;
-    std::string arguments = "--script \"" + scriptPath_ + "\" --transcript \"" + transcriptPath_ + "\" --name \""
-        + options.name + "\"";
+    std::string arguments =
+        "--script \"" + scriptPath_ + "\" --transcript \"" + transcriptPath_ + "\" --name \"" + options.name + "\"";
     if (options.hidden)
         arguments += " --hidden";
     process_ = ChildProcess(WindowsPathOf(programPath), arguments);

@@ -20,7 +20,11 @@ using Clock = std::chrono::steady_clock;
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(const ProgramOptions& options, Script script) : options_(options), script_(std::move(script)) {}
+    ScriptPlayer(const ProgramOptions& options, Script script)
+        : options_(options)
+        , script_(std::move(script))
+    {
+    }
 
     // Runs until the script quits, the console is closed from outside, or the script is
     // over with no console left.

@@ -37,8 +37,7 @@ constexpr ChildLayout Children[] = {
     {"Button", "Copy", WS_TABSTOP | BS_PUSHBUTTON, CopyId, {6, 412, 78, 440}},
     {"Button", "Clear", WS_TABSTOP | BS_PUSHBUTTON, ClearId, {84, 412, 156, 440}},
     {"Button", "Quit", WS_TABSTOP | BS_PUSHBUTTON, QuitId, {522, 412, 594, 440}},
-    {"Edit", "",
-        WS_BORDER | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, OutputPaneId,
+    {"Edit", "", WS_BORDER | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, OutputPaneId,
         {6, 6, 594, 372}},
 };
 constexpr ChildLayout ErrorBoxLayout = {"Static", "", SS_SUNKEN, ErrorBoxId, {6, 378, 594, 400}};
@@ -68,7 +67,8 @@ std::vector<std::string> LinesOf(const std::string& shown)
 
 } // namespace
 
-StandinConsole::StandinConsole(std::string playerName, bool hidden) : game_(std::move(playerName))
+StandinConsole::StandinConsole(std::string playerName, bool hidden)
+    : game_(std::move(playerName))
 {
     win32::WindowClassLook look;
     look.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -181,8 +181,8 @@ void StandinConsole::Chat(const std::string& text, ChatChannel channel)
     if (!window_ || errorBox_ || text.empty())
         return;
     const char* command = channel == ChatChannel::Team ? "say_team" : "say";
-    RecordServerOutcome(server_.Chat(text, channel, game_.PlayerName(), Now()),
-        std::string(command) + " \"" + text + "\"");
+    RecordServerOutcome(
+        server_.Chat(text, channel, game_.PlayerName(), Now()), std::string(command) + " \"" + text + "\"");
     PrintArrived();
 }
 

@@ -34,10 +34,10 @@ public:
     StandinConsole(const StandinConsole&) = delete;
     StandinConsole& operator=(const StandinConsole&) = delete;
 
-    HWND Window() const;     // null once the window is gone
-    HWND InputLine() const;  // null in the error state
+    HWND Window() const;    // null once the window is gone
+    HWND InputLine() const; // null in the error state
     HWND OutputPane() const;
-    HWND ErrorBox() const;   // null until the error state
+    HWND ErrorBox() const; // null until the error state
 
     // The game's print, by its rules (see PrintFormat.h): a CR LF in `text` gives two line
     // breaks, as in the game, so print "\n" for one. Does nothing once the window is gone.
