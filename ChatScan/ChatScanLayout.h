@@ -17,16 +17,16 @@ constexpr char kSignature[] = " ~Qyx";
 constexpr char kSignatureFont[] = "Tahoma";
 constexpr float kSignaturePoints = 8.25f;
 
-constexpr Rect kLabel1{0, 0, 615, 495};     // the bordered box around the icon
-constexpr Rect kImage1{110, 30, 435, 435};  // the icon, stretched to fill
-constexpr Rect kPicture1{0, 480, 615, 255}; // the strip under the box
-constexpr Rect kLabel2{0, 0, 495, 255};     // the signature, inside the strip
+constexpr Rect kIconBox{0, 0, 615, 495};          // the bordered box around the icon
+constexpr Rect kIcon{110, 30, 435, 435};          // the icon, stretched to fill
+constexpr Rect kSignatureStrip{0, 480, 615, 255}; // the strip under the box
+constexpr Rect kSignatureBox{0, 0, 495, 255};     // the signature, inside the strip
 
 // The control's one size, 615 x 750: the width of the box by the heights of the strip and
 // the box added (the two overlap by 15, yet both heights count). The host cannot give the
 // control another size.
-constexpr int kFixedWidth = kLabel1.width;
-constexpr int kFixedHeight = kPicture1.height + kLabel1.height;
+constexpr int kFixedWidth = kIconBox.width;
+constexpr int kFixedHeight = kSignatureStrip.height + kIconBox.height;
 
 struct Size {
     float width, height;

@@ -69,7 +69,7 @@ ChatScanControl::ChatScanControl()
     , events_(*this, kDiidChatScan)
     , dispatch_(kTypeLib, kIidChatScan)
     , image_(static_cast<HBITMAP>(
-          LoadImageA(com::ThisModule(), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)))
+          LoadImageA(com::ThisModule(), MAKEINTRESOURCEA(IDB_ICON), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)))
     , window_(image_.get())
     , tick_(*this)
 {

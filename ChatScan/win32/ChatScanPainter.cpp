@@ -10,8 +10,8 @@ using namespace moxtrel::win32;
 
 namespace {
 
-constexpr int kWidthTwips = layout::kLabel1.width;
-constexpr int kHeightTwips = layout::kPicture1.height + layout::kLabel1.height;
+constexpr int kWidthTwips = layout::kIconBox.width;
+constexpr int kHeightTwips = layout::kSignatureStrip.height + layout::kIconBox.height;
 constexpr int kTwipsPerPoint = 20;
 
 // A part's rectangle, given in twips from origin, in the device units of bounds.
@@ -32,20 +32,20 @@ void Fill(HDC dc, const RECT& area, COLORREF colour)
     FillRect(dc, &area, brush.get());
 }
 
-void PaintLabel1(HDC dc, const RECT& bounds)
+void PaintIconBox(HDC dc, const RECT& bounds)
 {
-    const RECT box = Place(bounds, layout::kLabel1);
+    const RECT box = Place(bounds, layout::kIconBox);
     Fill(dc, box, layout::kLightGrey);
     // Its single-line border.
     FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-void PaintImage1(HDC dc, const RECT& bounds, HBITMAP image)
+void PaintIcon(HDC dc, const RECT& bounds, HBITMAP image)
 {
     BITMAP info{};
     if (!image || !GetObjectA(image, sizeof info, &info))
         return; // a missing picture leaves the box empty
-    const RECT area = Place(bounds, layout::kImage1);
+    const RECT area = Place(bounds, layout::kIcon);
     ScopedMemoryDc source(CreateCompatibleDC(dc));
     SelectScope selected(source.get(), image);
     SetStretchBltMode(dc, COLORONCOLOR);
@@ -53,12 +53,12 @@ void PaintImage1(HDC dc, const RECT& bounds, HBITMAP image)
         info.bmWidth, info.bmHeight, SRCCOPY);
 }
 
-void PaintPicture1(HDC dc, const RECT& bounds)
+void PaintSignatureStrip(HDC dc, const RECT& bounds)
 {
-    Fill(dc, Place(bounds, layout::kPicture1), layout::kLightGrey);
+    Fill(dc, Place(bounds, layout::kSignatureStrip), layout::kLightGrey);
 
-    // Label2, the signature, inside the strip; the font scales with the control.
-    RECT signature = Place(bounds, layout::kLabel2, layout::kPicture1.left, layout::kPicture1.top);
+    // The signature, inside the strip; the font scales with the control.
+    RECT signature = Place(bounds, layout::kSignatureBox, layout::kSignatureStrip.left, layout::kSignatureStrip.top);
     const int pointTwips = static_cast<int>(layout::kSignaturePoints * kTwipsPerPoint);
     ScopedGdiObject<HFONT> font(CreateFontA(-MulDiv(pointTwips, bounds.bottom - bounds.top, kHeightTwips), 0, 0, 0,
         FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -76,10 +76,10 @@ void PaintPicture1(HDC dc, const RECT& bounds)
 void PaintChatScan(HDC dc, const RECT& bounds, HBITMAP image)
 {
     Fill(dc, bounds, layout::kLightGrey);
-    PaintLabel1(dc, bounds);
-    PaintImage1(dc, bounds, image);
+    PaintIconBox(dc, bounds);
+    PaintIcon(dc, bounds, image);
     // The strip overlaps the bottom of the box, as it does on the form.
-    PaintPicture1(dc, bounds);
+    PaintSignatureStrip(dc, bounds);
 }
 
 } // namespace moxtrel::scopewell

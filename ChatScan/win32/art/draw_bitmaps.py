@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws Scopewell's two pictures as .bmp files: Image1.bmp (16 x 16, 16 colours) and
+"""Draws Scopewell's two pictures as .bmp files: Icon.bmp (16 x 16, 16 colours) and
 Toolbox.bmp (16 x 15, 24-bit). Both show a console screen with a lens over its last line.
 Run from this folder; the outputs are committed beside it."""
 
@@ -54,7 +54,7 @@ def bmp(width, height, bits, palette, rows):
 
 def main():
     image1 = [[KEYS[c] for c in line] for line in IMAGE1]
-    with open("Image1.bmp", "wb") as out:
+    with open("Icon.bmp", "wb") as out:
         out.write(bmp(16, 16, 4, PALETTE, image1))
     # The toolbox picture: the same drawing without its top row.
     toolbox = [[PALETTE[KEYS[c]] for c in line] for line in IMAGE1[1:]]

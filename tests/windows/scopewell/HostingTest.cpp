@@ -145,9 +145,9 @@ TEST_F(HostingTest, DrawsTheSameThroughItsWindowAndThroughIViewObject)
                 ++bluePixels;
         }
     }
-    EXPECT_EQ(RGB(0, 0, 0), drawn.At(0, 0)) << "Label1's border";
-    EXPECT_EQ(lightGrey, drawn.At(3, 3)) << "inside Label1, left of Image1";
-    EXPECT_EQ(lightGrey, drawn.At(kWidth - 1, kHeight - 1)) << "Picture1's strip";
+    EXPECT_EQ(RGB(0, 0, 0), drawn.At(0, 0)) << "the icon box's border";
+    EXPECT_EQ(lightGrey, drawn.At(3, 3)) << "inside the icon box, left of the icon";
+    EXPECT_EQ(lightGrey, drawn.At(kWidth - 1, kHeight - 1)) << "the signature strip";
     EXPECT_GT(bluePixels, 0) << "the signature in the strip";
 
     SIZEL extent{};
