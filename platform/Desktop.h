@@ -8,7 +8,8 @@
 namespace moxtrel {
 
 // A window handle as the console bridge sees it: the platform's 32-bit handle value,
-// 0 for no window. Handles are looked up again on every use and never stored.
+// 0 for no window. Handles are looked up again on every use; one that is kept is only
+// compared, to tell a new console window from the old, never used to reach a window.
 using WindowHandle = std::uint32_t;
 
 // The window operations of the console bridge, and nothing more. Text is carried as

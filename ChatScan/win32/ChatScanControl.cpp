@@ -488,7 +488,8 @@ HRESULT ChatScanControl::ReactivateAndUndo()
     return INPLACE_E_NOTUNDOABLE;
 }
 
-// ---- IOleControl: no mnemonics, no ambient properties, nothing to freeze.
+// ---- IOleControl: no mnemonics and no ambient properties. A freeze is accepted but holds
+// nothing back: the poll still raises each line it reads while the host has events frozen.
 
 HRESULT ChatScanControl::GetControlInfo(CONTROLINFO* info)
 {
