@@ -30,7 +30,7 @@ inline constexpr ChatScannerRow kChatScanners[] = {
     {&Responder::OnChatScan3, {kNoRule, kNoRule, kNoRule}},
     {&Responder::OnChatScan4, {kNoRule, kNoRule, kNoRule}},
     {&Responder::OnChatScan5, {kSelfEntered, kNoRule, kNoRule}},
-    {&Responder::OnChatScan6, {kDuelWon, kDuelLost, kNoRule}},
+    {&Responder::OnChatScan6, {kDuelWon, kDuelLost, kGameOver}},
 };
 
 constexpr int kChatScannerCount = static_cast<int>(std::size(kChatScanners));
