@@ -145,7 +145,7 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
 {
     const std::string script = TempPath("guard-script.txt");
     const std::string transcript = TempPath("guard-transcript.txt");
-    WriteWholeFile(script, "0 type \\bow;say Good luck, Bob.\n"
+    WriteWholeFile(script, "0 type kill;say Good luck, Bob.\n"
                            "0 chat hi all\n"
                            "1500 teamchat go\n"
                            "1500 floodguard off\n"
@@ -164,7 +164,7 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
             chat.push_back(line.text);
     }
     EXPECT_EQ(
-        server, (std::vector<std::pair<std::string, std::string>>{{"took", "bow"}, {"ignored", "say Good luck, Bob."},
+        server, (std::vector<std::pair<std::string, std::string>>{{"took", "kill"}, {"ignored", "say Good luck, Bob."},
                     {"ignored", "say \"hi all\""}, {"took", "say_team \"go\""}, {"took", "say x"}, {"took", "say y"}}));
     EXPECT_EQ(chat, (std::vector<std::string>{"(Padawan): go", "Padawan: x", "Padawan: y"}));
     DeleteFileA(script.c_str());
