@@ -144,8 +144,12 @@ void OutgoingQueue::Run()
     const double now = clock_.Seconds();
     DropExpired(now);
     consoleSilentAt_.reset();
+    if (console_.Unsettled() && !ConsoleReady()) {
+        consoleSilentAt_ = now;
+        return;
+    }
     for (auto next = NextToLeave(now); next != entries_.end(); next = NextToLeave(now)) {
-        if (!console_.ConsoleAnswers()) {
+        if (!ConsoleReady()) {
             consoleSilentAt_ = now;
             return;
         }
@@ -164,13 +168,21 @@ void OutgoingQueue::Run()
     }
 }
 
+bool OutgoingQueue::ConsoleReady()
+{
+    return console_.ConsoleAnswers() && console_.Settle();
+}
+
 std::optional<double> OutgoingQueue::NextRunIn()
 {
-    if (entries_.empty())
+    const bool unsettled = console_.Unsettled();
+    if (entries_.empty() && !unsettled)
         return std::nullopt;
     const double now = clock_.Seconds();
     if (consoleSilentAt_)
         return std::max(0.0, *consoleSilentAt_ + kConsoleRetryDelay - now);
+    if (unsettled)
+        return 0.0;
     double earliest = EarliestLeave(entries_.front(), now);
     for (const Entry& entry : entries_)
         earliest = std::min(earliest, EarliestLeave(entry, now));

@@ -42,6 +42,11 @@ public:
     // Whether the console's window answers a harmless message now.
     virtual bool ConsoleAnswers() = 0;
     virtual TypeOutcome Type(const std::string& command) = 0;
+    // Whether a typing the console stopped on may have left its input line wrong.
+    virtual bool Unsettled() const { return false; }
+    // Puts the input line right after such a typing, once the console answers; false while
+    // it is still to be done.
+    virtual bool Settle() { return true; }
 
 protected:
     ~ConsoleTypist() = default;
@@ -54,7 +59,9 @@ enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 // kServerCommandSpacing after the previous one, the player's own included; the bare
 // name query never leaves the client and passes at once. Nothing is typed into a console
 // that does not answer; what waits meanwhile keeps its place, answers within their
-// lifetime. The queue types only when Run is called: the host calls it at NextRunIn.
+// lifetime. After a typing the console stopped on, the input line is put right as soon as
+// the console answers, before anything else is typed. The queue types only when Run is called: the host calls it at
+// NextRunIn.
 class OutgoingQueue final : public Outbox {
 public:
     // What became of an entry that left the queue: the name query and the player's
@@ -107,6 +114,8 @@ private:
     std::deque<Entry>::iterator NextToLeave(double now);
     double EarliestLeave(const Entry& entry, double now) const;
     bool MapLoading(double now) const;
+    // The console answers, and its input line is right: it may be typed into.
+    bool ConsoleReady();
 
     Clock& clock_;
     ConsoleTypist& console_;
