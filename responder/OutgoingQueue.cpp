@@ -178,8 +178,12 @@ void OutgoingQueue::Run()
     const double now = clock_.Seconds();
     DropExpired(now);
     consoleSilentAt_.reset();
+    if (console_.Unsettled() && !ConsoleReady()) {
+        consoleSilentAt_ = now;
+        return;
+    }
     for (auto next = NextToLeave(now); next != entries_.end(); next = NextToLeave(now)) {
-        if (!console_.ConsoleAnswers()) {
+        if (!ConsoleReady()) {
             consoleSilentAt_ = now;
             return;
         }
@@ -198,13 +202,21 @@ void OutgoingQueue::Run()
     }
 }
 
+bool OutgoingQueue::ConsoleReady()
+{
+    return console_.ConsoleAnswers() && console_.Settle();
+}
+
 std::optional<double> OutgoingQueue::NextRunIn()
 {
-    if (entries_.empty())
+    const bool unsettled = console_.Unsettled();
+    if (entries_.empty() && !unsettled)
         return std::nullopt;
     const double now = clock_.Seconds();
     if (consoleSilentAt_)
         return std::max(0.0, *consoleSilentAt_ + kConsoleRetryDelay - now);
+    if (unsettled)
+        return 0.0;
     // Until then only an entry falling due can change whose turn it is.
     const auto first = FirstDue(now);
     double earliest = first != entries_.end() ? EarliestLeave(*first, now) : std::numeric_limits<double>::infinity();

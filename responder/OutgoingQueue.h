@@ -44,6 +44,11 @@ public:
     // Whether the console's window answers a harmless message now.
     virtual bool ConsoleAnswers() = 0;
     virtual TypeOutcome Type(const std::string& command) = 0;
+    // Whether a typing the console stopped on may have left its input line wrong.
+    virtual bool Unsettled() const { return false; }
+    // Puts the input line right after such a typing, once the console answers; false while
+    // it is still to be done.
+    virtual bool Settle() { return true; }
 
 protected:
     ~ConsoleTypist() = default;
@@ -55,9 +60,11 @@ enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 // and the player's own commands. A command bound for the server leaves no sooner than
 // kServerCommandSpacing after the previous one, the player's own included; a command that
 // never reaches the server leaves in its turn without waiting for the spacing, and the
-// bare name query passes at once. Nothing is typed into a console
-// that does not answer; what waits meanwhile keeps its place, answers within their
-// lifetime. The queue types only when Run is called: the host calls it at NextRunIn.
+// bare name query passes at once. Nothing is typed into a console that does not answer;
+// what waits meanwhile keeps its place, answers within their lifetime. After a typing the
+// console stopped on, the input line is put right as soon as the console answers, before
+// anything else is typed. The queue types only when Run is called: the host calls it at
+// NextRunIn.
 class OutgoingQueue final : public Outbox {
 public:
     // What became of an entry that left the queue: the name query and the player's
@@ -111,6 +118,8 @@ private:
     // others leave one at a time in their turn.
     std::deque<Entry>::iterator NextToLeave(double now);
     double EarliestLeave(const Entry& entry, double now) const;
+    // The console answers, and its input line is right: it may be typed into.
+    bool ConsoleReady();
 
     Clock& clock_;
     ConsoleTypist& console_;
