@@ -4,6 +4,7 @@
 #include "consolebridge/JAConsoleParts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace moxtrel::JAConsole {
 
@@ -85,29 +86,45 @@ std::string GetLastLine(const std::string& text)
 
 namespace {
 
-// Types the bytes into the box and presses Enter there, keeping what the box held: its
-// text is read first (the window text the walk sees is not what a player typed into
-// another process's edit box) and put back after the Enter, with the caret at its end.
-// A box that does not answer the read gets nothing typed over its text; one that takes
-// the text but not the Enter gets its own text back.
-SendOutcome TypeKeepingTheLine(Desktop& desktop, WindowHandle box, const char* bytes)
+// The input line's text, read in two messages; nothing when the console did not answer.
+std::optional<std::string> ReadLine(Desktop& desktop, WindowHandle box)
 {
     const std::optional<std::size_t> length = TextLength(desktop, box);
-    const std::optional<std::string> held = length ? ReadTextOfLength(desktop, box, *length) : std::nullopt;
+    return length ? ReadTextOfLength(desktop, box, *length) : std::nullopt;
+}
+
+// The player's text back in the box, with the caret at its end; false when the console did
+// not take the text in time. A caret the game does not move in time stays where it was.
+bool PutBack(Desktop& desktop, WindowHandle box, const std::string& held)
+{
+    if (!desktop.SendSetText(box, held.c_str()))
+        return false;
+    const auto end = static_cast<std::intptr_t>(held.size());
+    desktop.SendSetSelection(box, end, end);
+    return true;
+}
+
+// Types the bytes into the box and presses Enter there, keeping what the box held: its
+// text is read first (the window text the walk sees is not what a player typed into
+// another process's edit box) and put back after the Enter. A box that does not answer
+// the read gets nothing typed over its text. Once a later step times out nothing more is
+// sent: the console may still handle that message when it wakes, and whatever is sent
+// after it would only be handled after it; the line is put right once it answers again.
+SendOutcome TypeKeepingTheLine(Desktop& desktop, WindowHandle box, const char* bytes, CommandWalk& walk)
+{
+    const std::optional<std::string> held = ReadLine(desktop, box);
     if (!held)
         return SendOutcome::NotTaken;
+    const auto interrupted = [&](SendOutcome outcome, bool replaced) {
+        walk.interrupted = InterruptedTyping{*held, bytes, replaced};
+        return outcome;
+    };
     if (!desktop.SendSetText(box, bytes))
-        return SendOutcome::NotTaken;
-    if (!desktop.SendChar(box, kCarriageReturn, kKeyDataOnce)) {
-        // Nothing more is checked: the command is dropped either way.
-        desktop.SendSetText(box, held->c_str());
-        return SendOutcome::NotTaken;
-    }
-    if (!held->empty() && desktop.SendSetText(box, held->c_str())) {
-        const auto end = static_cast<std::intptr_t>(held->size());
-        // The text is back; a caret the game does not move in time stays where it was.
-        desktop.SendSetSelection(box, end, end);
-    }
+        return interrupted(SendOutcome::NotTaken, false);
+    if (!desktop.SendChar(box, kCarriageReturn, kKeyDataOnce))
+        return interrupted(SendOutcome::NotTaken, true);
+    if (!held->empty() && !PutBack(desktop, box, *held))
+        return interrupted(SendOutcome::Typed, true);
     return SendOutcome::Typed;
 }
 
@@ -124,10 +141,10 @@ bool VisitConsoleChild(Desktop& desktop, WindowHandle child, CommandWalk& walk)
         return false;
     }
     const bool first = walk.outcome == SendOutcome::NoConsole;
-    const SendOutcome typed = TypeKeepingTheLine(desktop, child, bytes->data());
+    const SendOutcome typed = TypeKeepingTheLine(desktop, child, bytes->data(), walk);
     if (first)
         walk.outcome = typed;
-    if (typed != SendOutcome::Typed)
+    if (typed != SendOutcome::Typed || walk.interrupted)
         return false;
     walk.pending.clear();
     return true;
@@ -141,14 +158,48 @@ void WalkConsoleChildren(Desktop& desktop, WindowHandle console, CommandWalk& wa
         console, [&desktop, &walk](WindowHandle child) { return VisitConsoleChild(desktop, child, walk); });
 }
 
-SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command)
+SendOutcome SendConsoleCommand(
+    Desktop& desktop, const std::string& command, std::optional<InterruptedTyping>* interrupted)
 {
     const WindowHandle console = FindConsoleWindow(desktop);
     if (console == 0)
         return SendOutcome::NoConsole;
     CommandWalk walk{command};
     WalkConsoleChildren(desktop, console, walk);
+    if (interrupted)
+        *interrupted = std::move(walk.interrupted);
     return walk.outcome;
+}
+
+bool PutBackInputLine(Desktop& desktop, const InterruptedTyping& typing)
+{
+    const WindowHandle console = FindConsoleWindow(desktop);
+    if (console == 0)
+        return true; // the game has quit: nothing is left to put right
+    // The line the walk types into: the first child, when it reports an empty text.
+    WindowHandle box = 0;
+    desktop.EnumChildWindows(console, [&desktop, &box](WindowHandle child) {
+        std::string buffer(kWindowTextBuffer, ' ');
+        desktop.ReadWindowText(child, buffer);
+        if (StripAtNull(buffer).empty())
+            box = child;
+        return false;
+    });
+    if (box == 0)
+        return true; // the input line is gone (the game's fatal error)
+    const std::optional<std::string> line = ReadLine(desktop, box);
+    if (!line)
+        return false;
+    if (*line == typing.held) {
+        if (typing.replaced) {
+            const auto end = static_cast<std::intptr_t>(typing.held.size());
+            desktop.SendSetSelection(box, end, end);
+        }
+        return true;
+    }
+    const bool holdsTheCommand = *line == typing.command;
+    const bool lostThePlayersText = line->empty() && !typing.held.empty();
+    return !(holdsTheCommand || lostThePlayersText) || PutBack(desktop, box, typing.held);
 }
 
 bool ConsoleAnswers(Desktop& desktop)

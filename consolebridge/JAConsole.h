@@ -41,11 +41,29 @@ enum class SendOutcome {
     NotTaken,  // the console did not answer in time, before or while typing: dropped
 };
 
+// A typing the console stopped on: what the player had in the input line, and the
+// command being typed. A message that timed out may still be handled when the console
+// wakes (Windows keeps it queued), so the line may end up with the command, without the
+// player's text, or as it was.
+struct InterruptedTyping {
+    std::string held;
+    std::string command;
+    bool replaced = false; // the line took the command in time: its caret no longer stands as the player left it
+};
+
 // Types the command into the console's input line and presses Enter. What the player was
 // typing there is put back afterwards, with the caret at its end; when the line cannot be
 // read in time nothing is typed over it. A command the console does not take in time is
-// dropped, as when there is no console.
-SendOutcome SendConsoleCommand(Desktop& desktop, const std::string& command);
+// dropped, as when there is no console. When a step after the read timed out, nothing more
+// is sent, and `interrupted` (when given) receives what the line must be put right from.
+SendOutcome SendConsoleCommand(
+    Desktop& desktop, const std::string& command, std::optional<InterruptedTyping>* interrupted = nullptr);
+// After an interrupted typing, once the console answers again: the input line is read, and
+// when it holds the command, or lost the player's text, the player's text is put back with
+// the caret at its end (only the caret, when the text came back late). A line the player
+// has typed into since is left as it is. False when
+// the console did not answer in time: the line is still to be put right.
+bool PutBackInputLine(Desktop& desktop, const InterruptedTyping& typing);
 // Whether the console's window answers a harmless message now; a missing console has
 // nothing to wait for and counts as answering.
 bool ConsoleAnswers(Desktop& desktop);

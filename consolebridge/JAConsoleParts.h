@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The steps the console bridge's operations are made of, for its own code and its tests:
@@ -20,10 +21,16 @@ WindowHandle FindConsoleOutputPane(Desktop& desktop);
 // One command's walk over the console's children. The first child with an empty text
 // gets the command and Enter, which empties pending, so each further empty child before
 // the first with a text gets an empty line and Enter. The first child typed into sets
-// the outcome.
+// the outcome. A typing that timed out ends the walk.
 struct CommandWalk {
+    explicit CommandWalk(std::string command)
+        : pending(std::move(command))
+    {
+    }
+
     std::string pending;
     SendOutcome outcome = SendOutcome::NoConsole;
+    std::optional<InterruptedTyping> interrupted; // set when a step timed out after the read
 };
 // The walk over the console window's children, in the platform's order. It ends at the
 // first child with a text, or where nothing could be typed: a command too long, or a

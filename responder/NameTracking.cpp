@@ -1,5 +1,7 @@
 #include "responder/NameTracking.h"
 
+#include "responder/ShownText.h"
+
 namespace moxtrel {
 
 namespace {
@@ -13,7 +15,9 @@ bool StartsWith(const std::string& line, const std::string& start)
     return line.compare(0, start.size(), start) == 0;
 }
 
-void TakeNameReply(Form1Data& data, const std::string& line)
+} // namespace
+
+void TrackPlayerName(Form1Data& data, const std::string& line)
 {
     if (!StartsWith(line, kNameReplyMarker))
         return;
@@ -27,21 +31,9 @@ void TakeNameReply(Form1Data& data, const std::string& line)
     data.UserNameGiven = true;
 }
 
-void FollowRename(Form1Data& data, const std::string& line)
+bool IsOwnRename(const Form1Data& data, const std::string& line)
 {
-    if (!IsUserNameKnown(data))
-        return;
-    const std::string phrase = data.UserName + kRenameMarker;
-    if (StartsWith(line, phrase))
-        data.UserName = line.substr(phrase.size());
-}
-
-} // namespace
-
-void TrackPlayerName(Form1Data& data, const std::string& line)
-{
-    TakeNameReply(data, line);
-    FollowRename(data, line); // reads UserName again: the reply may just have changed it
+    return IsUserNameKnown(data) && StartsWith(line, WithoutColourCodes(data.UserName) + kRenameMarker);
 }
 
 bool IsReloadLine(const std::string& line)

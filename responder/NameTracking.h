@@ -9,12 +9,14 @@ namespace moxtrel {
 constexpr char kNameQuery[] = "name";
 constexpr char kReloadLine[] = "Loading dll file cgame.";
 
-// Keeps UserName current from one console line: the game's reply to "name", then a
-// rename of the current name. Only lines in the game's own form count, so that chat
-// cannot take over the name: the reply's marker starts the line, and a rename is the
-// known name followed by " renamed to " at the line's start. Changes UserName at most
-// twice.
+// Takes UserName from the game's reply to "name", whose marker starts the line. Only the
+// reply tells the name for certain: a name can't hold '"', which closes it.
 void TrackPlayerName(Form1Data& data, const std::string& line);
+
+// Whether the line is shaped as a rename of the known name: the name as the console
+// shows it, then " renamed to ", at the line's start. Any name may hold " renamed to "
+// itself, so the new name is the game's to tell, asked with the name query.
+bool IsOwnRename(const Form1Data& data, const std::string& line);
 
 // The whole line is the one the game prints when its client module loads.
 bool IsReloadLine(const std::string& line);

@@ -6,8 +6,7 @@
 
 namespace moxtrel {
 
-// Where the rules and the name tracking put what they want typed into the game, and what
-// they learn of the client's map loads, which decide when the server listens. Nothing is
+// Where the rules and the name tracking put what they want typed into the game. Nothing is
 // typed at once: the outgoing queue behind it paces what goes to the server.
 class Outbox {
 public:
@@ -21,9 +20,6 @@ public:
     virtual void AnswerAfter(double seconds, LateCommand command) = 0;
     // The bare "name" query, which the client answers itself.
     virtual void AskName() = 0;
-    // The client's own "Loading dll file cgame." and its own arrival after it.
-    virtual void MapLoadStarted() = 0;
-    virtual void MapLoadEnded() = 0;
 
 protected:
     ~Outbox() = default;

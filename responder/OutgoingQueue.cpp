@@ -1,9 +1,43 @@
 #include "responder/OutgoingQueue.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 namespace moxtrel {
+
+namespace {
+
+// What the client keeps to itself: the bare query it answers, and what it carries in the
+// player's movement instead of sending it.
+constexpr const char* kClientOnlyCommands[] = {
+    kBareNameQuery, "bow", "taunt", "meditate", "flourish", "gloat", "engage_duel"};
+
+bool EqualsIgnoringCase(const std::string& text, const std::string& word)
+{
+    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// The command as the game runs it: one leading '\\' or '/' dropped.
+std::string AsRun(const std::string& command)
+{
+    return !command.empty() && (command[0] == '\\' || command[0] == '/') ? command.substr(1) : command;
+}
+
+} // namespace
+
+bool ReachesServer(const std::string& command)
+{
+    // Anything more than the word (an argument, a second command after ';') makes a
+    // command the server hears.
+    const std::string run = AsRun(command);
+    return std::none_of(std::begin(kClientOnlyCommands), std::end(kClientOnlyCommands),
+        [&run](const char* clientOnly) { return EqualsIgnoringCase(run, clientOnly); });
+}
 
 OutgoingQueue::OutgoingQueue(Clock& clock, ConsoleTypist& console, LeftHandler left)
     : clock_(clock)
@@ -14,9 +48,15 @@ OutgoingQueue::OutgoingQueue(Clock& clock, ConsoleTypist& console, LeftHandler l
 
 bool OutgoingQueue::GoesToServer(const Entry& entry)
 {
-    // The player may type the bare query too; only it stays with the client. "name X" is
-    // a rename, which reaches the server and starts its second again.
-    return entry.command != kBareNameQuery || entry.late;
+    // "name X" is a rename, which reaches the server and starts its second again. A late
+    // answer's text is read only when it leaves: it counts as the server's.
+    return entry.late || ReachesServer(entry.command);
+}
+
+bool OutgoingQueue::PassesAtOnce(const Entry& entry)
+{
+    // The player may type the bare query too.
+    return !entry.late && EqualsIgnoringCase(AsRun(entry.command), kBareNameQuery);
 }
 
 void OutgoingQueue::Add(Entry entry)
@@ -55,16 +95,6 @@ void OutgoingQueue::AskName()
     Add({OutgoingKind::NameQuery, kBareNameQuery, {}, now, now});
 }
 
-void OutgoingQueue::MapLoadStarted()
-{
-    mapLoadSince_ = clock_.Seconds();
-}
-
-void OutgoingQueue::MapLoadEnded()
-{
-    mapLoadSince_.reset();
-}
-
 bool OutgoingQueue::PlayerCommand(const std::string& command)
 {
     if (PlayerCommandWaiting())
@@ -97,11 +127,6 @@ void OutgoingQueue::DropAnswers()
         entries_.end());
 }
 
-bool OutgoingQueue::MapLoading(double now) const
-{
-    return mapLoadSince_ && now < *mapLoadSince_ + kMapLoadLimit;
-}
-
 void OutgoingQueue::DropExpired(double now)
 {
     // The player's command has no lifetime: it waits in the command line in view.
@@ -119,24 +144,33 @@ double OutgoingQueue::EarliestLeave(const Entry& entry, double now) const
         return earliest;
     if (lastServerCommandAt_)
         earliest = std::max(earliest, *lastServerCommandAt_ + kServerCommandSpacing);
-    if (MapLoading(earliest))
-        earliest = *mapLoadSince_ + kMapLoadLimit;
     return earliest;
+}
+
+std::deque<OutgoingQueue::Entry>::iterator OutgoingQueue::FirstDue(double now)
+{
+    auto first = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->dueAt > now + kTimerSlack || PassesAtOnce(*entry))
+            continue;
+        if (first == entries_.end() || entry->dueAt < first->dueAt)
+            first = entry;
+    }
+    return first;
 }
 
 std::deque<OutgoingQueue::Entry>::iterator OutgoingQueue::NextToLeave(double now)
 {
-    auto next = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (EarliestLeave(*entry, now) > now + kTimerSlack)
-            continue;
-        if (!GoesToServer(*entry))
+        if (PassesAtOnce(*entry) && entry->dueAt <= now + kTimerSlack)
             return entry;
-        // Answers leave in the order they fell due; of two due together, the first come.
-        if (next == entries_.end() || entry->dueAt < next->dueAt)
-            next = entry;
     }
-    return next;
+    // A bow waits its turn behind an earlier answer the guard holds, so answers keep the
+    // order of their lines.
+    const auto first = FirstDue(now);
+    if (first != entries_.end() && EarliestLeave(*first, now) <= now + kTimerSlack)
+        return first;
+    return entries_.end();
 }
 
 void OutgoingQueue::Run()
@@ -144,8 +178,12 @@ void OutgoingQueue::Run()
     const double now = clock_.Seconds();
     DropExpired(now);
     consoleSilentAt_.reset();
+    if (console_.Unsettled() && !ConsoleReady()) {
+        consoleSilentAt_ = now;
+        return;
+    }
     for (auto next = NextToLeave(now); next != entries_.end(); next = NextToLeave(now)) {
-        if (!console_.ConsoleAnswers()) {
+        if (!ConsoleReady()) {
             consoleSilentAt_ = now;
             return;
         }
@@ -157,23 +195,35 @@ void OutgoingQueue::Run()
             continue;
         const TypeOutcome outcome = console_.Type(*command);
         // A command the console stopped on may still be taken: the server's second counts.
-        if (outcome != TypeOutcome::NoConsole && *command != kBareNameQuery)
+        if (outcome != TypeOutcome::NoConsole && ReachesServer(*command))
             lastServerCommandAt_ = now;
         if (left_ && entry.kind != OutgoingKind::Answer)
             left_(entry.kind, *command, outcome);
     }
 }
 
+bool OutgoingQueue::ConsoleReady()
+{
+    return console_.ConsoleAnswers() && console_.Settle();
+}
+
 std::optional<double> OutgoingQueue::NextRunIn()
 {
-    if (entries_.empty())
+    const bool unsettled = console_.Unsettled();
+    if (entries_.empty() && !unsettled)
         return std::nullopt;
     const double now = clock_.Seconds();
     if (consoleSilentAt_)
         return std::max(0.0, *consoleSilentAt_ + kConsoleRetryDelay - now);
-    double earliest = EarliestLeave(entries_.front(), now);
-    for (const Entry& entry : entries_)
-        earliest = std::min(earliest, EarliestLeave(entry, now));
+    if (unsettled)
+        return 0.0;
+    // Until then only an entry falling due can change whose turn it is.
+    const auto first = FirstDue(now);
+    double earliest = first != entries_.end() ? EarliestLeave(*first, now) : std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_) {
+        if (entry.dueAt > now + kTimerSlack || PassesAtOnce(entry))
+            earliest = std::min(earliest, std::max(entry.dueAt, now));
+    }
     return earliest - now;
 }
 

@@ -18,9 +18,6 @@ constexpr double kServerCommandSpacing = 1.2;
 // An answer that cannot leave this soon after the line that called for it is dropped: a
 // "Good luck" half a minute into a duel is worse than none.
 constexpr double kAnswerLifetime = 10.0;
-// From the client's own "Loading dll file cgame." until its own arrival, at most this
-// long, the server keeps nothing the client sends.
-constexpr double kMapLoadLimit = 30.0;
 // How soon a queue whose console did not answer looks again.
 constexpr double kConsoleRetryDelay = 0.25;
 // A timer set for an entry may fire a hair before its time by the clock; it counts as on time.
@@ -29,6 +26,11 @@ constexpr double kTimerSlack = 0.001;
 constexpr std::size_t kQueuedAnswerLimit = 8;
 
 constexpr char kBareNameQuery[] = "name";
+
+// Whether the command reaches the server as a client command, which its flood guard
+// counts. The bare name query is answered by the client; the emotes ride in the player's
+// movement, which the guard never sees.
+bool ReachesServer(const std::string& command);
 
 enum class TypeOutcome {
     Typed,     // typed and entered
@@ -42,6 +44,11 @@ public:
     // Whether the console's window answers a harmless message now.
     virtual bool ConsoleAnswers() = 0;
     virtual TypeOutcome Type(const std::string& command) = 0;
+    // Whether a typing the console stopped on may have left its input line wrong.
+    virtual bool Unsettled() const { return false; }
+    // Puts the input line right after such a typing, once the console answers; false while
+    // it is still to be done.
+    virtual bool Settle() { return true; }
 
 protected:
     ~ConsoleTypist() = default;
@@ -51,10 +58,13 @@ enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 
 // Everything Moxtrel types leaves through here, in order: rule answers, the name query
 // and the player's own commands. A command bound for the server leaves no sooner than
-// kServerCommandSpacing after the previous one, the player's own included; the bare
-// name query never leaves the client and passes at once. Nothing is typed into a console
-// that does not answer; what waits meanwhile keeps its place, answers within their
-// lifetime. The queue types only when Run is called: the host calls it at NextRunIn.
+// kServerCommandSpacing after the previous one, the player's own included; a command that
+// never reaches the server leaves in its turn without waiting for the spacing, and the
+// bare name query passes at once. Nothing is typed into a console that does not answer;
+// what waits meanwhile keeps its place, answers within their lifetime. After a typing the
+// console stopped on, the input line is put right as soon as the console answers, before
+// anything else is typed. The queue types only when Run is called: the host calls it at
+// NextRunIn.
 class OutgoingQueue final : public Outbox {
 public:
     // What became of an entry that left the queue: the name query and the player's
@@ -70,8 +80,6 @@ public:
     void Answer(const std::string& command) override;
     void AnswerAfter(double seconds, LateCommand command) override;
     void AskName() override;
-    void MapLoadStarted() override;
-    void MapLoadEnded() override;
 
     // The player's command line; false when one of its commands still waits.
     bool PlayerCommand(const std::string& command);
@@ -100,20 +108,24 @@ private:
     };
 
     static bool GoesToServer(const Entry& entry);
+    static bool PassesAtOnce(const Entry& entry);
     void Add(Entry entry);
     void DropExpired(double now);
+    // Of the entries due at `now`, the one whose turn it is: the earliest due, of two due
+    // together the first come. end() when none is due.
+    std::deque<Entry>::iterator FirstDue(double now);
     // The entry that may leave at `now`, or end(): the name query passes at once, the
-    // others leave one at a time, the earliest due first.
+    // others leave one at a time in their turn.
     std::deque<Entry>::iterator NextToLeave(double now);
     double EarliestLeave(const Entry& entry, double now) const;
-    bool MapLoading(double now) const;
+    // The console answers, and its input line is right: it may be typed into.
+    bool ConsoleReady();
 
     Clock& clock_;
     ConsoleTypist& console_;
     LeftHandler left_;
     std::deque<Entry> entries_; // in the order they came
     std::optional<double> lastServerCommandAt_;
-    std::optional<double> mapLoadSince_;
     std::optional<double> consoleSilentAt_; // the last Run found the console not answering
 };
 

@@ -1,6 +1,7 @@
 #include "responder/Responder.h"
 
-#include "responder/ChatForm.h"
+#include "responder/GameLines.h"
+#include "responder/MatchEndLines.h"
 #include "responder/NameTracking.h"
 #include "responder/ShownText.h"
 #include "responder/TextOps.h"
@@ -13,14 +14,12 @@ constexpr char kSayPrefix[] = "say ";
 constexpr char kBow[] = "\\bow";
 constexpr char kOtherName[] = "%n";
 constexpr char kOwnName[] = "%s";
-constexpr char kDied[] = " died.";
-constexpr char kEntered[] = " entered the game";
-constexpr char kConnected[] = " connected";
-constexpr char kEngaged[] = " has become engaged in a duel with ";
-constexpr char kDefeated[] = " has defeated ";
 
 // Everyone else's arrival lines come with the player's own; the greeting waits for them.
 constexpr double kSelfEnteredDelay = 3.0;
+// The lines of one match's end come within this of the first; a match that ends later is
+// another, after a map load and a whole match.
+constexpr double kOneMatchEnd = 10.0;
 
 // An answer naming the other player is not sent without a name to put in it.
 bool HasOtherName(const std::string& name)
@@ -87,11 +86,11 @@ void Responder::SendNameQuery()
 void Responder::OnChatScan1(const std::string& line)
 {
     TrackPlayerName(data_, line);
-    if (!IsReloadLine(line))
+    if (IsReloadLine(line))
+        arrivals_.OwnMapLoad(clock_.Seconds());
+    else if (!IsOwnRename(data_, line))
         return;
-    // The client loads a map: the server keeps nothing it sends until it arrives.
-    outbox_.MapLoadStarted();
-    arrivals_.OwnMapLoad(clock_.Seconds());
+    // The game tells the name; a renamed player keeps the old one until then.
     SendNameQuery();
 }
 
@@ -108,10 +107,8 @@ void Responder::OnChatScan4(const std::string& line)
 void Responder::OnChatScan2(const std::string& line)
 {
     SelfDeath(line);
-    if (!Greeting(line, kEntered) || !Greeting(line, kConnected))
-        return;
-    DuelStartUserFirst(line);
-    DuelStartUserLast(line);
+    Greeting(line);
+    DuelStart(line);
 }
 
 void Responder::OnChatScan5(const std::string& line)
@@ -121,59 +118,44 @@ void Responder::OnChatScan5(const std::string& line)
 
 void Responder::OnChatScan6(const std::string& line)
 {
-    DuelWon(line);
-    DuelLost(line);
+    DuelEnd(line);
+    GameOver(line);
 }
 
 void Responder::SelfDeath(const std::string& line)
 {
-    if (IsOn(kSelfDeath) && line == data_.UserName + kDied)
+    if (IsOn(kSelfDeath) && IsDeathOf(line, data_.UserName))
         Say(data_.TemplateOf(kSelfDeath)); // no placeholder is replaced
 }
 
-bool Responder::Greeting(const std::string& line, const std::string& trigger)
+void Responder::Greeting(const std::string& line)
 {
-    const std::size_t at = line.find(trigger);
-    if (!IsOn(kGreeting) || at == std::string::npos || IsSpokenBefore(line, at))
-        return true;
-    data_.PersonName = text::RemoveAll(line, trigger);
-    if (data_.PersonName == data_.UserName)
-        return false; // the user's own arrival is never greeted
-    if (!HasOtherName(data_.PersonName))
-        return true;
-    if (IsArrivalGreeted(data_.PersonName, trigger))
-        Say(FillTemplate(data_.TemplateOf(kGreeting), data_.PersonName, data_.UserName));
-    return true;
-}
-
-// One arrival shows "connected" and then "entered the game", and every map change
-// announces everyone again: only the first line of an arrival is greeted.
-bool Responder::IsArrivalGreeted(const std::string& name, const std::string& trigger)
-{
+    if (!IsOn(kGreeting))
+        return;
+    const std::optional<ArrivalLine> arrival = ArrivalOf(line);
+    if (!arrival)
+        return;
+    data_.PersonName = arrival->name;
+    if (data_.PersonName == WithoutColourCodes(data_.UserName) || !HasOtherName(data_.PersonName))
+        return; // the user's own arrival is never greeted
+    // One arrival shows "connected" and then "entered the game", and every map change
+    // announces everyone again: only the first line of an arrival is greeted.
     const double now = clock_.Seconds();
-    return trigger == kConnected ? arrivals_.GreetConnected(name, now) : arrivals_.GreetEntered(name, now);
+    const bool greeted = arrival->connected ? arrivals_.GreetConnected(data_.PersonName, now)
+                                            : arrivals_.GreetEntered(data_.PersonName, now);
+    if (greeted)
+        Say(FillTemplate(data_.TemplateOf(kGreeting), data_.PersonName, data_.UserName));
 }
 
-void Responder::DuelStartUserFirst(const std::string& line)
+void Responder::DuelStart(const std::string& line)
 {
-    const std::string phrase = data_.UserName + kEngaged;
-    const std::size_t at = line.find(phrase);
-    if (!IsOn(kStartOfDuel) || at == std::string::npos || IsSpokenBefore(line, at))
+    if (!IsOn(kStartOfDuel))
         return;
-    std::string other = text::RemoveAll(line, phrase);
-    if (!other.empty())
-        other.pop_back(); // the "!" that closes such a line
-    data_.PersonName = other;
-    BowAndWishLuck();
-}
-
-void Responder::DuelStartUserLast(const std::string& line)
-{
-    // The test leaves out the "!", the removal takes it along.
-    const std::size_t at = line.find(kEngaged + data_.UserName);
-    if (!IsOn(kStartOfDuel) || at == std::string::npos || IsSpokenBefore(line, at))
+    // One line, one duel: the player first, else the player last.
+    const std::optional<std::string> other = DuelStartedWith(line, data_.UserName);
+    if (!other)
         return;
-    data_.PersonName = text::RemoveAll(line, kEngaged + data_.UserName + "!");
+    data_.PersonName = *other;
     BowAndWishLuck();
 }
 
@@ -182,18 +164,15 @@ void Responder::BowAndWishLuck()
     if (!HasOtherName(data_.PersonName))
         return; // neither bow nor wish to nobody
     const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), data_.PersonName, data_.UserName);
-    // Two commands, each its own entry: the server takes one a second.
+    // Two commands, each its own entry; the bow never reaches the server's guard, so the
+    // wish follows it at once.
     outbox_.Answer(kBow);
     Say(message);
 }
 
 void Responder::GreetOthersAfterOwnArrival(const std::string& line)
 {
-    if (!IsUserNameKnown(data_) || line != data_.UserName + kEntered)
-        return;
-    // The client is in the game: the server listens again.
-    outbox_.MapLoadEnded();
-    if (!IsOn(kSelfEntered))
+    if (!IsOn(kSelfEntered) || line != WithoutColourCodes(data_.UserName) + kEnteredTrigger)
         return;
     outbox_.AnswerAfter(kSelfEnteredDelay, [this]() -> std::optional<std::string> {
         // Read only when due: the user or other lines may have changed them meanwhile.
@@ -203,31 +182,37 @@ void Responder::GreetOthersAfterOwnArrival(const std::string& line)
     });
 }
 
-void Responder::DuelWon(const std::string& line)
+void Responder::DuelEnd(const std::string& line)
 {
-    const std::size_t at = text::ToLower(line).find(text::ToLower(data_.UserName + kDefeated));
-    if (!IsOn(kDuelWon) || at == std::string::npos || IsSpokenBefore(line, at))
+    // One line, one duel's end: a line that reads as the player's win is not also a loss.
+    if (const std::optional<std::string> loser = DuelWonAgainst(line, data_.UserName)) {
+        SayToOther(kDuelWon, *loser);
         return;
-    const std::string rest = text::RemoveAllIgnoringCase(line, data_.UserName + kDefeated);
-    const std::size_t bang = rest.find('!');
-    if (bang == std::string::npos)
-        return; // no "!" to cut the other name at
-    data_.PersonName = rest.substr(0, bang);
-    if (!HasOtherName(data_.PersonName))
-        return;
-    Say(FillTemplate(data_.TemplateOf(kDuelWon), data_.PersonName, data_.UserName));
+    }
+    if (const std::optional<std::string> winner = DuelLostTo(line, data_.UserName))
+        SayToOther(kDuelLost, *winner);
 }
 
-void Responder::DuelLost(const std::string& line)
+void Responder::SayToOther(int rule, const std::string& otherName)
 {
-    const std::size_t at = text::ToLower(line).find(text::ToLower(kDefeated + data_.UserName + "!"));
-    if (!IsOn(kDuelLost) || at == std::string::npos || IsSpokenBefore(line, at))
+    if (!IsOn(rule))
         return;
-    const std::string rest = text::RemoveAllIgnoringCase(line, kDefeated + data_.UserName);
-    data_.PersonName = rest.substr(0, rest.find('!'));
-    if (!HasOtherName(data_.PersonName))
+    data_.PersonName = otherName;
+    if (HasOtherName(data_.PersonName))
+        Say(FillTemplate(data_.TemplateOf(rule), data_.PersonName, data_.UserName));
+}
+
+void Responder::GameOver(const std::string& line)
+{
+    if (!IsMatchEnd(line))
         return;
-    Say(FillTemplate(data_.TemplateOf(kDuelLost), data_.PersonName, data_.UserName));
+    const double now = clock_.Seconds();
+    const bool sameEnd = matchEndedAt_ && now - *matchEndedAt_ <= kOneMatchEnd;
+    if (!sameEnd)
+        matchEndedAt_ = now;
+    if (sameEnd || !IsOn(kGameOver))
+        return;
+    Say(text::ReplaceAll(data_.TemplateOf(kGameOver), kOwnName, CommandSafeName(data_.UserName)));
 }
 
 } // namespace moxtrel

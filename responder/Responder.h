@@ -5,6 +5,7 @@
 #include "responder/Form1Data.h"
 #include "responder/Outbox.h"
 
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -27,33 +28,33 @@ class Responder {
 public:
     Responder(Form1Data& data, Clock& clock, Outbox& outbox);
 
-    void OnChatScan1(const std::string& line); // name tracking, then the reload query
+    void OnChatScan1(const std::string& line); // name tracking, then the query on a reload or a rename
     void OnChatScan2(const std::string& line); // rules 7, 4 and 1
     void OnChatScan3(const std::string& line); // name tracking
     void OnChatScan4(const std::string& line); // name tracking
     void OnChatScan5(const std::string& line); // rule 5
-    void OnChatScan6(const std::string& line); // rules 2 and 3
+    void OnChatScan6(const std::string& line); // rules 2 and 3, then rule 6
 
     void SendNameQuery();
 
 private:
     bool IsOn(int rule) const;
     void Say(const std::string& message);
+    // The rule's template filled with the other player's name, when the rule is on.
+    void SayToOther(int rule, const std::string& otherName);
     void SelfDeath(const std::string& line);
-    // Returns false when the line is the user's own arrival, which ends the handler.
-    bool Greeting(const std::string& line, const std::string& trigger);
-    void DuelStartUserFirst(const std::string& line);
-    void DuelStartUserLast(const std::string& line);
+    void Greeting(const std::string& line);
+    void DuelStart(const std::string& line);
     void GreetOthersAfterOwnArrival(const std::string& line);
-    bool IsArrivalGreeted(const std::string& name, const std::string& trigger);
-    void DuelWon(const std::string& line);
-    void DuelLost(const std::string& line);
+    void DuelEnd(const std::string& line);
+    void GameOver(const std::string& line);
     void BowAndWishLuck();
 
     Form1Data& data_;
     Clock& clock_;
     Outbox& outbox_;
     ArrivalLog arrivals_;
+    std::optional<double> matchEndedAt_;
 };
 
 } // namespace moxtrel

@@ -6,12 +6,9 @@
 // the name says otherwise.
 namespace moxtrel::text {
 
-bool Contains(const std::string& text, const std::string& part);
 // Removes every non-overlapping occurrence, scanning left to right; text that the
 // removals join is not looked at again.
 std::string RemoveAll(const std::string& text, const std::string& part);
-// The same, finding occurrences without regard to the case of A to Z.
-std::string RemoveAllIgnoringCase(const std::string& text, const std::string& part);
 // Replaces every occurrence, left to right; text put in is not searched again.
 std::string ReplaceAll(const std::string& text, const std::string& part, const std::string& replacement);
 // A to Z lowered; every other byte kept, so the line and a name are treated alike.

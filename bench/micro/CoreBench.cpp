@@ -63,8 +63,6 @@ public:
     void Answer(const std::string& command) override { sent += command.size(); }
     void AnswerAfter(double, LateCommand) override {}
     void AskName() override {}
-    void MapLoadStarted() override {}
-    void MapLoadEnded() override {}
     std::size_t sent = 0;
 };
 

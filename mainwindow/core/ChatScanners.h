@@ -25,12 +25,12 @@ struct ChatScannerRow {
 // and the controller hands each control's events to its row's handler; a line reaches
 // the scanners in this order too.
 inline constexpr ChatScannerRow kChatScanners[] = {
-    {&Responder::OnChatScan1, {kNoRule, kNoRule, kNoRule}}, // and the reload query
+    {&Responder::OnChatScan1, {kNoRule, kNoRule, kNoRule}}, // and the name query on a map load or a rename
     {&Responder::OnChatScan2, {kSelfDeath, kGreeting, kStartOfDuel}},
     {&Responder::OnChatScan3, {kNoRule, kNoRule, kNoRule}},
     {&Responder::OnChatScan4, {kNoRule, kNoRule, kNoRule}},
     {&Responder::OnChatScan5, {kSelfEntered, kNoRule, kNoRule}},
-    {&Responder::OnChatScan6, {kDuelWon, kDuelLost, kNoRule}},
+    {&Responder::OnChatScan6, {kDuelWon, kDuelLost, kGameOver}},
 };
 
 constexpr int kChatScannerCount = static_cast<int>(std::size(kChatScanners));

@@ -19,7 +19,7 @@ bool DesktopTypist::ConsoleAnswers()
 
 TypeOutcome DesktopTypist::Type(const std::string& command)
 {
-    switch (JAConsole::SendConsoleCommand(desktop_, command)) {
+    switch (JAConsole::SendConsoleCommand(desktop_, command, &interrupted_)) {
     case JAConsole::SendOutcome::Typed:
         typed_(command);
         return TypeOutcome::Typed;
@@ -32,6 +32,18 @@ TypeOutcome DesktopTypist::Type(const std::string& command)
         break;
     }
     return TypeOutcome::NoConsole;
+}
+
+bool DesktopTypist::Unsettled() const
+{
+    return interrupted_.has_value();
+}
+
+bool DesktopTypist::Settle()
+{
+    if (interrupted_ && JAConsole::PutBackInputLine(desktop_, *interrupted_))
+        interrupted_.reset();
+    return !interrupted_;
 }
 
 } // namespace moxtrel

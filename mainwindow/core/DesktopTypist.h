@@ -1,9 +1,11 @@
 #pragma once
 
+#include "consolebridge/JAConsole.h"
 #include "platform/Desktop.h"
 #include "responder/OutgoingQueue.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -18,10 +20,13 @@ public:
 
     bool ConsoleAnswers() override;
     TypeOutcome Type(const std::string& command) override;
+    bool Unsettled() const override;
+    bool Settle() override;
 
 private:
     Desktop& desktop_;
     TypedHandler typed_;
+    std::optional<JAConsole::InterruptedTyping> interrupted_; // the input line still to put right
 };
 
 } // namespace moxtrel

@@ -431,8 +431,11 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
     if (!rounds_.StartsRound(scanner, chatLine))
         return;
     nameQuery_.FollowConsole();
-    if (rounds_.Classify(chatLine) == LineOrigin::Player)
-        queue_.ServerCommandSeen(); // the server's flood guard counts the player's own commands too
+    // The server's flood guard counts the player's own commands too, but not what the
+    // client keeps to itself: the echo of a bow is no server command.
+    const bool clientOnlyEcho = !chatLine.empty() && chatLine[0] == ']' && !ReachesServer(chatLine.substr(1));
+    if (rounds_.Classify(chatLine) == LineOrigin::Player && !clientOnlyEcho)
+        queue_.ServerCommandSeen();
 }
 
 void Form1Controller::ChatScanEvent(int scanner, const std::string& chatLine)

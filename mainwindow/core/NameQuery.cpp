@@ -11,7 +11,7 @@ constexpr double kRetrySeconds = 2.0;
 
 } // namespace
 
-NameQuery::NameQuery(Desktop& desktop, Clock& clock, const Form1Data& data, Responder& responder)
+NameQuery::NameQuery(Desktop& desktop, Clock& clock, Form1Data& data, Responder& responder)
     : desktop_(desktop)
     , clock_(clock)
     , data_(data)
@@ -36,6 +36,8 @@ void NameQuery::FollowConsole()
     const WindowHandle console = JAConsole::FindConsoleWindow(desktop_);
     const bool appeared = console != 0 && console != lastConsole_;
     lastConsole_ = console;
+    if (appeared)
+        data_.UserNameGiven = false;
     if (appeared || (console != 0 && owed_)) {
         owed_ = false;
         responder_.SendNameQuery();

@@ -12,7 +12,7 @@ namespace moxtrel {
 // seen yet, again when the query was not typed, and again while no name is given.
 class NameQuery {
 public:
-    NameQuery(Desktop& desktop, Clock& clock, const Form1Data& data, Responder& responder);
+    NameQuery(Desktop& desktop, Clock& clock, Form1Data& data, Responder& responder);
 
     NameQuery(const NameQuery&) = delete;
     NameQuery& operator=(const NameQuery&) = delete;
@@ -20,8 +20,9 @@ public:
     void Start();
     // What became of a queued query.
     void Left(TypeOutcome outcome);
-    // A console the program has not seen yet (the game started again) is asked for the
-    // name, and so is one that answers again while a query is owed.
+    // A console the program has not seen yet (the game started again, perhaps under
+    // another name) leaves the name unknown until it tells it, and is asked; so is one
+    // that answers again while a query is owed.
     void FollowConsole();
     // Until a name is given no rule answers, so a name reply missed at start (other lines
     // came before the first poll) is asked for again; the query never leaves the client.
@@ -30,7 +31,7 @@ public:
 private:
     Desktop& desktop_;
     Clock& clock_;
-    const Form1Data& data_;
+    Form1Data& data_;
     Responder& responder_;
     WindowHandle lastConsole_ = 0;
     bool owed_ = false;

@@ -106,8 +106,31 @@ void SimDesktop::OnChar(WindowHandle window, CharHook hook)
 
 void SimDesktop::SetAnswering(WindowHandle topLevel, bool answering)
 {
+    Window* target = Find(topLevel);
+    if (!target)
+        return;
+    target->answering = answering;
+    if (!answering)
+        return;
+    // A handled message may destroy the window; what was kept is taken out first.
+    const std::vector<std::function<void()>> kept = std::move(target->unanswered);
+    target->unanswered.clear();
+    for (const std::function<void()>& handle : kept)
+        handle();
+}
+
+void SimDesktop::SetLateDelivery(WindowHandle topLevel, bool late)
+{
     if (Window* target = Find(topLevel))
-        target->answering = answering;
+        target->lateDelivery = late;
+}
+
+SimDesktop::Window* SimDesktop::TopLevelOf(WindowHandle window)
+{
+    Window* at = Find(window);
+    while (at && at->parent != 0)
+        at = Find(at->parent);
+    return at;
 }
 
 bool SimDesktop::Answers(WindowHandle window) const
@@ -182,12 +205,20 @@ void SimDesktop::ReadWindowText(WindowHandle window, std::string& buffer)
     CopyTerminated(!target ? std::string() : editBox ? target->title : target->text, buffer);
 }
 
-bool SimDesktop::Deliver(const SentMessage& message)
+bool SimDesktop::Deliver(const SentMessage& message, std::function<void()> handle)
 {
     log_.push_back(message);
     if (beforeMessage_)
         beforeMessage_(message.message);
-    return Answers(message.window);
+    if (Answers(message.window)) {
+        if (handle)
+            handle();
+        return true;
+    }
+    Window* topLevel = TopLevelOf(message.window);
+    if (handle && topLevel && topLevel->lateDelivery)
+        topLevel->unanswered.push_back(std::move(handle));
+    return false;
 }
 
 std::optional<std::intptr_t> SimDesktop::SendGetTextLength(WindowHandle window)
@@ -209,29 +240,26 @@ bool SimDesktop::SendGetText(WindowHandle window, std::string& buffer)
 
 bool SimDesktop::SendSetText(WindowHandle window, const char* bytes)
 {
-    if (!Deliver({window, msg::kSetText, 0, 0, bytes}))
-        return false;
-    Window* target = Find(window);
-    if (!target)
-        return false;
-    // An edit box given a new text puts the caret before its first character.
-    target->text = bytes;
-    target->selection = {};
-    return true;
+    const std::string text = bytes;
+    return Deliver({window, msg::kSetText, 0, 0, text}, [this, window, text] {
+        // An edit box given a new text puts the caret before its first character.
+        if (Window* target = Find(window)) {
+            target->text = text;
+            target->selection = {};
+        }
+    }) && Exists(window);
 }
 
 bool SimDesktop::SendChar(WindowHandle window, unsigned code, std::intptr_t keyData)
 {
-    if (!Deliver({window, msg::kChar, code, keyData, {}}))
-        return false;
-    Window* target = Find(window);
-    if (!target)
-        return false;
-    if (target->onChar) {
-        CharHook hook = target->onChar; // the hook may destroy its own window
-        hook(window, code);
-    }
-    return true;
+    const bool existed = Exists(window);
+    return Deliver({window, msg::kChar, code, keyData, {}}, [this, window, code] {
+        const Window* target = Find(window);
+        if (target && target->onChar) {
+            CharHook hook = target->onChar; // the hook may destroy its own window
+            hook(window, code);
+        }
+    }) && existed;
 }
 
 bool SimDesktop::SendNull(WindowHandle window)
@@ -241,18 +269,18 @@ bool SimDesktop::SendNull(WindowHandle window)
 
 bool SimDesktop::SendSetSelection(WindowHandle window, std::intptr_t start, std::intptr_t end)
 {
-    if (!Deliver({window, msg::kSetSelection, static_cast<std::uintptr_t>(start), end, {}}))
-        return false;
-    Window* target = Find(window);
-    if (!target)
-        return false;
-    // Both ends stop at the end of the text, and a negative one stands for it.
-    const std::size_t length = target->text.size();
-    const auto clamp = [length](std::intptr_t at) {
-        return at < 0 ? length : std::min(static_cast<std::size_t>(at), length);
-    };
-    target->selection = {clamp(start), clamp(end)};
-    return true;
+    return Deliver({window, msg::kSetSelection, static_cast<std::uintptr_t>(start), end, {}}, [this, window, start,
+                                                                                                  end] {
+        Window* target = Find(window);
+        if (!target)
+            return;
+        // Both ends stop at the end of the text, and a negative one stands for it.
+        const std::size_t length = target->text.size();
+        const auto clamp = [length](std::intptr_t at) {
+            return at < 0 ? length : std::min(static_cast<std::size_t>(at), length);
+        };
+        target->selection = {clamp(start), clamp(end)};
+    }) && Exists(window);
 }
 
 } // namespace moxtrel

@@ -50,8 +50,12 @@ public:
     // What a window does on WM_CHAR; without a hook a character is ignored.
     void OnChar(WindowHandle window, CharHook hook);
     // A top-level window whose thread has stopped: messages to it or to its descendants
-    // are logged but not answered, and change nothing.
+    // are logged but not answered, and change nothing, unless delivered late.
     void SetAnswering(WindowHandle topLevel, bool answering);
+    // Messages to a stopped window that change it are handled when it answers again, in
+    // the order they were sent and before any message sent later, as Windows keeps a
+    // message whose sender's time-out passed. Without it they are withdrawn, as under Wine.
+    void SetLateDelivery(WindowHandle topLevel, bool late);
     // Runs before each message is sent, so that a test can change the desktop between
     // two messages of one operation.
     void BeforeEachMessage(MessageHook hook) { beforeMessage_ = std::move(hook); }
@@ -83,6 +87,8 @@ private:
         std::vector<WindowHandle> children;
         CharHook onChar;
         bool answering = true;
+        bool lateDelivery = false;
+        std::vector<std::function<void()>> unanswered; // kept for late delivery, in order
     };
 
     Window* Find(WindowHandle window);
@@ -90,8 +96,10 @@ private:
     WindowHandle NewHandle();
     // Copies the text into the buffer as the platform does: at most size - 1 bytes and a 0.
     static void CopyTerminated(const std::string& text, std::string& buffer);
-    // Logs the message, runs the hook, and tells whether the window answers it.
-    bool Deliver(const SentMessage& message);
+    // Logs the message, runs the hook, and tells whether the window answers it; `handle`
+    // is what the window does with it, run now, later (late delivery), or never.
+    bool Deliver(const SentMessage& message, std::function<void()> handle = {});
+    Window* TopLevelOf(WindowHandle window);
     bool Answers(WindowHandle window) const;
     bool VisitDescendants(const Window& parent, const std::function<bool(WindowHandle)>& visit);
 

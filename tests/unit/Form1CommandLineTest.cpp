@@ -118,7 +118,7 @@ TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
     EXPECT_EQ(view.sendTimer, 0);
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"\\bow", "say Good luck, Bob."}));
-    EXPECT_DOUBLE_EQ(clock.now, kServerCommandSpacing);
+    EXPECT_DOUBLE_EQ(clock.now, 0) << "the bow takes no place in the server's second";
     EXPECT_FALSE(view.sendTimer) << "an empty queue keeps no timer";
 }
 

@@ -12,7 +12,8 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
     controller.ChatScanEvent(1, "Loading dll file cgame.");
     controller.ChatScanEvent(3, kNameReply);
     controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
-    controller.ChatScanEvent(4, "Padawan renamed to Kyle");
+    controller.ChatScanEvent(1, "Padawan renamed to Kyle");
+    controller.ChatScanEvent(4, "\"name\" is:\"Kyle\" default:\"Padawan\"");
     controller.ChatScanEvent(6, "Bob has defeated Kyle!");
     controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Kyle entered the game");
@@ -32,6 +33,7 @@ TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
         {kDuelLost, "Bob has defeated Padawan!"},
         {kGreeting, "Bob entered the game"},
         {kSelfEntered, "Padawan entered the game"},
+        {kGameOver, "Timelimit hit."},
         {kSelfDeath, "Padawan died."},
     };
     for (const auto& [rule, line] : triggers) {
@@ -196,8 +198,26 @@ TEST_F(LoopTest, ChatNeitherRenamesNorSpeaksThroughThePlayer)
     EXPECT_TRUE(Typed("Joe: you are all noobs entered the game").empty());
     EXPECT_TRUE(Typed("Joe: Bob connected").empty());
     EXPECT_EQ(Typed("Kyle died."), std::vector<std::string>{"say Oops!"});
-    ToAllScanners("Kyle renamed to Bob");
+    // The game's own rename line: the game is asked, and its reply moves the name.
+    EXPECT_EQ(Typed("Kyle renamed to Bob"), std::vector<std::string>{"name"});
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
+    ToAllScanners("\"name\" is:\"Bob\" default:\"Padawan\"");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Bob");
+}
+
+// The game started again, perhaps under another name: until the new console tells the
+// name, its lines are not matched against the old one.
+TEST_F(LoopTest, ANewConsoleAnswersNothingAboutThePlayerUntilItTellsTheName)
+{
+    StartAs("Kyle");
+    console.Close();
+    console.Open();
+    console.PrintLine("Bob has become engaged in a duel with Kyle!");
+    EXPECT_EQ(Typed("Bob has become engaged in a duel with Kyle!"), std::vector<std::string>{"name"});
+    EXPECT_TRUE(Typed("Kyle died.").empty());
+    ToAllScanners("\"name\" is:\"Jan\" default:\"Padawan\"");
+    EXPECT_TRUE(Typed("Kyle died.").empty());
+    EXPECT_EQ(Typed("Jan died."), std::vector<std::string>{"say Oops!"});
 }
 
 TEST_F(LoopTest, ThePlayersOwnLinesAnswerNothing)
@@ -206,6 +226,24 @@ TEST_F(LoopTest, ThePlayersOwnLinesAnswerNothing)
     EXPECT_TRUE(Typed("]say Bob connected").empty());
     EXPECT_TRUE(Typed("Kyle: Bob connected").empty());
     EXPECT_TRUE(Typed("(Kyle): Kyle has defeated Bob!").empty());
+}
+
+// The player's own command in the game's console starts the server's second again, but a
+// bow the player typed never reached the server.
+TEST_F(Form1Test, ThePlayersBowInTheGameHoldsNoAnswer)
+{
+    Start();
+    controller.ChatScanEvent(1, kNameReply);
+    controller.ChatScanEvent(1, "]\\bow");
+    controller.ChatScanEvent(6, "Padawan has defeated Bob!");
+    Deliver();
+    EXPECT_DOUBLE_EQ(clock.now, 0);
+    clock.now = 5;
+    controller.ChatScanEvent(1, "]kill");
+    controller.ChatScanEvent(6, "Padawan has defeated Ann!");
+    Deliver();
+    EXPECT_NEAR(clock.now, 5 + kServerCommandSpacing, 0.01);
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"say Good fight, Bob!", "say Good fight, Ann!"}));
 }
 
 // A line printed twice is two lines: each reaches the rules. Within one line's round the

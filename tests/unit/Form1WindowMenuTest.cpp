@@ -78,7 +78,8 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
 
     replay();
     controller.ChatScanEvent(1, "Loading dll file cgame.");
-    controller.ChatScanEvent(4, "Padawan renamed to Kyle");
+    controller.ChatScanEvent(1, "Padawan renamed to Kyle");
+    controller.ChatScanEvent(1, "\"name\" is:\"Kyle\" default:\"Padawan\"");
     view.Type(Form1TextBox::CommandLine, "status");
     controller.SendClick();
     Deliver();
@@ -95,8 +96,10 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     // Unpaused, the same lines are answered again, and the texts are their own. (A minute
     // on: the map load's announcements are over.)
     clock.now += 60;
+    controller.ChatScanEvent(1, "Kyle renamed to Padawan");
+    controller.ChatScanEvent(1, kNameReply);
+    Deliver();
     console.typed.clear();
-    controller.ChatScanEvent(4, "Kyle renamed to Padawan");
     controller.WindowMenuKey();
     EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16 checked");
     EXPECT_FALSE(controller.AnswersPaused());
@@ -115,11 +118,13 @@ TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
     controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Padawan entered the game");
     controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
+    controller.ChatScanEvent(6, "Padawan has defeated Bob!");
     Deliver(0.5);
-    EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+    const std::vector<std::string> typed{"\\bow", "say Good luck, Bob."};
+    EXPECT_EQ(console.typed, typed);
     controller.PauseAnswersClick();
     Deliver();
-    EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+    EXPECT_EQ(console.typed, typed);
 }
 
 TEST_F(Form1Test, ThePauseIsNotSaved)

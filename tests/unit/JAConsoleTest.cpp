@@ -214,13 +214,22 @@ TEST(CommandInjectionHang, ACommandTheConsoleDoesNotTakeIsDroppedWithoutEnter)
     EXPECT_EQ(console.typed, std::vector<std::string>{"say again"});
 }
 
-// The player's half-typed line in the game's input line, and the console stopping to
-// answer just before one of the messages of the typing.
+// The player's half-typed line in the game's input line, and the console stopping at one
+// of the messages of the typing (counted from 1: the length and the text of the line read,
+// the command set, Enter, the player's text set back, the caret; an empty line is not read
+// beyond its length) and answering again
+// later. Windows handles the message it stopped on, and those sent after it, when it wakes;
+// Wine withdraws them. Either way, once it answers, the line is put right before anything
+// else is typed: the player's text back, the command typed at most once and never left in
+// the line.
 struct HeldLineCase {
+    const char* name;
     const char* held;
-    unsigned stopsBefore; // 0: answers throughout
+    unsigned stopsAt; // 0: answers throughout
+    bool late;        // the unanswered message is handled when the console wakes
     JAConsole::SendOutcome outcome;
-    std::vector<std::string> typed;
+    std::vector<std::string> typed; // what the game took, once it woke
+    bool interrupted;               // the line is to be put right afterwards
 };
 
 class CommandInjectionHeldLine : public ::testing::TestWithParam<HeldLineCase> {};
@@ -231,32 +240,69 @@ TEST_P(CommandInjectionHeldLine, ThePlayersTypingIsBackWithTheCaretAtItsEnd)
     SimDesktop desktop;
     SimConsole console(desktop);
     desktop.SetText(console.input, held.held);
-    unsigned stoppedAt = 0;
-    desktop.BeforeEachMessage([&](unsigned message) {
-        // One message goes unanswered; the console answers again for the next.
-        const bool stops = message == held.stopsBefore && stoppedAt == 0;
-        stoppedAt = stops ? message : stoppedAt;
-        desktop.SetAnswering(console.window, !stops);
+    desktop.SetLateDelivery(console.window, held.late);
+    unsigned sent = 0;
+    desktop.BeforeEachMessage([&](unsigned) {
+        if (++sent == held.stopsAt)
+            desktop.SetAnswering(console.window, false);
     });
 
-    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi"), held.outcome);
+    std::optional<JAConsole::InterruptedTyping> interrupted;
+    EXPECT_EQ(JAConsole::SendConsoleCommand(desktop, "say Hi", &interrupted), held.outcome);
+    EXPECT_EQ(interrupted.has_value(), held.interrupted);
+    if (held.stopsAt != 0) {
+        EXPECT_EQ(desktop.Log().size(), held.stopsAt) << "a message was sent after the one the console stopped on";
+    }
+    if (interrupted) {
+        EXPECT_FALSE(JAConsole::PutBackInputLine(desktop, *interrupted)) << "put right while the console is stopped";
+        desktop.SetAnswering(console.window, true);
+        EXPECT_TRUE(JAConsole::PutBackInputLine(desktop, *interrupted));
+    }
+    desktop.SetAnswering(console.window, true);
     EXPECT_EQ(console.typed, held.typed);
     const std::string line = held.held;
     EXPECT_EQ(desktop.TextOf(console.input), line);
-    if (held.outcome == JAConsole::SendOutcome::Typed) {
-        EXPECT_EQ(desktop.SelectionOf(console.input), (SimDesktop::Selection{line.size(), line.size()}));
-    }
-    EXPECT_EQ(held.stopsBefore, stoppedAt);
+    EXPECT_EQ(desktop.SelectionOf(console.input), (SimDesktop::Selection{line.size(), line.size()}));
 }
 
+using JAConsole::SendOutcome;
 INSTANTIATE_TEST_SUITE_P(Lines, CommandInjectionHeldLine,
-    ::testing::Values(HeldLineCase{"say half-typed", 0, JAConsole::SendOutcome::Typed, {"say Hi"}},
-        HeldLineCase{"", 0, JAConsole::SendOutcome::Typed, {"say Hi"}},
-        HeldLineCase{"say half-typed", msg::kGetTextLength, JAConsole::SendOutcome::NotTaken, {}},
-        HeldLineCase{"say half-typed", msg::kGetText, JAConsole::SendOutcome::NotTaken, {}},
-        HeldLineCase{"say half-typed", msg::kSetText, JAConsole::SendOutcome::NotTaken, {}},
-        HeldLineCase{"say half-typed", msg::kChar, JAConsole::SendOutcome::NotTaken, {}},
-        HeldLineCase{"", msg::kChar, JAConsole::SendOutcome::NotTaken, {}}));
+    ::testing::Values(HeldLineCase{"Answering", "say half", 0, false, SendOutcome::Typed, {"say Hi"}, false},
+        HeldLineCase{"AnsweringEmpty", "", 0, false, SendOutcome::Typed, {"say Hi"}, false},
+        HeldLineCase{"StopsAtTheLength", "say half", 1, true, SendOutcome::NotTaken, {}, false},
+        HeldLineCase{"StopsAtTheRead", "say half", 2, true, SendOutcome::NotTaken, {}, false},
+        HeldLineCase{"StopsAtTheCommandWithdrawn", "say half", 3, false, SendOutcome::NotTaken, {}, true},
+        HeldLineCase{"StopsAtTheCommandLate", "say half", 3, true, SendOutcome::NotTaken, {}, true},
+        HeldLineCase{"StopsAtEnterWithdrawn", "say half", 4, false, SendOutcome::NotTaken, {}, true},
+        HeldLineCase{"StopsAtEnterLate", "say half", 4, true, SendOutcome::NotTaken, {"say Hi"}, true},
+        HeldLineCase{"StopsAtEnterWithdrawnEmpty", "", 3, false, SendOutcome::NotTaken, {}, true},
+        HeldLineCase{"StopsAtEnterLateEmpty", "", 3, true, SendOutcome::NotTaken, {"say Hi"}, true},
+        HeldLineCase{"StopsAtTheLineBackWithdrawn", "say half", 5, false, SendOutcome::Typed, {"say Hi"}, true},
+        HeldLineCase{"StopsAtTheLineBackLate", "say half", 5, true, SendOutcome::Typed, {"say Hi"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the player types once the console answers again is theirs: the line is not put back
+// over it.
+TEST(CommandInjectionHeldLine, ALineThePlayerTypedIntoSinceIsLeftAlone)
+{
+    for (const bool late : {false, true}) {
+        SimDesktop desktop;
+        SimConsole console(desktop);
+        desktop.SetText(console.input, "say half");
+        desktop.SetLateDelivery(console.window, late);
+        desktop.BeforeEachMessage([&](unsigned message) {
+            if (message == msg::kChar)
+                desktop.SetAnswering(console.window, false);
+        });
+        std::optional<JAConsole::InterruptedTyping> interrupted;
+        JAConsole::SendConsoleCommand(desktop, "say Hi", &interrupted);
+        ASSERT_TRUE(interrupted);
+        desktop.SetAnswering(console.window, true);
+        desktop.SetText(console.input, "say mine");
+        EXPECT_TRUE(JAConsole::PutBackInputLine(desktop, *interrupted));
+        EXPECT_EQ(desktop.TextOf(console.input), "say mine") << (late ? "late" : "withdrawn");
+    }
+}
 
 TEST(CommandInjectionCaret, AGameThatMovesNoCaretInTimeStillGetsTheLineBack)
 {

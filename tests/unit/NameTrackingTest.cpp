@@ -30,16 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TrackPlayerNameTest,
         NameCase{"Padawan", false, "\"name\" is:\"\" default:\"Padawan\"", "", false},
         NameCase{"Padawan", false, "\"name\" is:\"^1 ^7\" default:\"Padawan\"", "^1 ^7", false},
         NameCase{"Padawan", false, "\"name\" is:\"Bobby default:\"Y\"", "Bobb", true},
-        NameCase{"Kyle", true, "Kyle renamed to Bob", "Bob", true},
-        NameCase{"Kyle", true, "kyle renamed to Bob", "Kyle", true},
-        // The start-up name is the game's default, which other players carry too.
-        NameCase{"Padawan", false, "Padawan renamed to Bob", "Padawan", false},
-        // An empty name, or one of colour codes only, is no name to follow.
-        NameCase{"", true, "Bob renamed to Joe", "", false}, NameCase{"^1", true, "^1 renamed to Joe", "^1", false},
-        // Only the game's own lines: its marker, or the tracked name, starts the line.
-        NameCase{"Kyle", true, "xx Kyle renamed to Bob", "Kyle", true},
-        NameCase{"Kyle", true, "Mallory: Kyle renamed to Bob", "Kyle", true},
-        NameCase{"Kyle", true, "(Mallory): Kyle renamed to Bob", "Kyle", true},
+        // Only the game's own reply: its marker starts the line.
         NameCase{"Kyle", true, "Mallory: \"name\" is:\"Bob\" default:\"Padawan\"", "Kyle", true},
         NameCase{"Padawan", false, "xx \"name\" is:\"Bob\" default:\"Padawan\"", "Padawan", false},
         // The reply's default cannot hold a rename: names hold no '"', so it is not the name.
@@ -51,12 +42,47 @@ INSTANTIATE_TEST_SUITE_P(Lines, TrackPlayerNameTest,
         NameCase{"Padawan", false, " default:\"\"name\" is:\"Bob\"", "Padawan", false},
         NameCase{"Kyle", true, "Bob: hello", "Kyle", true}));
 
+struct RenameCase {
+    const char* name;
+    bool given;
+    const char* line;
+    bool ownRename;
+};
+
+class IsOwnRenameTest : public ::testing::TestWithParam<RenameCase> {};
+
+// A rename of the known name, as the console shows it, at the line's start.
+TEST_P(IsOwnRenameTest, TheKnownNameThenTheMarkerStartTheLine)
+{
+    Form1Data data;
+    data.UserName = GetParam().name;
+    data.UserNameGiven = GetParam().given;
+    EXPECT_EQ(IsOwnRename(data, GetParam().line), GetParam().ownRename);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, IsOwnRenameTest,
+    ::testing::Values(RenameCase{"Kyle", true, "Kyle renamed to Bob", true},
+        RenameCase{"Kyle", true, "Kyle renamed to Evil renamed to Zed", true},
+        RenameCase{"^1Kyle^7", true, "Kyle renamed to Bob", true},
+        RenameCase{"Kyle", true, "kyle renamed to Bob", false}, RenameCase{"Kyle", true, "Kyler renamed to Bob", false},
+        // The start-up name is the game's default, which other players carry too.
+        RenameCase{"Padawan", false, "Padawan renamed to Bob", false},
+        // An empty name, or one of colour codes only, is no name to follow.
+        RenameCase{"", true, "Bob renamed to Joe", false}, RenameCase{"^1", true, "^1 renamed to Joe", false},
+        RenameCase{"Kyle", true, "xx Kyle renamed to Bob", false},
+        RenameCase{"Kyle", true, "Mallory: Kyle renamed to Bob", false},
+        RenameCase{"Kyle", true, "(Mallory): Kyle renamed to Bob", false}));
+
 using NameTrackingHandlers = testsupport::ResponderTest;
 
-TEST_F(NameTrackingHandlers, ThreeHandlersOneRenameRenameOnce)
+// The first scanner asks the game on the player's rename; the name moves with the reply.
+TEST_F(NameTrackingHandlers, ARenameAsksTheGameOnceAndTheReplyRenames)
 {
-    for (Handler handler : {&Responder::OnChatScan1, &Responder::OnChatScan3, &Responder::OnChatScan4})
-        Run(handler, "Padawan renamed to Bob");
+    EXPECT_EQ(Run(&Responder::OnChatScan1, "Padawan renamed to Bob"), std::vector<std::string>{"name"});
+    EXPECT_TRUE(Run(&Responder::OnChatScan3, "Padawan renamed to Bob").empty());
+    EXPECT_TRUE(Run(&Responder::OnChatScan4, "Padawan renamed to Bob").empty());
+    EXPECT_EQ(data.UserName, "Padawan");
+    Run(&Responder::OnChatScan3, "\"name\" is:\"Bob\" default:\"Padawan\"");
     EXPECT_EQ(data.UserName, "Bob");
 }
 

@@ -20,8 +20,6 @@ public:
     void Answer(const std::string& command) override { answers.push_back(command); }
     void AnswerAfter(double seconds, LateCommand command) override { late.push_back({seconds, std::move(command)}); }
     void AskName() override { answers.push_back("name"); }
-    void MapLoadStarted() override { mapLoads.push_back("started"); }
-    void MapLoadEnded() override { mapLoads.push_back("ended"); }
 
     // Lets every delayed answer fall due, running `meanwhile` first as the wait would.
     void FallDue(const std::function<void(double seconds)>& meanwhile = [](double) {})
@@ -37,7 +35,6 @@ public:
 
     std::vector<std::string> answers;
     std::vector<Late> late;
-    std::vector<std::string> mapLoads;
 };
 
 } // namespace moxtrel::testsupport

@@ -92,19 +92,16 @@ TEST(RuleTable, LabelsInListOrder)
         EXPECT_STREQ(row.label, labels[row.number - 1]) << "rule " << row.number;
 }
 
-// Both duel-end rules fire on this line; the won answer comes first.
-TEST_F(ResponderTest, DuelEndHandlerRunsRuleTwoBeforeRuleThree)
+// One line, one event: a line that reads both ways is one duel's end, the player's win,
+// and one duel's start, the player first.
+TEST_F(ResponderTest, ALineOfTwoReadingsIsOneEvent)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Padawan!"),
-        (Commands{"say Good fight, Padawan!", "say Nice job, Padawan!"}));
-}
-
-// Both duel-start patterns fire on this line and take different names out of it;
-// pattern A's answer comes first.
-TEST_F(ResponderTest, DuelStartHandlerRunsPatternABeforePatternB)
-{
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with Padawan! x"),
-        (Commands{"\\bow", "say Good luck, Padawan! .", "\\bow", "say Good luck, Padawan x."}));
+    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Padawan!"), Commands{"say Good fight, Padawan!"});
+    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with Padawan!"),
+        (Commands{"\\bow", "say Good luck, Padawan."}));
+    EXPECT_EQ(Run(&Responder::OnChatScan2,
+                  "Padawan has become engaged in a duel with Bob has become engaged in a duel with Padawan!"),
+        (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with Padawan."}));
 }
 
 TEST_F(ResponderTest, FirstRunDefaultsSwitchRulesOneTwoThreeAndSixOn)
@@ -122,9 +119,9 @@ TEST_F(ResponderTest, OnlyTheExactLowerCaseTrueSwitchesARuleOn)
     }
 }
 
-TEST_F(ResponderTest, OwnArrivalEndsTheGreetingHandlerEarly)
+TEST_F(ResponderTest, TheOwnArrivalIsNeverGreeted)
 {
-    // The second trigger would greet "Bob entered the game" if the handler went on.
+    // The name is the whole of the line before its trigger.
     data.UserName = "Bob connected";
     EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob connected entered the game").empty());
 
@@ -163,26 +160,14 @@ TEST_F(ResponderTest, DuelEndRulesIgnoreCaseInTestAndRemoval)
 {
     EXPECT_EQ(Run(&Responder::OnChatScan6, "PADAWAN has defeated Bob!"), Commands{"say Good fight, Bob!"});
     EXPECT_EQ(Run(&Responder::OnChatScan6, "Bob HAS DEFEATED padawan!"), Commands{"say Nice job, Bob!"});
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob! Again!"), Commands{"say Good fight, Bob!"});
+    // The other name is all that stands in its place in the line.
+    EXPECT_EQ(
+        Run(&Responder::OnChatScan6, "Padawan has defeated Bob! Again!"), Commands{"say Good fight, Bob! Again!"});
 }
 
 TEST_F(ResponderTest, DuelStartDoesNotIgnoreCase)
 {
     EXPECT_TRUE(Run(&Responder::OnChatScan2, "padawan has become engaged in a duel with Bob!").empty());
-}
-
-TEST_F(ResponderTest, PatternBTestsWithoutTheBangButRemovesWithIt)
-{
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob has become engaged in a duel with Padawan"),
-        (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with Padawan."}));
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob has become engaged in a duel with PadawanX!"),
-        (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with PadawanX!."}));
-}
-
-TEST_F(ResponderTest, BothDuelPatternsCanFireOnOneLine)
-{
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with Padawan!"),
-        (Commands{"\\bow", "say Good luck, Padawan.", "\\bow", "say Good luck, Padawan."}));
 }
 
 TEST_F(ResponderTest, UnsettledLinesSendNothing)
@@ -201,11 +186,9 @@ TEST_F(ResponderTest, AnArrivalIsGreetedOnceAndAMapChangeGreetsNobody)
     EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob entered the game").empty());
     clock.now = 300;
     EXPECT_EQ(Run(&Responder::OnChatScan1, "Loading dll file cgame."), Commands{"name"});
-    EXPECT_EQ(outbox.mapLoads, std::vector<std::string>{"started"});
     clock.now = 310;
     EXPECT_TRUE(Run(&Responder::OnChatScan2, "Ann entered the game").empty());
     EXPECT_TRUE(Run(&Responder::OnChatScan5, "Padawan entered the game").size() == 1);
-    EXPECT_EQ(outbox.mapLoads, (std::vector<std::string>{"started", "ended"}));
 }
 
 TEST_F(ResponderTest, SwitchesAreTestedRuleByRule)
@@ -232,7 +215,6 @@ TEST_F(ResponderTest, SelfEnteredNeedsTheWholeLine)
 {
     EXPECT_TRUE(Run(&Responder::OnChatScan5, "Joe: Padawan entered the game").empty());
     EXPECT_TRUE(pauses.empty());
-    EXPECT_TRUE(outbox.mapLoads.empty()) << "chat ends no map load";
 }
 
 // Lines other players can shape, each aimed at making the game run a second command.

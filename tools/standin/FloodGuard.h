@@ -2,7 +2,8 @@
 
 // A dedicated server's guard against a client that floods it with commands: a command that
 // arrives within the spacing of the same client's previous one is ignored, and every
-// command, ignored or not, starts the spacing again.
+// command, ignored or not, starts the spacing again. What rides in the player's movement
+// (the emotes) is no command and never meets it.
 
 namespace moxtrel::standin {
 

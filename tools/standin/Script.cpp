@@ -8,7 +8,7 @@ namespace moxtrel::standin {
 namespace {
 
 // What follows an action's name.
-enum class Argument { None, Text, Milliseconds, MillisecondsOrOff };
+enum class Argument { None, Text, Milliseconds, MillisecondsOrOff, MillisecondsAndText, MillisecondsAndCount };
 
 struct VerbName {
     const char* name;
@@ -27,10 +27,19 @@ constexpr VerbName Verbs[] = {
     {"close", ScriptVerb::Close, Argument::None, nullptr},
     {"open", ScriptVerb::Open, Argument::None, nullptr},
     {"hang", ScriptVerb::Hang, Argument::Milliseconds, "action 'hang' takes the milliseconds to stop for"},
+    {"hangontext", ScriptVerb::HangOnText, Argument::Milliseconds,
+        "action 'hangontext' takes the milliseconds to stop for when the text arrives"},
     {"floodguard", ScriptVerb::FloodGuard, Argument::MillisecondsOrOff,
         "action 'floodguard' takes 'off' or the milliseconds between two commands"},
     {"roundtrip", ScriptVerb::RoundTrip, Argument::Milliseconds,
         "action 'roundtrip' takes the milliseconds a server's answer takes"},
+    {"awaitname", ScriptVerb::AwaitName, Argument::Milliseconds, "action 'awaitname' takes its deadline"},
+    {"awaitcommand", ScriptVerb::AwaitCommand, Argument::MillisecondsAndText,
+        "action 'awaitcommand' takes its deadline and the command"},
+    {"awaittook", ScriptVerb::AwaitTook, Argument::MillisecondsAndText,
+        "action 'awaittook' takes its deadline and the command"},
+    {"awaittaken", ScriptVerb::AwaitTaken, Argument::MillisecondsAndCount,
+        "action 'awaittaken' takes its deadline and the number of commands"},
     {"quit", ScriptVerb::Quit, Argument::None, nullptr},
 };
 
@@ -101,11 +110,34 @@ std::string ParseLine(std::string line, ScriptAction& action)
             return verb->argumentError;
         action.argumentMilliseconds = std::stoll(text);
         break;
+    case Argument::MillisecondsAndText:
+    case Argument::MillisecondsAndCount: {
+        const std::size_t space = text.find(' ');
+        const std::string deadline = text.substr(0, space);
+        const std::string rest = space == std::string::npos ? std::string() : text.substr(space + 1);
+        if (!IsMilliseconds(deadline) || rest.empty())
+            return verb->argumentError;
+        action.argumentMilliseconds = std::stoll(deadline);
+        if (verb->argument == Argument::MillisecondsAndText) {
+            action.text = Unescape(rest);
+        } else {
+            if (!IsMilliseconds(rest) || std::stoll(rest) == 0)
+                return verb->argumentError;
+            action.count = std::stoll(rest);
+        }
+        break;
+    }
     }
     return {};
 }
 
 } // namespace
+
+bool IsAwait(ScriptVerb verb)
+{
+    return verb == ScriptVerb::AwaitName || verb == ScriptVerb::AwaitCommand || verb == ScriptVerb::AwaitTook ||
+           verb == ScriptVerb::AwaitTaken;
+}
 
 Script ParseScript(std::istream& input)
 {
@@ -120,6 +152,9 @@ Script ParseScript(std::istream& input)
             script.error = "line " + std::to_string(number) + ": " + error;
             return script;
         }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        action.source = "line " + std::to_string(number) + ": " + line;
         script.actions.push_back(std::move(action));
     }
     return script;

@@ -9,15 +9,39 @@
 
 namespace moxtrel::standin {
 
-enum class ScriptVerb { Print, Type, Chat, TeamChat, Clear, Error, Close, Open, Hang, FloodGuard, RoundTrip, Quit };
+enum class ScriptVerb {
+    Print,
+    Type,
+    Chat,
+    TeamChat,
+    Clear,
+    Error,
+    Close,
+    Open,
+    Hang,
+    HangOnText,
+    FloodGuard,
+    RoundTrip,
+    AwaitName,
+    AwaitCommand,
+    AwaitTook,
+    AwaitTaken,
+    Quit
+};
+
+// The steps that wait, with a deadline, for what the console's peer does.
+bool IsAwait(ScriptVerb verb);
 
 struct ScriptAction {
-    long long milliseconds; // from the program's start
+    // From the program's start, or from the end of the last await before this action.
+    long long milliseconds;
     ScriptVerb verb;
-    std::string text; // escapes already resolved
-    // How long a hang stops the window thread, the flood guard's spacing (0 for off), or
-    // the round trip.
+    std::string text; // escapes already resolved; for an await, the command awaited
+    // How long a hang stops the window thread, the flood guard's spacing (0 for off), the
+    // round trip, or how long an await may wait.
     long long argumentMilliseconds = 0;
+    long long count = 0; // the commands an "awaittaken" waits for
+    std::string source;  // "line N: " and the line as written, to name a step that failed
 };
 
 struct Script {

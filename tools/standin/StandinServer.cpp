@@ -3,6 +3,7 @@
 #include "tools/standin/CommandText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace moxtrel::standin {
@@ -13,11 +14,26 @@ void StandinServer::SetRules(const ServerRules& rules)
     guard_.SetSpacing(rules.floodSpacing);
 }
 
+namespace {
+
+// Carried in the player's movement, which the server reads every frame: no client command.
+constexpr const char* kMovementCommands[] = {"bow", "taunt", "meditate", "flourish", "gloat", "engage_duel"};
+
+bool RidesInMovement(const std::vector<std::string>& arguments)
+{
+    return !arguments.empty() && std::any_of(std::begin(kMovementCommands), std::end(kMovementCommands),
+                                     [&arguments](const char* movement) { return arguments[0] == movement; });
+}
+
+} // namespace
+
 bool StandinServer::Command(const std::string& command, const std::string& speaker, long long now)
 {
+    const std::vector<std::string> arguments = Arguments(command);
+    if (RidesInMovement(arguments))
+        return true; // the guard never sees it
     if (!guard_.Admit(now))
         return false;
-    const std::vector<std::string> arguments = Arguments(command);
     const bool say = !arguments.empty() && arguments[0] == "say";
     const bool teamSay = !arguments.empty() && arguments[0] == "say_team";
     const std::string text = RawArguments(command);

@@ -31,7 +31,8 @@ public:
 
     // A command from the client's command text, as it went to the server, from `speaker`:
     // true when the server took it. A taken `say` or `say_team` with something to say
-    // sends back its chat line.
+    // sends back its chat line. The emotes ride in the player's movement instead: always
+    // taken, past the guard, which they neither meet nor start again.
     bool Command(const std::string& command, const std::string& speaker, long long now);
     // A say from the game's chat box: the text as typed, sent whole.
     bool Chat(const std::string& text, ChatChannel channel, const std::string& speaker, long long now);

@@ -176,8 +176,6 @@ public:
     void Answer(const std::string& command) override { JAConsole::SendConsoleCommand(desktop_, command); }
     void AnswerAfter(double, LateCommand command) override { Answer(command().value_or(std::string())); }
     void AskName() override { Answer("name"); }
-    void MapLoadStarted() override {}
-    void MapLoadEnded() override {}
 
 private:
     Desktop& desktop_;

@@ -34,11 +34,12 @@ const std::vector<ConsoleEventCase> kConsoleEvents = {
             return at + 3000 + kLongLineSettle;
         },
         {}},
-    // A console not seen before is a game started again: Moxtrel asks it for the name.
+    // A console not seen before is a game started again, which prints lines of its own
+    // first: Moxtrel asks it for the name, which is unknown until it tells it.
     {"closed and reopened",
         [](ConsoleScript& s, long long at) {
-            s.Close(at).Open(at + kLineGap);
-            return at + 2 * kLineGap;
+            s.Close(at).Open(at + kLineGap).Print(at + kLineGap, "----- Client Initialization -----");
+            return at + 3 * kLineGap;
         },
         {"name"}},
     // The game loads its client module after a restart, asked for the name once, and the
@@ -55,7 +56,8 @@ const std::vector<ConsoleEventCase> kConsoleEvents = {
     {"error state",
         [](ConsoleScript& s, long long at) {
             s.Error(at, "Couldn't load default.cfg").Print(at + kLineGap, "Yan connected").Open(at + 2 * kLineGap);
-            return at + 3 * kLineGap;
+            s.Print(at + 2 * kLineGap, "----- Client Initialization -----");
+            return at + 4 * kLineGap;
         },
         {"name"}},
 };
@@ -98,9 +100,9 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
     PumpFor(1000); // the span is the point: a second of polls against no console at all
     ExpectMoxtrelRunning();
 
-    // The name is still known from the first console.
-    ConsoleScript script;
-    script.Print(kScriptStart, "Cid connected").Quit(kScriptStart + 1500);
+    // The game started again tells the name afresh before its lines are answered.
+    ConsoleScript script = JoinedScript();
+    script.Print(kNamedStart, "Cid connected").Quit(kNamedStart + 1500);
     EXPECT_EQ(TypedLines(PlayConsole("console-killed-2", script)), (std::vector<std::string>{"name", "say Hi, Cid!"}));
     ExpectMoxtrelRunning();
 }

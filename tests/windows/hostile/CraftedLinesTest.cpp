@@ -88,7 +88,8 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
     WriteMoxtrelSetting("txt5", "%s \"is\" here");
     StartMoxtrel("tracked-name");
     ConsoleScript script = JoinedScript();
-    script.Print(kNamedStart, "Padawan renamed to Evil;\"quit")
+    // The name comes from a line in the form of the game's reply, the one line that sets it.
+    script.Print(kNamedStart, "\"name\" is:\"Evil;\"quit\" default:\"Padawan\"")
         .Print(kNamedStart + kLineGap, "Bob has defeated evil;\"QUIT!")
         // The user's own arrival: no greeting, and rule 5 answers after its 3-second wait.
         .Print(kNamedStart + 2 * kLineGap, "Evil;\"quit entered the game")

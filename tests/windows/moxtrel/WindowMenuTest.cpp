@@ -143,7 +143,8 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
     ASSERT_TRUE(WaitUntil([&] { return !TitleStripShowsMore(); }));
     PrintIntoGame("Kyle has defeated Jan!");
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Jan!"); })) << "answering again";
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say hello", "name Kyle", "say Good fight, Jan!"}));
+    // The rename is the game's to tell: Moxtrel asks it again.
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say hello", "name Kyle", "name", "say Good fight, Jan!"}));
     EXPECT_TRUE(CloseMoxtrel());
 }
 

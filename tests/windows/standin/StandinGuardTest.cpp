@@ -45,9 +45,12 @@ struct TypedCase {
 };
 
 const TypedCase TypedCases[] = {
-    {"\\bow;say Good luck, Bob.", {{"took", "bow"}, {"ignored", "say Good luck, Bob."}}},
+    {"say Good luck, Bob.;say Nice job, Bob!", {{"took", "say Good luck, Bob."}, {"ignored", "say Nice job, Bob!"}}},
     {"kill;team spectator", {{"took", "kill"}, {"ignored", "team spectator"}}},
-    {"say hi // not said;bow", {{"took", "say hi // not said"}, {"ignored", "bow"}}},
+    // The emotes ride in the movement: the guard neither meets them nor starts again.
+    {"\\bow;say Good luck, Bob.", {{"took", "bow"}, {"took", "say Good luck, Bob."}}},
+    {"say hi // not said;bow;taunt;say x",
+        {{"took", "say hi // not said"}, {"took", "bow"}, {"took", "taunt"}, {"ignored", "say x"}}},
     // The name query never leaves the client; a rename goes as the engine's userinfo,
     // which the guard lets through but which starts its second again.
     {"name;say hi", {{"took", "say hi"}}},
@@ -72,13 +75,13 @@ TEST(StandinGuard, ASayIsTakenAgainOnceTheSpacingIsOverAndItsChatLineComesBack)
     StandinConsole console("Padawan", true);
     constexpr DWORD kSpacing = 200;
     console.SetServerRules({kSpacing, DefaultRoundTrip});
-    TypeLine(console, "\\bow;say Good luck, Bob.");
+    TypeLine(console, "kill;say Good luck, Bob.");
     console.RunFrame();
     PumpFor(kSpacing); // the span is the point: the guard's spacing is over after it
     TypeLine(console, "say Good luck, Bob.");
     ASSERT_TRUE(WaitUntil([&] { return Printed(console, "Padawan: Good luck, Bob."); }));
     EXPECT_EQ(ServerOutcomes(console),
-        (Outcomes{{"took", "bow"}, {"ignored", "say Good luck, Bob."}, {"took", "say Good luck, Bob."}}));
+        (Outcomes{{"took", "kill"}, {"ignored", "say Good luck, Bob."}, {"took", "say Good luck, Bob."}}));
     // Chat lines come back in order, so the ignored say never shows.
     const std::vector<std::string> prints = Prints(console);
     EXPECT_EQ(std::count(prints.begin(), prints.end(), "Padawan: Good luck, Bob."), 1);

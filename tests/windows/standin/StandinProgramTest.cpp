@@ -130,7 +130,9 @@ TEST(StandinProgram, RefusesATimedActionWithoutItsMilliseconds)
 {
     const std::string script = TempPath("bad-hang.txt");
     for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n", "0 floodguard\n", "0 floodguard on\n",
-             "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n"}) {
+             "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n", "0 hangontext\n", "0 awaitname\n",
+             "0 awaitname soon\n", "0 awaitcommand 100\n", "0 awaittook\n", "0 awaittaken 100\n",
+             "0 awaittaken 100 two\n", "0 awaittaken 100 0\n"}) {
         WriteWholeFile(script, text);
         ChildProcess process = Start("--hidden --script \"" + script + "\"");
         ASSERT_TRUE(process.Started());
@@ -145,7 +147,7 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
 {
     const std::string script = TempPath("guard-script.txt");
     const std::string transcript = TempPath("guard-transcript.txt");
-    WriteWholeFile(script, "0 type \\bow;say Good luck, Bob.\n"
+    WriteWholeFile(script, "0 type kill;say Good luck, Bob.\n"
                            "0 chat hi all\n"
                            "1500 teamchat go\n"
                            "1500 floodguard off\n"
@@ -164,9 +166,135 @@ TEST(StandinProgram, ItsServerGuardsAgainstFloodingUntilTheScriptSwitchesItOff)
             chat.push_back(line.text);
     }
     EXPECT_EQ(
-        server, (std::vector<std::pair<std::string, std::string>>{{"took", "bow"}, {"ignored", "say Good luck, Bob."},
+        server, (std::vector<std::pair<std::string, std::string>>{{"took", "kill"}, {"ignored", "say Good luck, Bob."},
                     {"ignored", "say \"hi all\""}, {"took", "say_team \"go\""}, {"took", "say x"}, {"took", "say y"}}));
     EXPECT_EQ(chat, (std::vector<std::string>{"(Padawan): go", "Padawan: x", "Padawan: y"}));
+    DeleteFileA(script.c_str());
+    DeleteFileA(transcript.c_str());
+}
+
+std::vector<std::pair<std::string, std::string>> KindsAndTexts(const std::string& transcript)
+{
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const TranscriptEntry& line : testsupport::ReadTranscript(transcript))
+        seen.emplace_back(line.kind, line.text);
+    return seen;
+}
+
+bool Printed(const std::string& transcript, const std::string& line)
+{
+    return ReadWholeFile(transcript).find("\tprint\t" + line + "\n") != std::string::npos;
+}
+
+// Each await goes on once its event has come after the one that met the await before it:
+// the name asked, a command executed (an ignored one too), a command the server took (an
+// ignored one does not count), a number of commands taken.
+TEST(StandinProgram, AwaitsStepOnWhatThePeerDoes)
+{
+    const std::string script = TempPath("await-script.txt");
+    const std::string transcript = TempPath("await-transcript.txt");
+    WriteWholeFile(script, "0 roundtrip 0\n"
+                           "0 awaitname 30000\n"
+                           "0 print asked\n"
+                           "0 awaitcommand 30000 say two\n"
+                           "0 print typed\n"
+                           "0 awaittook 30000 say two\n"
+                           "0 print took\n"
+                           "0 awaittaken 30000 2\n"
+                           "0 print both\n"
+                           "0 quit\n");
+    ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ASSERT_TRUE(process.Started());
+    ASSERT_TRUE(WaitUntil([] { return moxtrel::testsupport::ConsoleInputLine() != nullptr; }, 30000));
+
+    moxtrel::testsupport::TypeIntoGame("name");
+    ASSERT_TRUE(WaitUntil([&] { return Printed(transcript, "asked"); }, 30000));
+    // The guard drops the second say of the frame: executed, not taken.
+    moxtrel::testsupport::TypeIntoGame("say one;say two");
+    ASSERT_TRUE(WaitUntil([&] { return Printed(transcript, "typed"); }, 30000));
+    // Past the guard's second, so that the server takes it.
+    PumpFor(1500);
+    EXPECT_FALSE(Printed(transcript, "took")) << "an ignored command counted as taken";
+    moxtrel::testsupport::TypeIntoGame("say two");
+    ASSERT_TRUE(WaitUntil([&] { return Printed(transcript, "took"); }, 30000));
+    PumpFor(1500);
+    moxtrel::testsupport::TypeIntoGame("bow");
+    EXPECT_FALSE(Printed(transcript, "both")) << "a command taken before the await counted";
+    PumpFor(1500);
+    moxtrel::testsupport::TypeIntoGame("bow");
+    EXPECT_EQ(WaitForExit(process), 0u);
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"print", "]name"},
+        {"command", "name"},
+        {"print", "\"name\" is:\"Padawan\" default:\"Padawan\""},
+        {"print", "asked"},
+        {"print", "]say one;say two"},
+        {"command", "say one"},
+        {"took", "say one"},
+        {"print", "Padawan: one"},
+        {"command", "say two"},
+        {"ignored", "say two"},
+        {"print", "typed"},
+        {"print", "]say two"},
+        {"command", "say two"},
+        {"took", "say two"},
+        {"print", "Padawan: two"},
+        {"print", "took"},
+        {"print", "]bow"},
+        {"command", "bow"},
+        {"took", "bow"},
+        {"print", "]bow"},
+        {"command", "bow"},
+        {"took", "bow"},
+        {"print", "both"},
+    };
+    EXPECT_EQ(KindsAndTexts(transcript), expected);
+    DeleteFileA(script.c_str());
+    DeleteFileA(transcript.c_str());
+}
+
+// An await whose deadline passes ends the program with 3 and names the step, as written,
+// in the transcript; nothing after it runs.
+TEST(StandinProgram, AnAwaitWhoseDeadlinePassesEndsTheScriptNamingTheStep)
+{
+    const std::string script = TempPath("missed-script.txt");
+    const std::string transcript = TempPath("missed-transcript.txt");
+    WriteWholeFile(script, "0 print begun\n0 awaittook 300 say never\n0 print not reached\n0 quit\n");
+    ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ASSERT_TRUE(process.Started());
+    EXPECT_EQ(WaitForExit(process), 3u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"print", "begun"},
+        {"missed", "line 2: 0 awaittook 300 say never (waited 300 ms)"},
+    };
+    EXPECT_EQ(KindsAndTexts(transcript), expected);
+    DeleteFileA(script.c_str());
+    DeleteFileA(transcript.c_str());
+}
+
+// "hangontext": the console stops as another program's text arrives in the input line, so
+// that program's message times out; the line takes the text when the console goes on.
+TEST(StandinProgram, HangsAsTheTextArrivesAndTakesItLate)
+{
+    const std::string script = TempPath("hang-on-text-script.txt");
+    const std::string transcript = TempPath("hang-on-text-transcript.txt");
+    WriteWholeFile(script, "0 hangontext 2000\n0 print armed\n0 awaitcommand 30000 say late\n0 quit\n");
+    ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ASSERT_TRUE(process.Started());
+    ASSERT_TRUE(WaitUntil([&] { return Printed(transcript, "armed"); }, 30000));
+    HWND input = moxtrel::testsupport::ConsoleInputLine();
+    ASSERT_NE(input, nullptr);
+
+    DWORD_PTR result = 0;
+    EXPECT_EQ(
+        SendMessageTimeoutA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("say late"), SMTO_ABORTIFHUNG, 300, &result),
+        0)
+        << "the console took the text without stopping";
+    ASSERT_TRUE(WaitUntil([&] { return moxtrel::testsupport::ConsoleAnswers(input); }, 30000));
+    EXPECT_EQ(TextOf(input), "say late");
+    SendMessageA(input, WM_CHAR, '\r', 1);
+    EXPECT_EQ(WaitForExit(process), 0u);
     DeleteFileA(script.c_str());
     DeleteFileA(transcript.c_str());
 }

@@ -29,8 +29,14 @@ struct GuardCase {
 
 const GuardCase GuardCases[] = {
     {"one a second is taken", 1000, {{0, Sent::Command, "say a"}, {1000, Sent::Command, "say b"}}, {true, true}},
-    {"the wish right after the bow is lost", 1000,
-        {{0, Sent::Command, "bow"}, {15, Sent::Command, "say Good luck, Bob."}}, {true, false}},
+    {"the bow rides in the movement: the wish right after it is taken", 1000,
+        {{0, Sent::Command, "bow"}, {15, Sent::Command, "say Good luck, Bob."}}, {true, true}},
+    {"an emote within the second is taken and starts nothing again", 1000,
+        {{0, Sent::Command, "say a"}, {300, Sent::Command, "taunt"}, {600, Sent::Command, "meditate"},
+            {700, Sent::Command, "flourish"}, {800, Sent::Command, "gloat"}, {1000, Sent::Command, "say b"}},
+        {true, true, true, true, true, true}},
+    {"two says in one go lose the second", 1000,
+        {{0, Sent::Command, "say Good luck, Bob."}, {15, Sent::Command, "say Nice job, Bob!"}}, {true, false}},
     {"an ignored command starts the second again", 1000,
         {{0, Sent::Command, "say a"}, {600, Sent::Command, "say b"}, {1200, Sent::Command, "say c"},
             {2200, Sent::Command, "say d"}},
@@ -85,8 +91,8 @@ TEST(StandinServer, ADedicatedServersGuardIsOnByDefault)
 {
     StandinServer server;
     EXPECT_EQ(server.Rules().floodSpacing, 1000);
-    EXPECT_TRUE(server.Command("bow", "Padawan", 0));
-    EXPECT_FALSE(server.Command("say Good luck, Bob.", "Padawan", 15));
+    EXPECT_TRUE(server.Command("say Good luck, Bob.", "Padawan", 0));
+    EXPECT_FALSE(server.Command("say Nice job, Bob!", "Padawan", 15));
 }
 
 // What the pane shows of what came back.

@@ -1,7 +1,8 @@
 #pragma once
 
 // The stand-in console's transcript, read back: "<ms>\t<kind>\t<text>" lines, kinds
-// "print", "command", "took" and "ignored", times from one monotonic clock.
+// "print", "command", "took" and "ignored" (and "missed" for a script's await whose
+// deadline passed), times from one monotonic clock.
 
 #include <string>
 #include <vector>

@@ -98,6 +98,31 @@ ConsoleScript& ConsoleScript::RoundTrip(long long milliseconds, long long roundT
     return Add(milliseconds, "roundtrip", std::to_string(roundTrip));
 }
 
+ConsoleScript& ConsoleScript::HangOnText(long long milliseconds, long long forMilliseconds)
+{
+    return Add(milliseconds, "hangontext", std::to_string(forMilliseconds));
+}
+
+ConsoleScript& ConsoleScript::AwaitName(long long milliseconds, long long deadline)
+{
+    return Add(milliseconds, "awaitname", std::to_string(deadline));
+}
+
+ConsoleScript& ConsoleScript::AwaitCommand(long long milliseconds, const std::string& command, long long deadline)
+{
+    return Add(milliseconds, "awaitcommand", std::to_string(deadline) + " " + command);
+}
+
+ConsoleScript& ConsoleScript::AwaitTook(long long milliseconds, const std::string& command, long long deadline)
+{
+    return Add(milliseconds, "awaittook", std::to_string(deadline) + " " + command);
+}
+
+ConsoleScript& ConsoleScript::AwaitTaken(long long milliseconds, long long count, long long deadline)
+{
+    return Add(milliseconds, "awaittaken", std::to_string(deadline) + " " + std::to_string(count));
+}
+
 StandinSession::StandinSession(
     const std::string& programPath, const std::string& tag, const ConsoleScript& script, const StandinOptions& options)
     : scriptPath_(ScratchPath(tag + "-script.txt"))
@@ -110,6 +135,12 @@ StandinSession::StandinSession(
     if (options.hidden)
         arguments += " --hidden";
     process_ = ChildProcess(WindowsPathOf(programPath), arguments);
+}
+
+std::string StandinSession::MissedStep() const
+{
+    const std::vector<std::string> missed = TextsOfKind(Transcript(), "missed");
+    return missed.empty() ? std::string() : missed.front();
 }
 
 } // namespace moxtrel::testsupport

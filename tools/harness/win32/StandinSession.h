@@ -11,6 +11,10 @@
 
 namespace moxtrel::testsupport {
 
+// How long a script's await may wait: only to keep a broken program from holding the run,
+// nothing is measured by it.
+constexpr long long kAwaitDeadline = 30000;
+
 // A script under construction: one timed action per line.
 class ConsoleScript {
 public:
@@ -32,6 +36,20 @@ public:
     ConsoleScript& FloodGuard(long long milliseconds, long long spacing);
     // How long a taken say's chat line takes to come back; 0: within the frame.
     ConsoleScript& RoundTrip(long long milliseconds, long long roundTrip);
+    // The next text another program sets into the input line stops the game's window
+    // thread for that long as it arrives.
+    ConsoleScript& HangOnText(long long milliseconds, long long forMilliseconds);
+
+    // Steps that wait for what the console's peer does: the name asked, a command executed,
+    // a command the server took, a number of commands the server took. Each looks at what
+    // came after the event that met the await before it, and the times of the actions
+    // after it count from the moment it was met. A deadline that passes ends the script
+    // with the step named (StandinSession::MissedStep).
+    ConsoleScript& AwaitName(long long milliseconds, long long deadline = kAwaitDeadline);
+    ConsoleScript& AwaitCommand(
+        long long milliseconds, const std::string& command, long long deadline = kAwaitDeadline);
+    ConsoleScript& AwaitTook(long long milliseconds, const std::string& command, long long deadline = kAwaitDeadline);
+    ConsoleScript& AwaitTaken(long long milliseconds, long long count, long long deadline = kAwaitDeadline);
 
     const std::string& Text() const { return text_; }
 
@@ -54,6 +72,8 @@ public:
     ChildProcess& Process() { return process_; }
     const std::string& TranscriptPath() const { return transcriptPath_; }
     std::vector<TranscriptEntry> Transcript() const { return ReadTranscript(transcriptPath_); }
+    // The await whose deadline passed, as the script wrote it; empty when none did.
+    std::string MissedStep() const;
 
 private:
     std::string scriptPath_;

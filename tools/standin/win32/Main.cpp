@@ -3,6 +3,7 @@
 
 #include "tools/standin/ProgramOptions.h"
 #include "tools/standin/Script.h"
+#include "tools/standin/Transcript.h"
 #include "tools/standin/win32/StandinConsole.h"
 
 #include <windows.h>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace moxtrel::standin {
 namespace {
@@ -26,29 +29,96 @@ public:
     {
     }
 
-    // Runs until the script quits, the console is closed from outside, or the script is
-    // over with no console left.
-    void Run()
+    // Runs until the script quits, the console is closed from outside, the script is over
+    // with no console left, or an await's deadline passes (false then).
+    bool Run()
     {
         Open();
         for (;;) {
-            while (next_ < script_.actions.size() && ElapsedMilliseconds() >= script_.actions[next_].milliseconds) {
-                if (!Perform(script_.actions[next_++]))
-                    return;
+            while (next_ < script_.actions.size() && ElapsedMilliseconds() >= DueAt(script_.actions[next_])) {
+                const ScriptAction& action = script_.actions[next_];
+                if (IsAwait(action.verb)) {
+                    const Await outcome = Look(action);
+                    if (outcome == Await::Missed)
+                        return Missed(action);
+                    if (outcome == Await::Waiting)
+                        break;
+                    continue;
+                }
+                ++next_;
+                if (!Perform(action))
+                    return true;
             }
             if (console_ && !console_->Window())
-                return;
+                return true;
             if (!console_ && next_ == script_.actions.size())
-                return;
+                return true;
             if (!WaitForMessages())
-                return;
+                return true;
         }
     }
 
 private:
+    enum class Await { Waiting, Done, Missed };
+
     long long ElapsedMilliseconds() const
     {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+    }
+
+    long long DueAt(const ScriptAction& action) const { return origin_ + action.milliseconds; }
+
+    // An await looks at the events after the one that ended the await before it; once it
+    // is met, the times that follow count from that moment.
+    Await Look(const ScriptAction& action)
+    {
+        if (awaitSince_ < 0)
+            awaitSince_ = ElapsedMilliseconds();
+        if (Met(action)) {
+            awaitSince_ = -1;
+            origin_ = ElapsedMilliseconds();
+            ++next_;
+            return Await::Done;
+        }
+        return ElapsedMilliseconds() - awaitSince_ >= action.argumentMilliseconds ? Await::Missed : Await::Waiting;
+    }
+
+    bool Met(const ScriptAction& action)
+    {
+        long long taken = 0;
+        for (std::size_t at = cursor_; at < seen_.size(); ++at) {
+            const ConsoleEvent& event = seen_[at];
+            bool met = false;
+            switch (action.verb) {
+            case ScriptVerb::AwaitName:
+                met = event.kind == "command" && event.text == "name";
+                break;
+            case ScriptVerb::AwaitCommand:
+                met = event.kind == "command" && event.text == action.text;
+                break;
+            case ScriptVerb::AwaitTook:
+                met = event.kind == "took" && event.text == action.text;
+                break;
+            default:
+                met = event.kind == "took" && ++taken == action.count;
+                break;
+            }
+            if (met) {
+                cursor_ = at + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The step that waited in vain, named on standard error and in the transcript.
+    bool Missed(const ScriptAction& action)
+    {
+        const std::string step = action.source + " (waited " + std::to_string(action.argumentMilliseconds) + " ms)";
+        std::fprintf(stderr, "StandinConsole: missed %s\n", step.c_str());
+        if (!options_.transcript.empty())
+            Transcript(options_.transcript).Append({ElapsedMilliseconds(), "missed", step});
+        return false;
     }
 
     // False when the script ends the program.
@@ -93,6 +163,10 @@ private:
             if (console_)
                 Sleep(static_cast<DWORD>(action.argumentMilliseconds));
             break;
+        case ScriptVerb::HangOnText:
+            if (console_)
+                console_->HangOnNextText(static_cast<DWORD>(action.argumentMilliseconds));
+            break;
         case ScriptVerb::FloodGuard:
             serverRules_.floodSpacing = action.argumentMilliseconds;
             ApplyServerRules();
@@ -100,6 +174,12 @@ private:
         case ScriptVerb::RoundTrip:
             serverRules_.roundTrip = action.argumentMilliseconds;
             ApplyServerRules();
+            break;
+        case ScriptVerb::AwaitName:
+        case ScriptVerb::AwaitCommand:
+        case ScriptVerb::AwaitTook:
+        case ScriptVerb::AwaitTaken:
+            // Run waits for them; they do nothing to the console.
             break;
         case ScriptVerb::Quit:
             return false;
@@ -112,6 +192,7 @@ private:
         console_.reset();
         console_ = std::make_unique<StandinConsole>(options_.name, options_.hidden);
         console_->SetTimeOrigin(start_);
+        console_->SetEventObserver([this](const ConsoleEvent& event) { seen_.push_back(event); });
         ApplyServerRules();
         if (!options_.transcript.empty())
             console_->SetTranscript(options_.transcript);
@@ -140,8 +221,10 @@ private:
     {
         DWORD timeout = INFINITE;
         if (next_ < script_.actions.size()) {
-            const long long due = script_.actions[next_].milliseconds - ElapsedMilliseconds();
-            timeout = due > 0 ? static_cast<DWORD>(due) : 0;
+            const ScriptAction& action = script_.actions[next_];
+            const long long due = awaitSince_ >= 0 ? awaitSince_ + action.argumentMilliseconds : DueAt(action);
+            const long long wait = due - ElapsedMilliseconds();
+            timeout = wait > 0 ? static_cast<DWORD>(wait) : 0;
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, timeout, QS_ALLINPUT);
         MSG message;
@@ -158,6 +241,10 @@ private:
     Script script_;
     std::size_t next_ = 0;
     const Clock::time_point start_ = Clock::now();
+    long long origin_ = 0;           // what the actions' times count from
+    long long awaitSince_ = -1;      // when the await under way began; -1 for none
+    std::vector<ConsoleEvent> seen_; // every event of every console the script opened
+    std::size_t cursor_ = 0;         // the first event the next await looks at
     ServerRules serverRules_;
     std::unique_ptr<StandinConsole> console_;
 };
@@ -191,8 +278,7 @@ int RunProgram(const std::vector<std::string>& arguments)
             return Fail("cannot write the transcript " + options.transcript);
     }
     ScriptPlayer player(options, std::move(script));
-    player.Run();
-    return 0;
+    return player.Run() ? 0 : 3;
 }
 
 } // namespace

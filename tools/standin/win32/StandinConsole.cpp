@@ -222,6 +222,16 @@ void StandinConsole::SetTimeOrigin(std::chrono::steady_clock::time_point origin)
     origin_ = origin;
 }
 
+void StandinConsole::SetEventObserver(std::function<void(const ConsoleEvent&)> observer)
+{
+    observer_ = std::move(observer);
+}
+
+void StandinConsole::HangOnNextText(DWORD milliseconds)
+{
+    hangOnText_ = milliseconds;
+}
+
 LRESULT StandinConsole::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -255,6 +265,10 @@ LRESULT StandinConsole::HandleInputLineMessage(HWND input, UINT message, WPARAM 
         OnEnter();
         return 0;
     }
+    // Only a text sent from another thread: the script's own typing never stops the game.
+    if (message == WM_SETTEXT && hangOnText_ && InSendMessage() && lParam &&
+        *reinterpret_cast<const char*>(lParam) != '\0')
+        Sleep(std::exchange(hangOnText_, 0));
     return win32::CallOwnProcedure(input, message, wParam, lParam);
 }
 
@@ -355,6 +369,8 @@ void StandinConsole::Record(const char* kind, const std::string& text)
 {
     events_.push_back({Now(), kind, text});
     transcript_.Append(events_.back());
+    if (observer_)
+        observer_(events_.back());
 }
 
 void StandinConsole::RecordServerOutcome(bool taken, const std::string& sent)

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ public:
     void SetTranscript(const std::string& path);
     // Event times count from here; by default from the console's creation.
     void SetTimeOrigin(std::chrono::steady_clock::time_point origin);
+    // Called with every event as it is recorded.
+    void SetEventObserver(std::function<void(const ConsoleEvent&)> observer);
+    // The next text that another program sets into the input line stops the window thread
+    // for `milliseconds` as it arrives, before the line takes it: the game stopping just
+    // as it is typed into, the text taken late.
+    void HangOnNextText(DWORD milliseconds);
 
 private:
     friend class win32::BoundWindow<StandinConsole>;
@@ -103,6 +110,8 @@ private:
     PrintCount printCount_;
     std::vector<ConsoleEvent> events_;
     Transcript transcript_;
+    std::function<void(const ConsoleEvent&)> observer_;
+    DWORD hangOnText_ = 0;
     std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
 };
 
