@@ -44,13 +44,15 @@ constexpr WindowMenuChoiceRow kWindowMenuChoices[] = {
     {WindowMenuItem::Close, &Form1Controller::Close},
 };
 
+const ControlRow& TitleStripRow()
+{
+    return kForm1Controls[0];
+}
+static_assert(kForm1Controls[0].id == Form1Control::TitleStrip);
+
 std::string TitleText(bool paused)
 {
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.id == Form1Control::TitleStrip)
-            return std::string(row.text) + (paused ? kPausedSuffix : "");
-    }
-    return std::string();
+    return std::string(TitleStripRow().text) + (paused ? kPausedSuffix : "");
 }
 
 std::string TrayTipText(bool paused)
@@ -116,7 +118,7 @@ void Form1Controller::FormMouseDown(Twips x, Twips y)
 {
     if (ended_ || view_.IsMinimised())
         return;
-    drag_.Grab(x, y);
+    drag_.Grab(view_, x, y);
 }
 
 void Form1Controller::FormMouseMove(Twips x, Twips /*y*/)
@@ -137,13 +139,14 @@ void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
     drag_.Release();
 }
 
-// The title's positions are relative to the label, yet used as if relative to the
-// window: the first move shifts the window by the label's own offset.
+// The title's positions are relative to the label: the grabbed point of the window lies
+// the label's own offset further on.
 void Form1Controller::TitleStripMouseDown(Twips x, Twips y)
 {
     if (ended_)
         return;
-    drag_.Grab(x, y);
+    const ControlRow& title = TitleStripRow();
+    drag_.Grab(view_, title.left + x, title.top + y);
 }
 
 void Form1Controller::TitleStripMouseMove(Twips /*x*/, Twips /*y*/)

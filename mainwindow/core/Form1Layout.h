@@ -17,10 +17,6 @@ constexpr Twips kNarrowWidth = 2895; // console panel closed
 constexpr Twips kWideWidth = 6750;   // console panel open
 constexpr Twips kForm1Height = 1905; // the same in both widths
 
-// Dragging converts the pointer's screen pixels at this fixed factor, whatever the
-// screen's real twips per pixel.
-constexpr int kDragTwipsPerPixel = 15;
-
 constexpr Colour kNormalColour = 0x00FF8080;    // text of every control, every line
 constexpr Colour kHighlightColour = 0x00FFC0C0; // a clickable label under the pointer
 // The command line's text while its command waits to be typed.

@@ -40,8 +40,6 @@ public:
     // whole pixels, so at some screen scales a width set is not the width read.
     virtual Twips Width() = 0;
     virtual void SetWidth(Twips width) = 0;
-    virtual void SetLeft(Twips left) = 0;
-    virtual void SetTop(Twips top) = 0;
     // The screen's twips per pixel along X.
     virtual float TwipsPerPixelX() = 0;
 

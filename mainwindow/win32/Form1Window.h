@@ -44,8 +44,6 @@ public:
     // Form1View
     Twips Width() override;
     void SetWidth(Twips width) override;
-    void SetLeft(Twips left) override;
-    void SetTop(Twips top) override;
     float TwipsPerPixelX() override;
     bool IsMinimised() override;
     void RestoreNormal() override;

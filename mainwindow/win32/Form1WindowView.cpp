@@ -26,22 +26,6 @@ void Form1Window::SetWidth(Twips width)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form1Window::SetLeft(Twips left)
-{
-    RECT area{};
-    GetWindowRect(window_.get(), &area);
-    SetWindowPos(
-        window_.get(), nullptr, scale_.PixelsX(left), area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form1Window::SetTop(Twips top)
-{
-    RECT area{};
-    GetWindowRect(window_.get(), &area);
-    SetWindowPos(
-        window_.get(), nullptr, area.left, scale_.PixelsY(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 float Form1Window::TwipsPerPixelX()
 {
     return scale_.perPixelX;
@@ -197,7 +181,7 @@ void Form1Window::ShowMessage(const std::string& text, const std::string& title,
 ScreenPoint Form1Window::CursorPos()
 {
     POINT point{};
-    GetCursorPos(&point); // a failed read leaves 0, 0, as the drag expects of it
+    GetCursorPos(&point); // not tested: a failed read leaves 0, 0
     return ScreenPoint{point.x, point.y};
 }
 

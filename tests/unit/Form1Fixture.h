@@ -116,16 +116,6 @@ public:
         width = std::round(twips / twipsPerPixel) * twipsPerPixel;
         Note("SetWidth " + Num(twips));
     }
-    void SetLeft(Twips twips) override
-    {
-        left = twips;
-        Note("SetLeft " + Num(twips));
-    }
-    void SetTop(Twips twips) override
-    {
-        top = twips;
-        Note("SetTop " + Num(twips));
-    }
     float TwipsPerPixelX() override { return twipsPerPixel; }
     bool IsMinimised() override { return minimised; }
     void RestoreNormal() override
@@ -241,7 +231,8 @@ public:
     ScreenPoint ScreenPointOf(Twips x, Twips y) override
     {
         const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
-        return ScreenPoint{px(left + x), px(top + y)};
+        // As the window does it: the point's pixels within the window, from its corner.
+        return ScreenPoint{px(left) + px(x), px(top) + px(y)};
     }
     ScreenRect WorkArea() override { return workArea; }
     void MoveTo(ScreenPoint topLeft) override

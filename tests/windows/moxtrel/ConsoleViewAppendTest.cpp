@@ -91,8 +91,6 @@ public:
 
     Twips Width() override { return kWideWidth; }
     void SetWidth(Twips) override {}
-    void SetLeft(Twips) override {}
-    void SetTop(Twips) override {}
     float TwipsPerPixelX() override { return 15; }
     bool IsMinimised() override { return false; }
     void RestoreNormal() override {}
