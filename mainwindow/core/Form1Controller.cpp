@@ -304,6 +304,13 @@ void Form1Controller::UserNameChange()
     editor_.UserNameChange();
 }
 
+void Form1Controller::CommandLineChange()
+{
+    if (ended_)
+        return;
+    commandLine_.Changed();
+}
+
 int Form1Controller::CommandLineKeyPress(int charCode)
 {
     if (ended_ || charCode != kEnterCharacter)

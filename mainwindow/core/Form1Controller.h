@@ -92,6 +92,7 @@ public:
     void MessageChange();                  // the editing step
     void UserNameChange();                 // the box was edited: the field follows
     int CommandLineKeyPress(int charCode); // returns the code the box receives; 0 swallows the key
+    void CommandLineChange();              // the box was edited
     void SendClick();                      // "Send"
 
     // The keyboard. The input controls take the focus in the order of the control table,

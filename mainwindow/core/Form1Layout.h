@@ -36,16 +36,13 @@ constexpr int kTrayRightButtonUp = 517;
 
 constexpr char kConsoleNotFound[] = "Jedi Academy not found.";
 
-// Said when a box holds a character the game cannot show (one the system's ANSI code
-// page has no byte for): the command line keeps such a command unsent, the template
-// editor and the name box do not take the character.
+// Said when a box is given a character the game cannot show (one the system's ANSI code
+// page has no byte for): no box takes it. And said of a command the game did not take.
 constexpr char kUnshowableTitle[] = "Moxtrel";
-constexpr char kUnshowableCommand[] =
-    "The game shows only the characters of this computer's code page, and this command holds others. "
-    "It was not sent; the command line keeps it for you to change.";
-constexpr char kCommandNotTaken[] =
-    "The game did not take this command: it is not running, or it did not answer in time. "
-    "It was not sent; the command line keeps it for you to send again.";
+constexpr char kCommandNoGame[] =
+    "The game is not running, so this command was not sent. The command line keeps it for you to send again.";
+constexpr char kCommandNotTaken[] = "The game did not answer in time, so this command was not sent. "
+                                    "The command line keeps it for you to send again.";
 constexpr char kUnshowableEdit[] =
     "The game shows only the characters of this computer's code page. That character was not taken.";
 constexpr unsigned kUnshowableStyle = 48; // exclamation icon, OK button alone

@@ -29,8 +29,8 @@ struct ScreenRect {
 // draws and turns its messages into the controller's handler calls.
 //
 // Program changes of a text raise events as user changes do: setting the text of
-// MessageEditor or of UserName calls the controller's MessageChange or UserNameChange
-// before SetText returns. Setting EnableBox's state or selecting a list entry raises
+// MessageEditor, UserName or CommandLine calls the controller's MessageChange,
+// UserNameChange or CommandLineChange before SetText returns. Setting EnableBox's state or selecting a list entry raises
 // nothing; the controller runs those steps itself.
 class Form1View {
 public:

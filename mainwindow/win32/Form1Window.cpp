@@ -35,6 +35,7 @@ constexpr NotificationRow kNotifications[] = {
     {Form1Control::EnableBox, BN_CLICKED, &Form1Controller::EnableBoxClick},
     {Form1Control::MessageEditor, EN_CHANGE, &Form1Controller::MessageChange},
     {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
+    {Form1Control::CommandLine, EN_CHANGE, &Form1Controller::CommandLineChange},
 };
 
 // The window class of each kind of child control and its styles. The controls are

@@ -62,8 +62,8 @@ inline const char* NameOf(Form1TextBox box)
 using Journal = std::vector<std::string>;
 
 // A window that behaves like the real one where it matters: widths come back in whole
-// pixels of the screen scale, and program changes of MessageEditor and UserName raise
-// their events before the call returns.
+// pixels of the screen scale, and program changes of MessageEditor, UserName and
+// CommandLine raise their events before the call returns.
 class FakeView final : public Form1View {
 public:
     explicit FakeView(Journal& journal)
@@ -274,6 +274,8 @@ private:
             controller->MessageChange();
         if (box == Form1TextBox::UserName)
             controller->UserNameChange();
+        if (box == Form1TextBox::CommandLine)
+            controller->CommandLineChange();
     }
 
     Journal& journal_;

@@ -264,7 +264,8 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     EXPECT_TRUE(WaitForMoxtrelExit());
 }
 
-TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReason)
+// As in the other two boxes: a tip, the focus and the caret stay, nothing else is sent.
+TEST_F(RealInputTest, TheCommandLineRefusesACharacterTheGameCannotShowWithATip)
 {
     ASSERT_TRUE(Start("code-page"));
     form1_.ClickLabel(Form1Control::ConsoleLabel);
@@ -277,18 +278,21 @@ TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReaso
     Press(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("say \xE9 \xF6 \x80"); }));
 
-    TypeKeys(L"say \u041f\u0440\u0438\u0432\u0435\u0442");
-    ASSERT_TRUE(WaitUntil([&] { return WideText(line).size() == 10; }));
+    ASSERT_TRUE(WaitUntil([&] { return WideText(line).empty(); }));
+    TypeKeys(L"say ");
+    ASSERT_TRUE(WaitUntil([&] { return WideText(line) == L"say "; }));
+    TypeKeys(L"\u041f");
+    ASSERT_TRUE(WaitUntil([&] { return ShownTipOf(form1_.Window()) != nullptr; })) << "a tip says why";
+    EXPECT_EQ(MessageBoxTitled(kUnshowableTitle), nullptr) << "no box that waits for an answer";
+    EXPECT_EQ(Focus(), line) << "the focus stays in the line";
+    EXPECT_EQ(WideText(line), L"say ");
+    EXPECT_EQ(SendMessageA(line, EM_GETSEL, 0, 0), MAKELONG(4, 4)) << "the caret stays where it was";
+    TypeKeys(L"x");
+    EXPECT_TRUE(WaitUntil([&] { return WideText(line) == L"say x"; })) << "the next key is the line's";
     Press(VK_RETURN);
-    HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxTitled(kUnshowableTitle)) != nullptr; }));
-    EXPECT_EQ(MessageBoxText(box), kUnshowableCommand);
-    EXPECT_TRUE(IsOwnedCentredAndInFront(box, form1_.Window()));
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return MessageBoxTitled(kUnshowableTitle) == nullptr; }));
-    EXPECT_EQ(WideText(line), L"say \u041f\u0440\u0438\u0432\u0435\u0442") << "the line keeps the command";
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say x"); }));
 
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say \xE9 \xF6 \x80"}));
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say \xE9 \xF6 \x80", "say x"}));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
