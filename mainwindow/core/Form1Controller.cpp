@@ -1,5 +1,6 @@
 #include "mainwindow/core/Form1Controller.h"
 
+#include "consolebridge/JAConsole.h"
 #include "mainwindow/core/ChatScanners.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1TabOrder.h"
@@ -44,29 +45,15 @@ constexpr WindowMenuChoiceRow kWindowMenuChoices[] = {
     {WindowMenuItem::Close, &Form1Controller::Close},
 };
 
-const ControlRow& TitleStripRow()
-{
-    return kForm1Controls[0];
-}
-static_assert(kForm1Controls[0].id == Form1Control::TitleStrip);
-
-std::string TitleText(bool paused)
-{
-    return std::string(TitleStripRow().text) + (paused ? kPausedSuffix : "");
-}
-
-std::string TrayTipText(bool paused)
-{
-    return std::string(kTrayTip) + (paused ? kPausedSuffix : "");
-}
-
 } // namespace
 
-bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
+std::optional<int> TrayMouseMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
 {
     const double pixels = scaleIsPixels ? double{x} : double{x} / double{twipsPerPixelX};
     const double message = std::nearbyint(pixels);
-    return message == kTrayLeftButtonUp || message == kTrayRightButtonUp;
+    if (message == kTrayLeftButtonUp || message == kTrayRightButtonUp)
+        return static_cast<int>(message);
+    return std::nullopt;
 }
 
 Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock)
@@ -92,6 +79,7 @@ void Form1Controller::Load()
     if (ended_)
         return;
     LoadRuleTable(settings_, data_);
+    LookForTheGame();
     feed_.TakeSnapshots();
     // Selecting an entry from the program raises no click, so the step runs here.
     view_.SelectListIndex(0);
@@ -145,8 +133,7 @@ void Form1Controller::TitleStripMouseDown(Twips x, Twips y)
 {
     if (ended_)
         return;
-    const ControlRow& title = TitleStripRow();
-    drag_.Grab(view_, title.left + x, title.top + y);
+    drag_.Grab(view_, kTitleStripRow.left + x, kTitleStripRow.top + y);
 }
 
 void Form1Controller::TitleStripMouseMove(Twips /*x*/, Twips /*y*/)
@@ -172,9 +159,13 @@ void Form1Controller::HighlightMouseMove(Form1Control control)
 
 void Form1Controller::RestoreFromTray(Twips x)
 {
-    if (!IsTrayRestoreMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX()))
+    const std::optional<int> message = TrayMouseMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX());
+    if (message == kTrayRightButtonUp && tray_.InTray()) {
+        OpenWindowMenu(view_.CursorPos());
         return;
-    BringBack();
+    }
+    if (message == kTrayLeftButtonUp || message == kTrayRightButtonUp)
+        BringBack();
 }
 
 void Form1Controller::BringBack()
@@ -204,7 +195,7 @@ void Form1Controller::TrayClick()
 {
     if (ended_)
         return;
-    tray_.PrepareIcon(view_, TrayTipText(data_.AnswersPaused));
+    tray_.PrepareIcon(view_, TrayTipText(Status()));
     focus_.LeaveConsolePanel();
     const bool wasSeen = ConsoleViewSeen();
     tray_.Enter(view_);
@@ -255,7 +246,7 @@ void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
 void Form1Controller::OpenWindowMenu(ScreenPoint at)
 {
     // The menu's loop runs the window's messages: the program may have ended meanwhile.
-    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused);
+    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused, tray_.InTray());
     if (!chosen || ended_)
         return;
     for (const WindowMenuChoiceRow& row : kWindowMenuChoices) {
@@ -272,8 +263,31 @@ void Form1Controller::PauseAnswersClick()
     // Answers already waiting stop too; the player's command and the name query go on.
     if (data_.AnswersPaused)
         queue_.DropAnswers();
-    view_.SetLabelText(Form1Control::TitleStrip, TitleText(data_.AnswersPaused));
+    ShowStatus();
     FollowQueue();
+}
+
+void Form1Controller::GameWatchTick()
+{
+    if (ended_)
+        return;
+    LookForTheGame();
+}
+
+void Form1Controller::LookForTheGame()
+{
+    const bool missing = JAConsole::FindConsoleWindow(desktop_) == 0;
+    if (missing == gameMissing_)
+        return;
+    gameMissing_ = missing;
+    ShowStatus();
+}
+
+void Form1Controller::ShowStatus()
+{
+    const WindowStatus status = Status();
+    view_.SetLabelText(Form1Control::TitleStrip, TitleStripText(status));
+    tray_.UpdateTip(view_, TrayTipText(status));
 }
 
 void Form1Controller::AnswerListClick(int index)

@@ -83,6 +83,10 @@ inline constexpr std::array<ControlRow, 13> kForm1Controls{{
     {Form1Control::SendLabel, "SendLabel", ControlKind::Label, "Send", 6130, 1515, 375, 210, kFontSize},
 }};
 
+// The title strip's row, the table's first.
+inline constexpr const ControlRow& kTitleStripRow = kForm1Controls[0];
+static_assert(kTitleStripRow.id == Form1Control::TitleStrip);
+
 // Which lines are shown only while the console panel is open.
 enum class LineShown { Always, PanelBottomEdge, PanelTopEdge };
 

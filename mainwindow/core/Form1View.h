@@ -30,8 +30,8 @@ struct ScreenRect {
 //
 // Program changes of a text raise events as user changes do: setting the text of
 // MessageEditor, UserName or CommandLine calls the controller's MessageChange,
-// UserNameChange or CommandLineChange before SetText returns. Setting EnableBox's state or selecting a list entry raises
-// nothing; the controller runs those steps itself.
+// UserNameChange or CommandLineChange before SetText returns. Setting EnableBox's state or selecting a list entry
+// raises nothing; the controller runs those steps itself.
 class Form1View {
 public:
     virtual ~Form1View() = default;
@@ -105,7 +105,9 @@ public:
 
     // Shows the window menu with its top left at the point and waits for the choice;
     // nothing when it was closed without one (a click elsewhere, Escape, the focus gone).
-    virtual std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) = 0;
+    // "Pause answers" is checked while they are paused; "To the notification area" is
+    // greyed while the window is there.
+    virtual std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) = 0;
     // A drawn label's text.
     virtual void SetLabelText(Form1Control label, const std::string& text) = 0;
     // Puts the kept text back into a box that was given a character it may not take,

@@ -107,6 +107,7 @@ bool Form1Window::Start()
     }
     // FirstFillTimer stops itself after its first tick; ViewTimer runs when the controller starts it.
     SetTimer(window_.get(), kFirstFillTimer, kTimerMilliseconds, nullptr);
+    SetTimer(window_.get(), kGameWatchTimer, kGameWatchMilliseconds, nullptr);
 
     controller_.Load();
     ShowWindow(window_.get(), SW_SHOWNORMAL);
@@ -535,6 +536,8 @@ void Form1Window::OnTimer(UINT_PTR id)
         refusal_.Hide();
     } else if (id == kViewTimer) {
         controller_.ViewTick();
+    } else if (id == kGameWatchTimer) {
+        controller_.GameWatchTick();
     } else if (id == kFirstFillTimer) {
         controller_.FirstFillTick();
         if (!controller_.FirstFillPending())

@@ -75,7 +75,7 @@ public:
     ScreenPoint ScreenPointOf(Twips x, Twips y) override;
     ScreenRect WorkArea() override;
     void MoveTo(ScreenPoint topLeft) override;
-    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override;
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) override;
     void SetLabelText(Form1Control label, const std::string& text) override;
     void RefuseEdit(
         Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override;
@@ -83,8 +83,11 @@ public:
 
 private:
     // The window's timers, each its own id.
-    enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer };
+    enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer, kGameWatchTimer };
     static constexpr UINT kTimerMilliseconds = 100;
+    // How often the window looks for the game's console: a single window lookup, so
+    // that the title says "game not found" within half a second of the game's going.
+    static constexpr UINT kGameWatchMilliseconds = 500;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
 
     friend class BoundWindow<Form1Window>;

@@ -215,7 +215,7 @@ public:
     void NotifyIcon(TrayCommand command, const TrayIcon& icon) override
     {
         trayCalls.emplace_back(command, icon);
-        Note(command == TrayCommand::Add ? "NIM_ADD" : "NIM_DELETE");
+        Note(command == TrayCommand::Add ? "NIM_ADD" : command == TrayCommand::Modify ? "NIM_MODIFY" : "NIM_DELETE");
     }
     void EndProgram() override
     {
@@ -241,9 +241,10 @@ public:
         top = topLeft.y * twipsPerPixel;
         Note("MoveTo " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
     }
-    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) override
     {
-        Note("Menu at " + std::to_string(at.x) + "," + std::to_string(at.y) + (answersPaused ? " checked" : ""));
+        Note("Menu at " + std::to_string(at.x) + "," + std::to_string(at.y) + (answersPaused ? " checked" : "") +
+             (inTray ? " in tray" : ""));
         return menuChoice;
     }
     void SetLabelText(Form1Control label, const std::string& text) override

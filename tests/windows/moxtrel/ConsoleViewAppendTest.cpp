@@ -119,7 +119,7 @@ public:
     ScreenPoint ScreenPointOf(Twips, Twips) override { return {}; }
     ScreenRect WorkArea() override { return {}; }
     void MoveTo(ScreenPoint) override {}
-    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint, bool) override { return std::nullopt; }
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint, bool, bool) override { return std::nullopt; }
     void SetLabelText(Form1Control, const std::string&) override {}
     void RefuseEdit(Form1TextBox, const std::string&, const std::string&, const std::string&) override {}
     void SelectAll(Form1TextBox) override {}
