@@ -13,6 +13,9 @@ struct WindowStatus {
 
 constexpr char kPausedSuffix[] = " (paused)";
 constexpr char kGameNotFoundSuffix[] = " (game not found)";
+// The title strip's word for it: its box has no room for the product's name and the
+// longer one.
+constexpr char kNoGameSuffix[] = " (no game)";
 
 // The title strip's text. With something to add, the product's name stands alone before
 // it: the title's own tail gives way, so that the name and the status both show.

@@ -260,8 +260,14 @@ HWND Form1Window::CreateChildControl(const ControlRow& row)
     HWND child = CreateWindowExW(0, kind->windowClass, WideFromAnsi(row.text).c_str(),
         WS_CHILD | WS_VISIBLE | kind->style, place.left, place.top, place.right - place.left, place.bottom - place.top,
         window_.get(), reinterpret_cast<HMENU>(id), instance_, nullptr);
-    if (child)
-        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (!child)
+        return nullptr;
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    // Sized again with its own font: the list rounds its height down to whole entries at
+    // its creation and again at each font, so that made with the system's taller entries
+    // it would keep room for fewer of its own than fit.
+    SetWindowPos(child, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return child;
 }
 

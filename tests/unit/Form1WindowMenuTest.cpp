@@ -132,8 +132,8 @@ TEST(WindowStatus, TheTitleKeepsTheNameAndTheTipItsTextBeforeWhatTheyAdd)
     const Case cases[] = {
         {{false, false}, "Moxtrel - JK3/JA - Qyx", "Moxtrel v1.0 -Qyx"},
         {{true, false}, "Moxtrel (paused)", "Moxtrel v1.0 -Qyx (paused)"},
-        {{false, true}, "Moxtrel (game not found)", "Moxtrel v1.0 -Qyx (game not found)"},
-        {{true, true}, "Moxtrel (paused) (game not found)", "Moxtrel v1.0 -Qyx (paused) (game not found)"},
+        {{false, true}, "Moxtrel (no game)", "Moxtrel v1.0 -Qyx (game not found)"},
+        {{true, true}, "Moxtrel (no game) (paused)", "Moxtrel v1.0 -Qyx (game not found) (paused)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TitleStripText(c.status), c.title);
@@ -147,7 +147,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
 {
     console.Close();
     Start();
-    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (game not found)") << "before the window shows";
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (no game)") << "before the window shows";
     controller.TrayClick();
     EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found)");
 
@@ -166,9 +166,9 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     console.Close();
     journal.clear();
     controller.GameWatchTick();
-    EXPECT_EQ(journal, Journal{"LabelText TitleStrip Moxtrel (paused) (game not found)"}) << "no icon to modify";
+    EXPECT_EQ(journal, Journal{"LabelText TitleStrip Moxtrel (no game) (paused)"}) << "no icon to modify";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (paused) (game not found)");
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
 }
 
 TEST_F(Form1Test, ThePauseIsNotSaved)

@@ -326,5 +326,34 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
     }
 }
 
+// The list holds as many whole entries as its height in the layout has room for, each
+// drawn: no band of the frame left empty where another entry would have fitted.
+TEST_F(Form1Rendering, TheListShowsEveryEntryThatFits)
+{
+    const Screenshot shot = Shot("list", false);
+    ASSERT_FALSE(shot.Empty());
+    HWND list = Control(Form1Control::AnswerList);
+    const int entryHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(entryHeight, 0);
+    const ControlRow& row = RowOf(Form1Control::AnswerList);
+    const int room = scale_.PixelsY(row.height);
+    const int fit = std::min(static_cast<int>(kRuleTable.size()), room / entryHeight);
+    const RECT client = ClientIn(list);
+    EXPECT_EQ(client.bottom - client.top, fit * entryHeight)
+        << AtDpi("the list") << ": " << room << " pixels of room for entries " << entryHeight << " high";
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+    const std::vector<bool> onLine = LinePixels(shot, false);
+    for (int i = 0; i < fit; ++i) {
+        const std::string what = std::string("list entry \"") + kRuleTable[static_cast<std::size_t>(i)].label + "\"";
+        const RECT shown = ListEntry(i);
+        RECT line{};
+        SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&line));
+        MapWindowPoints(list, form_, reinterpret_cast<POINT*>(&line), 2);
+        EXPECT_TRUE(EqualRect(&shown, &line)) << AtDpi(what) << ": only " << Describe(shown) << " shows";
+        const COLORREF background = shot.At(line.right - 1, line.bottom - 1);
+        EXPECT_FALSE(IsEmpty(InkIn(shot, shown, NotThe(background), onLine))) << AtDpi(what) << ": not drawn";
+    }
+}
+
 } // namespace
 } // namespace moxtrel::win32
