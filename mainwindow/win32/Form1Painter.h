@@ -45,6 +45,10 @@ constexpr UINT kSetLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPRE
 // The window's Tahoma at a size in points, for the screen the program runs on.
 HFONT CreateForm1Font(float points);
 
+// Where the dotted focus frame of a drawn label goes: round its text, clear of it, and
+// inside the frame lines round the label, clear of them too.
+RECT LabelFocusRect(HDC dc, const ControlRow& row, const TwipsScale& scale, const Form1Fonts& fonts);
+
 // Draws the window's own surface: the black background, the frame lines and the
 // windowless labels. The real child controls draw themselves.
 void PaintForm1(HDC dc, const RECT& client, const TwipsScale& scale, const Form1Look& look, const Form1Fonts& fonts);

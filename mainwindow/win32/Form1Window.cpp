@@ -362,23 +362,32 @@ void Form1Window::ShowLabelFocus(std::optional<Form1Control> label)
     for (const std::optional<Form1Control>& changed : {focusedLabel_, label}) {
         if (!changed)
             continue;
-        RECT area = LabelRect(*changed);
-        InflateRect(&area, 1, 1);
-        InvalidateRect(window_.get(), &area, FALSE);
+        InvalidateLabelFocus(*changed);
     }
     focusedLabel_ = label;
 }
 
-// Inside the window, also for "_", whose box starts above its top edge.
+void Form1Window::InvalidateLabelFocus(Form1Control label) const
+{
+    ScopedWindowDc dc(window_.get());
+    const RECT area = LabelFocusArea(dc.get(), label);
+    InvalidateRect(window_.get(), &area, FALSE);
+}
+
+RECT Form1Window::LabelFocusArea(HDC dc, Form1Control label) const
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.id == label)
+            return LabelFocusRect(dc, row, scale_, Form1Fonts{font_.get(), largeFont_.get()});
+    }
+    return RECT{};
+}
+
 void Form1Window::DrawLabelFocus(HDC dc) const
 {
     if (!focusedLabel_ || GetFocus() != window_.get())
         return;
-    RECT client{};
-    GetClientRect(window_.get(), &client);
-    RECT area = LabelRect(*focusedLabel_);
-    InflateRect(&client, -1, -1);
-    IntersectRect(&area, &area, &client);
+    const RECT area = LabelFocusArea(dc, *focusedLabel_);
     DrawFocusRect(dc, &area);
 }
 
@@ -528,11 +537,8 @@ void Form1Window::OnChar(int charCode)
 void Form1Window::OnKillFocus()
 {
     // The focus rectangle shows only while the window holds the focus.
-    if (focusedLabel_) {
-        RECT area = LabelRect(*focusedLabel_);
-        InflateRect(&area, 1, 1);
-        InvalidateRect(window_.get(), &area, FALSE);
-    }
+    if (focusedLabel_)
+        InvalidateLabelFocus(*focusedLabel_);
 }
 
 void Form1Window::OnTimer(UINT_PTR id)

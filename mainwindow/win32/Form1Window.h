@@ -137,6 +137,8 @@ private:
     // itself holds the focus; nothing while a child control has it.
     void ShowLabelFocus(std::optional<Form1Control> label);
     void DrawLabelFocus(HDC dc) const;
+    RECT LabelFocusArea(HDC dc, Form1Control label) const;
+    void InvalidateLabelFocus(Form1Control label) const;
 
     HINSTANCE instance_;
     TwipsScale scale_;

@@ -127,12 +127,11 @@ protected:
         }
         return RECT{};
     }
-    // The dotted focus rectangle inverts the black background along the box's edges.
+    // The dotted focus rectangle round the label's text inverts the black background.
     bool ShowsFocusRectangle(RECT label) const
     {
         const Screenshot shot = Screenshot::OfWindow(form1_.Window());
-        const RECT topEdge{label.left, std::max(label.top, 1L), label.right, std::max(label.top, 1L) + 1};
-        return !shot.Empty() && shot.Contains(topEdge, RGB(255, 255, 255));
+        return !shot.Empty() && shot.Contains(label, RGB(255, 255, 255));
     }
 
     Form1Driver form1_{nullptr};
