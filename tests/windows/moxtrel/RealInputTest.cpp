@@ -166,6 +166,29 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
     EXPECT_TRUE(CloseMoxtrel());
 }
 
+// As in a dialog: what the player types after Tab replaces the box's text.
+TEST_F(RealInputTest, TabIntoTheNameOrTheMessageBoxSelectsItsText)
+{
+    ASSERT_TRUE(Start("tab-selects"));
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    Press(VK_TAB);
+    ASSERT_TRUE(FocusComesTo(Form1Control::UserName));
+    HWND name = form1_.Control(Form1Control::UserName);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(name, EM_GETSEL, 0, 0) == MAKELONG(0, 7); }));
+    TypeKeys(L"Kyle");
+    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::UserName) == "Kyle"; }));
+
+    for (int i = 0; i < 3; ++i) // past "Console" and "Enable"
+        Press(VK_TAB);
+    ASSERT_TRUE(FocusComesTo(Form1Control::MessageEditor));
+    HWND message = form1_.Control(Form1Control::MessageEditor);
+    const auto length = static_cast<WORD>(form1_.Text(Form1Control::MessageEditor).size());
+    EXPECT_GT(length, 0);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(message, EM_GETSEL, 0, 0) == MAKELONG(0, length); }))
+        << SendMessageA(message, EM_GETSEL, 0, 0) << " for " << length;
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
 TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
 {
     ASSERT_TRUE(Start("arrows"));
