@@ -160,6 +160,8 @@ void Form1Controller::HighlightMouseMove(Form1Control control)
 void Form1Controller::RestoreFromTray(Twips x)
 {
     const std::optional<int> message = TrayMouseMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX());
+    // Only a hidden window has an icon: over a shown one these are the pointer's own
+    // moves, whose restore steps change nothing, and no menu pops up under the pointer.
     if (message == kTrayRightButtonUp && tray_.InTray()) {
         OpenWindowMenu(view_.CursorPos());
         return;
