@@ -6,6 +6,8 @@
 #include "responder/ShownText.h"
 #include "responder/TextOps.h"
 
+#include <optional>
+
 namespace moxtrel {
 
 namespace {
@@ -25,6 +27,15 @@ constexpr double kOneMatchEnd = 10.0;
 bool HasOtherName(const std::string& name)
 {
     return !ShowsNothing(CommandSafeName(name));
+}
+
+// A message of blanks alone says nothing: its bare "say " would take the server's
+// second for nothing.
+std::optional<std::string> SayCommand(const std::string& message)
+{
+    if (message.find_first_not_of(" \t") == std::string::npos)
+        return std::nullopt;
+    return kSayPrefix + message;
 }
 
 } // namespace
@@ -75,7 +86,8 @@ bool Responder::IsOn(int rule) const
 
 void Responder::Say(const std::string& message)
 {
-    outbox_.Answer(kSayPrefix + message);
+    if (const std::optional<std::string> command = SayCommand(message))
+        outbox_.Answer(*command);
 }
 
 void Responder::SendNameQuery()
@@ -178,7 +190,7 @@ void Responder::GreetOthersAfterOwnArrival(const std::string& line)
         // Read only when due: the user or other lines may have changed them meanwhile.
         if (data_.AnswersPaused)
             return std::nullopt;
-        return kSayPrefix + text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName));
+        return SayCommand(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName)));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/core/Form1Controller.h"
 
+#include "consolebridge/JAConsole.h"
 #include "mainwindow/core/ChatScanners.h"
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1TabOrder.h"
@@ -44,27 +45,15 @@ constexpr WindowMenuChoiceRow kWindowMenuChoices[] = {
     {WindowMenuItem::Close, &Form1Controller::Close},
 };
 
-std::string TitleText(bool paused)
-{
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.id == Form1Control::TitleStrip)
-            return std::string(row.text) + (paused ? kPausedSuffix : "");
-    }
-    return std::string();
-}
-
-std::string TrayTipText(bool paused)
-{
-    return std::string(kTrayTip) + (paused ? kPausedSuffix : "");
-}
-
 } // namespace
 
-bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
+std::optional<int> TrayMouseMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX)
 {
     const double pixels = scaleIsPixels ? double{x} : double{x} / double{twipsPerPixelX};
     const double message = std::nearbyint(pixels);
-    return message == kTrayLeftButtonUp || message == kTrayRightButtonUp;
+    if (message == kTrayLeftButtonUp || message == kTrayRightButtonUp)
+        return static_cast<int>(message);
+    return std::nullopt;
 }
 
 Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock)
@@ -90,6 +79,7 @@ void Form1Controller::Load()
     if (ended_)
         return;
     LoadRuleTable(settings_, data_);
+    LookForTheGame();
     feed_.TakeSnapshots();
     // Selecting an entry from the program raises no click, so the step runs here.
     view_.SelectListIndex(0);
@@ -116,7 +106,7 @@ void Form1Controller::FormMouseDown(Twips x, Twips y)
 {
     if (ended_ || view_.IsMinimised())
         return;
-    drag_.Grab(x, y);
+    drag_.Grab(view_, x, y);
 }
 
 void Form1Controller::FormMouseMove(Twips x, Twips /*y*/)
@@ -137,13 +127,13 @@ void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
     drag_.Release();
 }
 
-// The title's positions are relative to the label, yet used as if relative to the
-// window: the first move shifts the window by the label's own offset.
+// The title's positions are relative to the label: the grabbed point of the window lies
+// the label's own offset further on.
 void Form1Controller::TitleStripMouseDown(Twips x, Twips y)
 {
     if (ended_)
         return;
-    drag_.Grab(x, y);
+    drag_.Grab(view_, kTitleStripRow.left + x, kTitleStripRow.top + y);
 }
 
 void Form1Controller::TitleStripMouseMove(Twips /*x*/, Twips /*y*/)
@@ -169,9 +159,15 @@ void Form1Controller::HighlightMouseMove(Form1Control control)
 
 void Form1Controller::RestoreFromTray(Twips x)
 {
-    if (!IsTrayRestoreMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX()))
+    const std::optional<int> message = TrayMouseMessage(x, kForm1ScaleIsPixels, view_.TwipsPerPixelX());
+    // Only a hidden window has an icon: over a shown one these are the pointer's own
+    // moves, whose restore steps change nothing, and no menu pops up under the pointer.
+    if (message == kTrayRightButtonUp && tray_.InTray()) {
+        OpenWindowMenu(view_.CursorPos());
         return;
-    BringBack();
+    }
+    if (message == kTrayLeftButtonUp || message == kTrayRightButtonUp)
+        BringBack();
 }
 
 void Form1Controller::BringBack()
@@ -201,7 +197,7 @@ void Form1Controller::TrayClick()
 {
     if (ended_)
         return;
-    tray_.PrepareIcon(view_, TrayTipText(data_.AnswersPaused));
+    tray_.PrepareIcon(view_, TrayTipText(Status()));
     focus_.LeaveConsolePanel();
     const bool wasSeen = ConsoleViewSeen();
     tray_.Enter(view_);
@@ -252,7 +248,7 @@ void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
 void Form1Controller::OpenWindowMenu(ScreenPoint at)
 {
     // The menu's loop runs the window's messages: the program may have ended meanwhile.
-    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused);
+    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused, tray_.InTray());
     if (!chosen || ended_)
         return;
     for (const WindowMenuChoiceRow& row : kWindowMenuChoices) {
@@ -269,8 +265,31 @@ void Form1Controller::PauseAnswersClick()
     // Answers already waiting stop too; the player's command and the name query go on.
     if (data_.AnswersPaused)
         queue_.DropAnswers();
-    view_.SetLabelText(Form1Control::TitleStrip, TitleText(data_.AnswersPaused));
+    ShowStatus();
     FollowQueue();
+}
+
+void Form1Controller::GameWatchTick()
+{
+    if (ended_)
+        return;
+    LookForTheGame();
+}
+
+void Form1Controller::LookForTheGame()
+{
+    const bool missing = JAConsole::FindConsoleWindow(desktop_) == 0;
+    if (missing == gameMissing_)
+        return;
+    gameMissing_ = missing;
+    ShowStatus();
+}
+
+void Form1Controller::ShowStatus()
+{
+    const WindowStatus status = Status();
+    view_.SetLabelText(Form1Control::TitleStrip, TitleStripText(status));
+    tray_.UpdateTip(view_, TrayTipText(status));
 }
 
 void Form1Controller::AnswerListClick(int index)
@@ -299,6 +318,13 @@ void Form1Controller::UserNameChange()
     if (ended_)
         return;
     editor_.UserNameChange();
+}
+
+void Form1Controller::CommandLineChange()
+{
+    if (ended_)
+        return;
+    commandLine_.Changed();
 }
 
 int Form1Controller::CommandLineKeyPress(int charCode)

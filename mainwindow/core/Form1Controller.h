@@ -13,6 +13,7 @@
 #include "mainwindow/core/TrayIcon.h"
 #include "mainwindow/core/TrayPresence.h"
 #include "mainwindow/core/WindowDrag.h"
+#include "mainwindow/core/WindowStatus.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
@@ -20,6 +21,7 @@
 #include "responder/OutgoingQueue.h"
 #include "responder/Responder.h"
 
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -85,6 +87,10 @@ public:
     // strip and the tray tip say so. The name query and the command line are no answers.
     void PauseAnswersClick();
     bool AnswersPaused() const { return data_.AnswersPaused; }
+    // Looks whether the game's console is there; while it is not, the title strip and the
+    // tray tip say so. The window runs it on a timer of its own for the whole run.
+    void GameWatchTick();
+    bool GameMissing() const { return gameMissing_; }
 
     // The message editor and the command line.
     void AnswerListClick(int index);       // the selection step for the newly selected entry
@@ -92,6 +98,7 @@ public:
     void MessageChange();                  // the editing step
     void UserNameChange();                 // the box was edited: the field follows
     int CommandLineKeyPress(int charCode); // returns the code the box receives; 0 swallows the key
+    void CommandLineChange();              // the box was edited
     void SendClick();                      // "Send"
 
     // The keyboard. The input controls take the focus in the order of the control table,
@@ -141,7 +148,12 @@ private:
     // The send timer follows the queue: set for its next entry, stopped when it is empty.
     void FollowQueue();
     void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
+    // A left-button release over the icon restores the window; a right-button release
+    // opens the window menu there, while the window is in the notification area.
     void RestoreFromTray(Twips x);
+    void LookForTheGame();
+    WindowStatus Status() const { return WindowStatus{data_.AnswersPaused, gameMissing_}; }
+    void ShowStatus(); // in the title strip and the tray tip
     void OpenWindowMenu(ScreenPoint at);
     // The first report of a line classifies it; the player's own command is counted by
     // the server's flood guard too.
@@ -165,14 +177,16 @@ private:
     TrayPresence tray_;
     KeyboardFocus focus_;
     WindowDrag drag_;
+    bool gameMissing_ = false;
     bool ended_ = false;
 };
 
-// Whether a pointer move over the window background is the shell reporting a left- or
-// right-button release over the icon. The shell passes the mouse message as the
-// pointer's X in pixels: X itself in a window measured in pixels, otherwise X in twips
-// over the screen's twips per pixel, rounded to the nearest whole number.
-bool IsTrayRestoreMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX);
+// The left- or right-button release over the icon that a pointer move over the window
+// background may be the shell reporting; nothing for any other. The shell passes the
+// mouse message as the pointer's X in pixels: X itself in a window measured in pixels,
+// otherwise X in twips over the screen's twips per pixel, rounded to the nearest whole
+// number.
+std::optional<int> TrayMouseMessage(Twips x, bool scaleIsPixels, float twipsPerPixelX);
 
 // The keys and characters the window's keyboard handling looks at (the platform's
 // virtual-key code of Tab is its character code too).

@@ -17,10 +17,6 @@ constexpr Twips kNarrowWidth = 2895; // console panel closed
 constexpr Twips kWideWidth = 6750;   // console panel open
 constexpr Twips kForm1Height = 1905; // the same in both widths
 
-// Dragging converts the pointer's screen pixels at this fixed factor, whatever the
-// screen's real twips per pixel.
-constexpr int kDragTwipsPerPixel = 15;
-
 constexpr Colour kNormalColour = 0x00FF8080;    // text of every control, every line
 constexpr Colour kHighlightColour = 0x00FFC0C0; // a clickable label under the pointer
 // The command line's text while its command waits to be typed.
@@ -40,16 +36,13 @@ constexpr int kTrayRightButtonUp = 517;
 
 constexpr char kConsoleNotFound[] = "Jedi Academy not found.";
 
-// Said when a box holds a character the game cannot show (one the system's ANSI code
-// page has no byte for): the command line keeps such a command unsent, the template
-// editor and the name box do not take the character.
+// Said when a box is given a character the game cannot show (one the system's ANSI code
+// page has no byte for): no box takes it. And said of a command the game did not take.
 constexpr char kUnshowableTitle[] = "Moxtrel";
-constexpr char kUnshowableCommand[] =
-    "The game shows only the characters of this computer's code page, and this command holds others. "
-    "It was not sent; the command line keeps it for you to change.";
-constexpr char kCommandNotTaken[] =
-    "The game did not take this command: it is not running, or it did not answer in time. "
-    "It was not sent; the command line keeps it for you to send again.";
+constexpr char kCommandNoGame[] =
+    "The game is not running, so this command was not sent. The command line keeps it for you to send again.";
+constexpr char kCommandNotTaken[] = "The game did not answer in time, so this command was not sent. "
+                                    "The command line keeps it for you to send again.";
 constexpr char kUnshowableEdit[] =
     "The game shows only the characters of this computer's code page. That character was not taken.";
 constexpr unsigned kUnshowableStyle = 48; // exclamation icon, OK button alone
@@ -89,6 +82,10 @@ inline constexpr std::array<ControlRow, 13> kForm1Controls{{
     {Form1Control::CommandLine, "CommandLine", ControlKind::TextBox, "", 3720, 1490, 2190, 270, kFontSize},
     {Form1Control::SendLabel, "SendLabel", ControlKind::Label, "Send", 6130, 1515, 375, 210, kFontSize},
 }};
+
+// The title strip's row, the table's first.
+inline constexpr const ControlRow& kTitleStripRow = kForm1Controls[0];
+static_assert(kTitleStripRow.id == Form1Control::TitleStrip);
 
 // Which lines are shown only while the console panel is open.
 enum class LineShown { Always, PanelBottomEdge, PanelTopEdge };

@@ -29,9 +29,9 @@ struct ScreenRect {
 // draws and turns its messages into the controller's handler calls.
 //
 // Program changes of a text raise events as user changes do: setting the text of
-// MessageEditor or of UserName calls the controller's MessageChange or UserNameChange
-// before SetText returns. Setting EnableBox's state or selecting a list entry raises
-// nothing; the controller runs those steps itself.
+// MessageEditor, UserName or CommandLine calls the controller's MessageChange,
+// UserNameChange or CommandLineChange before SetText returns. Setting EnableBox's state or selecting a list entry
+// raises nothing; the controller runs those steps itself.
 class Form1View {
 public:
     virtual ~Form1View() = default;
@@ -40,8 +40,6 @@ public:
     // whole pixels, so at some screen scales a width set is not the width read.
     virtual Twips Width() = 0;
     virtual void SetWidth(Twips width) = 0;
-    virtual void SetLeft(Twips left) = 0;
-    virtual void SetTop(Twips top) = 0;
     // The screen's twips per pixel along X.
     virtual float TwipsPerPixelX() = 0;
 
@@ -107,7 +105,9 @@ public:
 
     // Shows the window menu with its top left at the point and waits for the choice;
     // nothing when it was closed without one (a click elsewhere, Escape, the focus gone).
-    virtual std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) = 0;
+    // "Pause answers" is checked while they are paused; "To the notification area" is
+    // greyed while the window is there.
+    virtual std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) = 0;
     // A drawn label's text.
     virtual void SetLabelText(Form1Control label, const std::string& text) = 0;
     // Puts the kept text back into a box that was given a character it may not take,

@@ -4,6 +4,17 @@
 
 namespace moxtrel {
 
+namespace {
+
+// The boxes whose whole text Tab selects as it enters them, as a dialog does: what the
+// player types next replaces it.
+constexpr TextBoxControlRow kSelectedByTab[] = {
+    {Form1TextBox::UserName, Form1Control::UserName},
+    {Form1TextBox::MessageEditor, Form1Control::MessageEditor},
+};
+
+} // namespace
+
 KeyboardFocus::KeyboardFocus(Form1View& view)
     : view_(view)
 {
@@ -11,7 +22,12 @@ KeyboardFocus::KeyboardFocus(Form1View& view)
 
 void KeyboardFocus::Tab(Form1Control from, bool backwards, bool panelOpen)
 {
-    view_.SetFocus(NextTabStop(from, backwards, panelOpen));
+    const Form1Control next = NextTabStop(from, backwards, panelOpen);
+    view_.SetFocus(next);
+    for (const TextBoxControlRow& row : kSelectedByTab) {
+        if (row.control == next)
+            view_.SelectAll(row.box);
+    }
 }
 
 void KeyboardFocus::LeaveConsolePanel()

@@ -18,6 +18,7 @@ public:
     void Changed(Form1Control control) { focus_ = control; }
     // The window itself was given the focus: it goes back where it was.
     void Restore() { view_.SetFocus(focus_); }
+    // Entering the name box or the message box, Tab selects its text.
     void Tab(Form1Control from, bool backwards, bool panelOpen);
     // A focus inside the console panel moves to the answer list: no control that cannot
     // be seen takes keys.

@@ -12,17 +12,22 @@ PlayerCommandLine::PlayerCommandLine(OutgoingQueue& queue, Form1View& view)
 {
 }
 
+void PlayerCommandLine::Changed()
+{
+    // A command the game would get with a character replaced never forms: the line goes
+    // back to its text before, and a tip says why.
+    if (view_.TextFitsCodePage(Form1TextBox::CommandLine)) {
+        kept_ = view_.Text(Form1TextBox::CommandLine);
+        return;
+    }
+    view_.RefuseEdit(Form1TextBox::CommandLine, std::string(kept_), kUnshowableEdit, kUnshowableTitle);
+}
+
 bool PlayerCommandLine::Send()
 {
     // One of the player's commands waits already; the line shows it until it is typed.
     if (queue_.PlayerCommandWaiting())
         return false;
-    // A command the game would get with a character replaced is not sent, and the line
-    // keeps it.
-    if (!view_.TextFitsCodePage(Form1TextBox::CommandLine)) {
-        view_.ShowMessage(kUnshowableCommand, kUnshowableTitle, kUnshowableStyle);
-        return false;
-    }
     // Sent exactly as typed, an empty line included; the line empties once it is typed.
     queue_.PlayerCommand(view_.Text(Form1TextBox::CommandLine));
     view_.SetCommandLineWaiting(true);
@@ -33,16 +38,23 @@ void PlayerCommandLine::Left(TypeOutcome outcome)
 {
     view_.SetCommandLineWaiting(false);
     // A command the game did not take stays, so the player can send it again.
-    if (outcome == TypeOutcome::Typed)
+    switch (outcome) {
+    case TypeOutcome::Typed:
         view_.SetText(Form1TextBox::CommandLine, "");
-    else
-        notTakenNoticeOwed_ = true;
+        break;
+    case TypeOutcome::NoConsole:
+        noticeOwed_ = kCommandNoGame;
+        break;
+    case TypeOutcome::NotTaken:
+        noticeOwed_ = kCommandNotTaken;
+        break;
+    }
 }
 
 void PlayerCommandLine::ShowNoticeOwed()
 {
-    if (std::exchange(notTakenNoticeOwed_, false))
-        view_.ShowMessage(kCommandNotTaken, kUnshowableTitle, kUnshowableStyle);
+    if (const char* notice = std::exchange(noticeOwed_, nullptr))
+        view_.ShowMessage(notice, kUnshowableTitle, kUnshowableStyle);
 }
 
 } // namespace moxtrel

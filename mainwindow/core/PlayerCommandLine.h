@@ -3,10 +3,13 @@
 #include "mainwindow/core/Form1View.h"
 #include "responder/OutgoingQueue.h"
 
+#include <string>
+
 namespace moxtrel {
 
 // The command line: the player's command goes to the outgoing queue as typed, the line
 // keeps it, shown waiting, until the game took it, and says so when the game did not.
+// Like the other boxes, the line takes no character the game cannot show.
 class PlayerCommandLine {
 public:
     PlayerCommandLine(OutgoingQueue& queue, Form1View& view);
@@ -14,8 +17,9 @@ public:
     PlayerCommandLine(const PlayerCommandLine&) = delete;
     PlayerCommandLine& operator=(const PlayerCommandLine&) = delete;
 
-    // Queues the line's command; nothing while one waits already or the game could not
-    // show it. True when it was queued.
+    // The line's text changed: a character the game cannot show is refused, with a tip.
+    void Changed();
+    // Queues the line's command; nothing while one waits already. True when it was queued.
     bool Send();
     // What became of the queued command.
     void Left(TypeOutcome outcome);
@@ -25,7 +29,8 @@ public:
 private:
     OutgoingQueue& queue_;
     Form1View& view_;
-    bool notTakenNoticeOwed_ = false;
+    std::string kept_; // the line's last text that the game can show
+    const char* noticeOwed_ = nullptr;
 };
 
 } // namespace moxtrel

@@ -19,8 +19,8 @@ constexpr std::uint32_t kTrayFlagIcon = 2;
 constexpr std::uint32_t kTrayFlagTip = 4;
 constexpr std::uint32_t kTrayFlags = kTrayFlagMessage | kTrayFlagIcon | kTrayFlagTip;
 
-// The two operations on the notification-area icon, numbered as the shell numbers them.
-enum class TrayCommand : std::uint32_t { Add = 0, Delete = 2 };
+// The operations on the notification-area icon, numbered as the shell numbers them.
+enum class TrayCommand : std::uint32_t { Add = 0, Modify = 1, Delete = 2 };
 
 // The record that describes the notification-area icon (module modSysTray). It is all
 // zero until the window is first sent to the notification area and then keeps the values

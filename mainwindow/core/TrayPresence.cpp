@@ -27,6 +27,14 @@ void TrayPresence::Leave(Form1View& view)
     inTray_ = false;
 }
 
+void TrayPresence::UpdateTip(Form1View& view, const std::string& tip)
+{
+    if (!inTray_)
+        return;
+    icon_.szTip = TrayTipField(tip);
+    view.NotifyIcon(TrayCommand::Modify, icon_);
+}
+
 void TrayPresence::TaskbarCreated(Form1View& view, bool windowShown)
 {
     // No field says whether the icon is shown; a hidden window has one, since only "_"

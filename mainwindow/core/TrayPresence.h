@@ -20,6 +20,9 @@ public:
     void Leave(Form1View& view);
     // The taskbar was made anew: a hidden window's icon is added again.
     void TaskbarCreated(Form1View& view, bool windowShown);
+    // The tip says something new: the icon shown takes it at once; otherwise the next
+    // stay in the tray fills it in.
+    void UpdateTip(Form1View& view, const std::string& tip);
     // Deleting an icon that is not shown (never sent, or already restored) is harmless.
     void RemoveIcon(Form1View& view) { view.NotifyIcon(TrayCommand::Delete, icon_); }
 

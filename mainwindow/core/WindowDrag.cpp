@@ -1,16 +1,15 @@
 #include "mainwindow/core/WindowDrag.h"
 
-#include "mainwindow/core/Form1Layout.h"
-
-#include <cstdint>
-
 namespace moxtrel {
 
-void WindowDrag::Grab(Twips x, Twips y)
+void WindowDrag::Grab(Form1View& view, Twips x, Twips y)
 {
     state_ = DragState::Held;
     grabX_ = x;
     grabY_ = y;
+    const ScreenPoint point = view.ScreenPointOf(x, y);
+    const ScreenRect window = view.WindowRect();
+    grabbedPixels_ = ScreenPoint{point.x - window.left, point.y - window.top};
 }
 
 void WindowDrag::Follow(Form1View& view) const
@@ -18,11 +17,7 @@ void WindowDrag::Follow(Form1View& view) const
     if (state_ != DragState::Held)
         return;
     const ScreenPoint pointer = view.CursorPos();
-    const auto toTwips = [](std::int32_t pixels) {
-        return static_cast<Twips>(std::int64_t{pixels} * kDragTwipsPerPixel);
-    };
-    view.SetTop(toTwips(pointer.y) - grabY_);
-    view.SetLeft(toTwips(pointer.x) - grabX_);
+    view.MoveTo(ScreenPoint{pointer.x - grabbedPixels_.x, pointer.y - grabbedPixels_.y});
 }
 
 } // namespace moxtrel

@@ -13,7 +13,10 @@ enum class DragState { Idle, Held };
 // release lets go.
 class WindowDrag {
 public:
-    void Grab(Twips x, Twips y);
+    // The grabbed point in twips from the window's top left, whichever control reported
+    // the press. Its offset from the window's corner is taken in the screen's pixels, so
+    // that the window moves pixel for pixel with the pointer at every screen scale.
+    void Grab(Form1View& view, Twips x, Twips y);
     void Release() { state_ = DragState::Idle; }
     // Moves the window to the pointer while it is held.
     void Follow(Form1View& view) const;
@@ -26,6 +29,7 @@ private:
     DragState state_ = DragState::Idle;
     Twips grabX_ = 0;
     Twips grabY_ = 0;
+    ScreenPoint grabbedPixels_; // the grabbed point's offset from the window's corner
 };
 
 } // namespace moxtrel

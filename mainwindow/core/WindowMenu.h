@@ -22,7 +22,4 @@ inline constexpr std::array<WindowMenuRow, 4> kWindowMenu{{
     {WindowMenuItem::Close, "Close"},
 }};
 
-// What the title strip and the tray tip add to their texts while answers are paused.
-constexpr char kPausedSuffix[] = " (paused)";
-
 } // namespace moxtrel

@@ -39,11 +39,15 @@ struct Form1Fonts {
 // them leave room for.
 constexpr UINT kLabelTextFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
 // A text the program gave a label (the title with " (paused)") stays on its one line and
-// in its box, shortened in the middle where it is too long, so that its end shows.
-constexpr UINT kSetLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS;
+// in its box, cut at its end where it is too long, so that the name it starts with shows.
+constexpr UINT kSetLabelTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 
 // The window's Tahoma at a size in points, for the screen the program runs on.
 HFONT CreateForm1Font(float points);
+
+// Where the dotted focus frame of a drawn label goes: round its text, clear of it, and
+// inside the frame lines round the label, clear of them too.
+RECT LabelFocusRect(HDC dc, const ControlRow& row, const TwipsScale& scale, const Form1Fonts& fonts);
 
 // Draws the window's own surface: the black background, the frame lines and the
 // windowless labels. The real child controls draw themselves.

@@ -35,6 +35,7 @@ constexpr NotificationRow kNotifications[] = {
     {Form1Control::EnableBox, BN_CLICKED, &Form1Controller::EnableBoxClick},
     {Form1Control::MessageEditor, EN_CHANGE, &Form1Controller::MessageChange},
     {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
+    {Form1Control::CommandLine, EN_CHANGE, &Form1Controller::CommandLineChange},
 };
 
 // The window class of each kind of child control and its styles. The controls are
@@ -106,6 +107,7 @@ bool Form1Window::Start()
     }
     // FirstFillTimer stops itself after its first tick; ViewTimer runs when the controller starts it.
     SetTimer(window_.get(), kFirstFillTimer, kTimerMilliseconds, nullptr);
+    SetTimer(window_.get(), kGameWatchTimer, kGameWatchMilliseconds, nullptr);
 
     controller_.Load();
     ShowWindow(window_.get(), SW_SHOWNORMAL);
@@ -258,8 +260,14 @@ HWND Form1Window::CreateChildControl(const ControlRow& row)
     HWND child = CreateWindowExW(0, kind->windowClass, WideFromAnsi(row.text).c_str(),
         WS_CHILD | WS_VISIBLE | kind->style, place.left, place.top, place.right - place.left, place.bottom - place.top,
         window_.get(), reinterpret_cast<HMENU>(id), instance_, nullptr);
-    if (child)
-        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (!child)
+        return nullptr;
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    // Sized again with its own font: the list rounds its height down to whole entries at
+    // its creation and again at each font, so that made with the system's taller entries
+    // it would keep room for fewer of its own than fit.
+    SetWindowPos(child, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return child;
 }
 
@@ -354,23 +362,32 @@ void Form1Window::ShowLabelFocus(std::optional<Form1Control> label)
     for (const std::optional<Form1Control>& changed : {focusedLabel_, label}) {
         if (!changed)
             continue;
-        RECT area = LabelRect(*changed);
-        InflateRect(&area, 1, 1);
-        InvalidateRect(window_.get(), &area, FALSE);
+        InvalidateLabelFocus(*changed);
     }
     focusedLabel_ = label;
 }
 
-// Inside the window, also for "_", whose box starts above its top edge.
+void Form1Window::InvalidateLabelFocus(Form1Control label) const
+{
+    ScopedWindowDc dc(window_.get());
+    const RECT area = LabelFocusArea(dc.get(), label);
+    InvalidateRect(window_.get(), &area, FALSE);
+}
+
+RECT Form1Window::LabelFocusArea(HDC dc, Form1Control label) const
+{
+    for (const ControlRow& row : kForm1Controls) {
+        if (row.id == label)
+            return LabelFocusRect(dc, row, scale_, Form1Fonts{font_.get(), largeFont_.get()});
+    }
+    return RECT{};
+}
+
 void Form1Window::DrawLabelFocus(HDC dc) const
 {
     if (!focusedLabel_ || GetFocus() != window_.get())
         return;
-    RECT client{};
-    GetClientRect(window_.get(), &client);
-    RECT area = LabelRect(*focusedLabel_);
-    InflateRect(&client, -1, -1);
-    IntersectRect(&area, &area, &client);
+    const RECT area = LabelFocusArea(dc, *focusedLabel_);
     DrawFocusRect(dc, &area);
 }
 
@@ -520,11 +537,8 @@ void Form1Window::OnChar(int charCode)
 void Form1Window::OnKillFocus()
 {
     // The focus rectangle shows only while the window holds the focus.
-    if (focusedLabel_) {
-        RECT area = LabelRect(*focusedLabel_);
-        InflateRect(&area, 1, 1);
-        InvalidateRect(window_.get(), &area, FALSE);
-    }
+    if (focusedLabel_)
+        InvalidateLabelFocus(*focusedLabel_);
 }
 
 void Form1Window::OnTimer(UINT_PTR id)
@@ -534,6 +548,8 @@ void Form1Window::OnTimer(UINT_PTR id)
         refusal_.Hide();
     } else if (id == kViewTimer) {
         controller_.ViewTick();
+    } else if (id == kGameWatchTimer) {
+        controller_.GameWatchTick();
     } else if (id == kFirstFillTimer) {
         controller_.FirstFillTick();
         if (!controller_.FirstFillPending())

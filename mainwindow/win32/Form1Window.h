@@ -44,8 +44,6 @@ public:
     // Form1View
     Twips Width() override;
     void SetWidth(Twips width) override;
-    void SetLeft(Twips left) override;
-    void SetTop(Twips top) override;
     float TwipsPerPixelX() override;
     bool IsMinimised() override;
     void RestoreNormal() override;
@@ -77,7 +75,7 @@ public:
     ScreenPoint ScreenPointOf(Twips x, Twips y) override;
     ScreenRect WorkArea() override;
     void MoveTo(ScreenPoint topLeft) override;
-    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override;
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) override;
     void SetLabelText(Form1Control label, const std::string& text) override;
     void RefuseEdit(
         Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override;
@@ -85,8 +83,11 @@ public:
 
 private:
     // The window's timers, each its own id.
-    enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer };
+    enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer, kGameWatchTimer };
     static constexpr UINT kTimerMilliseconds = 100;
+    // How often the window looks for the game's console: a single window lookup, so
+    // that the title says "game not found" within half a second of the game's going.
+    static constexpr UINT kGameWatchMilliseconds = 500;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
 
     friend class BoundWindow<Form1Window>;
@@ -136,6 +137,8 @@ private:
     // itself holds the focus; nothing while a child control has it.
     void ShowLabelFocus(std::optional<Form1Control> label);
     void DrawLabelFocus(HDC dc) const;
+    RECT LabelFocusArea(HDC dc, Form1Control label) const;
+    void InvalidateLabelFocus(Form1Control label) const;
 
     HINSTANCE instance_;
     TwipsScale scale_;

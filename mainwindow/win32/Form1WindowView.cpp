@@ -26,22 +26,6 @@ void Form1Window::SetWidth(Twips width)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form1Window::SetLeft(Twips left)
-{
-    RECT area{};
-    GetWindowRect(window_.get(), &area);
-    SetWindowPos(
-        window_.get(), nullptr, scale_.PixelsX(left), area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form1Window::SetTop(Twips top)
-{
-    RECT area{};
-    GetWindowRect(window_.get(), &area);
-    SetWindowPos(
-        window_.get(), nullptr, area.left, scale_.PixelsY(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 float Form1Window::TwipsPerPixelX()
 {
     return scale_.perPixelX;
@@ -197,7 +181,7 @@ void Form1Window::ShowMessage(const std::string& text, const std::string& title,
 ScreenPoint Form1Window::CursorPos()
 {
     POINT point{};
-    GetCursorPos(&point); // a failed read leaves 0, 0, as the drag expects of it
+    GetCursorPos(&point); // not tested: a failed read leaves 0, 0
     return ScreenPoint{point.x, point.y};
 }
 
@@ -262,7 +246,7 @@ void Form1Window::MoveTo(ScreenPoint topLeft)
     SetWindowPos(window_.get(), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::optional<WindowMenuItem> Form1Window::TrackWindowMenu(ScreenPoint at, bool answersPaused)
+std::optional<WindowMenuItem> Form1Window::TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray)
 {
     ScopedMenu menu(CreatePopupMenu());
     if (!menu)
@@ -270,7 +254,9 @@ std::optional<WindowMenuItem> Form1Window::TrackWindowMenu(ScreenPoint at, bool 
     for (std::size_t i = 0; i < kWindowMenu.size(); ++i) {
         const WindowMenuRow& row = kWindowMenu[i];
         const bool checked = row.item == WindowMenuItem::PauseAnswers && answersPaused;
-        if (!AppendMenuA(menu.get(), MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), i + 1, row.text))
+        const bool greyed = row.item == WindowMenuItem::ToTray && inTray;
+        const UINT flags = MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED) | (greyed ? MF_GRAYED : MF_ENABLED);
+        if (!AppendMenuA(menu.get(), flags, i + 1, row.text))
             return std::nullopt;
     }
     // A menu of a window that is not in the foreground would stay open when the player

@@ -35,8 +35,11 @@ void LogNotifyCall(TrayCommand command, const NOTIFYICONDATAA& data, BOOL answer
         return; // a test aid only: the program goes on without it
     const std::string tip(data.szTip, std::find(std::begin(data.szTip), std::end(data.szTip), '\0'));
     std::fprintf(log, "%s answer=%d size=%lu id=%u flags=%u callback=%u icon=%d tip=%s\n",
-        command == TrayCommand::Add ? "add" : "delete", answer ? 1 : 0, static_cast<unsigned long>(data.cbSize),
-        data.uID, data.uFlags, data.uCallbackMessage, data.hIcon ? 1 : 0, tip.c_str());
+        command == TrayCommand::Add      ? "add"
+        : command == TrayCommand::Modify ? "modify"
+                                         : "delete",
+        answer ? 1 : 0, static_cast<unsigned long>(data.cbSize), data.uID, data.uFlags, data.uCallbackMessage,
+        data.hIcon ? 1 : 0, tip.c_str());
     std::fclose(log);
 }
 

@@ -83,6 +83,36 @@ TEST_F(Form1Test, TypingEditsTheSelectedTemplateAtOnce)
     EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "");
 }
 
+// An emptied template, or one of blanks alone, sends no bare "say ": the duel's bow
+// still goes, the message does not.
+TEST_F(Form1Test, AnEmptyOrBlankMessageIsNotSaid)
+{
+    settings.store.WriteSetting("moxtrel", "save", "enabled5", "true");
+    settings.store.WriteSetting("moxtrel", "save", "enabled7", "true");
+    Start();
+    controller.ChatScanEvent(1, kNameReply);
+    for (const char* message : {"", " ", " \t  "}) {
+        SCOPED_TRACE(std::string("\"") + message + "\"");
+        for (int index : {0, 2, 4, 6}) {
+            controller.AnswerListClick(index);
+            view.Type(Form1TextBox::MessageEditor, message);
+        }
+        console.typed.clear();
+        for (const auto& [scanner, line] : std::vector<std::pair<int, std::string>>{
+                 {2, "Padawan has become engaged in a duel with Bob!"},
+                 {6, "Bob has defeated Padawan!"},
+                 {5, "Padawan entered the game"},
+                 {2, "Padawan died."},
+             }) {
+            console.PrintLine(line);
+            for (int s = 1; s <= kChatScannerCount; ++s)
+                controller.ChatScanEvent(s, line);
+        }
+        Deliver();
+        EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
+    }
+}
+
 TEST_F(Form1Test, NoRuleSelectedMeansEditsAndClicksChangeNothing)
 {
     LoadRuleTable(settings.store, controller.Data());

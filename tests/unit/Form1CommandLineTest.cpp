@@ -28,22 +28,25 @@ TEST_F(Form1Test, EnterSendsTheLineAndNeverReachesTheBox)
 
 // ---- characters the game cannot show
 
-TEST_F(Form1Test, CommandWithACharacterTheGameCannotShowIsKeptUnsentAndExplained)
+// The command line takes no such character, as the other boxes: a tip says why, and no
+// box waits for an answer.
+TEST_F(Form1Test, TheCommandLineRefusesACharacterTheGameCannotShowWithATip)
 {
     Start();
-    view.TypeUnshowable(Form1TextBox::CommandLine, "say ??????");
-    EXPECT_EQ(controller.CommandLineKeyPress(kEnterCharacter), 0);
-    controller.SendClick();
-    EXPECT_TRUE(console.typed.empty());
-    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "say ??????") << "the line keeps it";
-    EXPECT_EQ(EntriesStartingWith("Message ").size(), 2u);
-    EXPECT_EQ(EntriesStartingWith("Message ")[0], std::string("Message Moxtrel|") + kUnshowableCommand + "|48");
-
-    view.unshowable.clear();
     view.Type(Form1TextBox::CommandLine, "say \xE9 \xF6 \x80"); // é ö € of code page 1252: all there
+    view.TypeUnshowable(Form1TextBox::CommandLine, "say \xE9 \xF6 \x80?");
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "say \xE9 \xF6 \x80") << "the line goes back";
+    EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::CommandLine));
+    EXPECT_EQ(EntriesStartingWith("Refuse "),
+        std::vector<std::string>{std::string("Refuse CommandLine Moxtrel|") + kUnshowableEdit});
+    EXPECT_TRUE(EntriesStartingWith("Message ").empty());
+
     controller.CommandLineKeyPress(kEnterCharacter);
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say \xE9 \xF6 \x80"});
+    // Emptied once typed, the line goes back to nothing after a refusal.
+    view.TypeUnshowable(Form1TextBox::CommandLine, "?");
+    EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
 }
 
 TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
@@ -78,19 +81,22 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
     EXPECT_FALSE(view.commandLineWaiting);
     EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "");
 
+    // Each says what happened: a game not running is no game that was too slow.
     struct Case {
         const char* name;
         std::function<void()> game;
+        const char* notice;
     };
     const Case cases[] = {
-        {"absent", [this] { console.Close(); }},
+        {"absent", [this] { console.Close(); }, kCommandNoGame},
         {"stopped while typing",
             [this] {
                 sim.BeforeEachMessage([this](unsigned message) {
                     if (message == msg::kSetText)
                         sim.SetAnswering(sim.FindTopLevelWindow(JAConsole::kConsoleClass), false);
                 });
-            }},
+            },
+            kCommandNotTaken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +108,7 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
         EXPECT_EQ(view.texts[Form1TextBox::CommandLine], "status");
         EXPECT_FALSE(view.commandLineWaiting);
         EXPECT_EQ(EntriesStartingWith("Message "),
-            std::vector<std::string>{std::string("Message Moxtrel|") + kCommandNotTaken + "|48"});
+            std::vector<std::string>{std::string("Message Moxtrel|") + c.notice + "|48"});
         console.Open();
         sim.BeforeEachMessage({});
     }

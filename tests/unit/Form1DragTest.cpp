@@ -6,61 +6,48 @@ namespace {
 
 // ---- dragging
 
-TEST_F(Form1Test, DragFromTheBackgroundKeepsTheGrabbedPointUnderThePointer)
+// The grabbed point of the window stays under the pointer from the first move on, at
+// each screen scale (96, 120, 144 and 192 pixels per inch), whether the press was on the
+// background (positions within the window) or on the title (positions within the label,
+// which sits 200, 30 within the window).
+TEST_F(Form1Test, DragKeepsTheGrabbedPointUnderThePointerAtEveryScale)
 {
-    Start();
-    view.left = 1500; // 100 pixels
-    view.top = 3000;  // 200 pixels
-    controller.FormMouseDown(300, 450);
-    for (ScreenPoint pointer : {ScreenPoint{120, 230}, ScreenPoint{127, 233}, ScreenPoint{90, 400}}) {
-        view.cursor = pointer;
-        controller.FormMouseMove(300, 450);
-        EXPECT_EQ(view.left + 300, pointer.x * 15);
-        EXPECT_EQ(view.top + 450, pointer.y * 15);
+    struct Case {
+        float twipsPerPixel;
+        bool byTitle;
+    };
+    const Case cases[] = {
+        {15, false}, {12, false}, {10, false}, {7.5f, false}, {15, true}, {12, true}, {10, true}, {7.5f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::to_string(c.twipsPerPixel) + (c.byTitle ? " twips per pixel, by the title" : ", by the background"));
+        StartedForm1 local(desktop, clock);
+        FakeView& v = local.view;
+        v.twipsPerPixel = c.twipsPerPixel;
+        v.left = 120 * c.twipsPerPixel;
+        v.top = 200 * c.twipsPerPixel;
+        const Twips x = 150, y = 90; // within the reporting control
+        const Twips inWindowX = c.byTitle ? 200 + x : x, inWindowY = c.byTitle ? 30 + y : y;
+        const ScreenPoint pressed = v.ScreenPointOf(inWindowX, inWindowY);
+        v.cursor = pressed;
+        c.byTitle ? local.controller.TitleStripMouseDown(x, y) : local.controller.FormMouseDown(x, y);
+        for (ScreenPoint pointer : {pressed, ScreenPoint{pressed.x + 1, pressed.y},
+                 ScreenPoint{pressed.x + 100, pressed.y + 50}, ScreenPoint{pressed.x - 37, pressed.y - 211}}) {
+            v.cursor = pointer;
+            c.byTitle ? local.controller.TitleStripMouseMove(x, y) : local.controller.FormMouseMove(x, y);
+            const ScreenPoint grabbed = v.ScreenPointOf(inWindowX, inWindowY);
+            EXPECT_EQ(grabbed.x, pointer.x);
+            EXPECT_EQ(grabbed.y, pointer.y);
+        }
+        c.byTitle ? local.controller.TitleStripMouseUp(x, y) : local.controller.FormMouseUp(x, y);
+        EXPECT_EQ(local.controller.Drag(), DragState::Idle);
+        // Released, the window stays where it is.
+        local.journal.clear();
+        v.cursor = {0, 0};
+        c.byTitle ? local.controller.TitleStripMouseMove(x, y) : local.controller.FormMouseMove(x, y);
+        EXPECT_TRUE(std::none_of(local.journal.begin(), local.journal.end(),
+            [](const std::string& entry) { return entry.rfind("MoveTo", 0) == 0; }));
     }
-    EXPECT_EQ(journal.end()[-2], "SetTop 5550");
-    EXPECT_EQ(journal.end()[-1], "SetLeft 1050");
-
-    controller.FormMouseUp(300, 450);
-    EXPECT_EQ(controller.Drag(), DragState::Idle);
-    journal.clear();
-    view.cursor = {0, 0};
-    controller.FormMouseMove(10, 10);
-    EXPECT_TRUE(EntriesStartingWith("Set").empty());
-}
-
-TEST_F(Form1Test, DragFromTheTitleShiftsByTheLabelsOffsetFirstThenFollows)
-{
-    Start();
-    view.left = 1300;
-    view.top = 3000;
-    // 150, 90 within the label, which sits at 200, 30 within the window.
-    view.cursor = {(1300 + 200 + 150) / 15, (3000 + 30 + 90) / 15};
-    controller.TitleStripMouseDown(150, 90);
-    controller.TitleStripMouseMove(150, 90);
-    EXPECT_EQ(view.left, 1300 + 200);
-    EXPECT_EQ(view.top, 3000 + 30);
-
-    view.cursor.x += 10;
-    view.cursor.y -= 4;
-    controller.TitleStripMouseMove(150, 90);
-    EXPECT_EQ(view.left, 1500 + 150);
-    EXPECT_EQ(view.top, 3030 - 60);
-
-    controller.TitleStripMouseUp(150, 90);
-    EXPECT_EQ(controller.Drag(), DragState::Idle);
-}
-
-TEST_F(Form1Test, DragUsesFifteenTwipsPerPixelWhateverTheScreen)
-{
-    Start();
-    view.twipsPerPixel = 12;
-    view.cursor = {100, 100};
-    controller.FormMouseDown(0, 0);
-    controller.FormMouseMove(0, 0);
-    // 1500 twips are 125 pixels here: the window lands off the pointer.
-    EXPECT_EQ(view.left, 1500);
-    EXPECT_EQ(view.top, 1500);
 }
 
 TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
@@ -72,8 +59,9 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
 
     controller.TitleStripMouseDown(10, 20);
     EXPECT_EQ(controller.Drag(), DragState::Held);
-    EXPECT_EQ(controller.GrabX(), 10);
-    EXPECT_EQ(controller.GrabY(), 20);
+    // The grabbed point within the window: the label sits at 200, 30.
+    EXPECT_EQ(controller.GrabX(), 210);
+    EXPECT_EQ(controller.GrabY(), 50);
 
     journal.clear();
     controller.FormMouseMove(10, 20);

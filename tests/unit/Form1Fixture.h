@@ -62,8 +62,8 @@ inline const char* NameOf(Form1TextBox box)
 using Journal = std::vector<std::string>;
 
 // A window that behaves like the real one where it matters: widths come back in whole
-// pixels of the screen scale, and program changes of MessageEditor and UserName raise
-// their events before the call returns.
+// pixels of the screen scale, and program changes of MessageEditor, UserName and
+// CommandLine raise their events before the call returns.
 class FakeView final : public Form1View {
 public:
     explicit FakeView(Journal& journal)
@@ -115,16 +115,6 @@ public:
     {
         width = std::round(twips / twipsPerPixel) * twipsPerPixel;
         Note("SetWidth " + Num(twips));
-    }
-    void SetLeft(Twips twips) override
-    {
-        left = twips;
-        Note("SetLeft " + Num(twips));
-    }
-    void SetTop(Twips twips) override
-    {
-        top = twips;
-        Note("SetTop " + Num(twips));
     }
     float TwipsPerPixelX() override { return twipsPerPixel; }
     bool IsMinimised() override { return minimised; }
@@ -225,7 +215,7 @@ public:
     void NotifyIcon(TrayCommand command, const TrayIcon& icon) override
     {
         trayCalls.emplace_back(command, icon);
-        Note(command == TrayCommand::Add ? "NIM_ADD" : "NIM_DELETE");
+        Note(command == TrayCommand::Add ? "NIM_ADD" : command == TrayCommand::Modify ? "NIM_MODIFY" : "NIM_DELETE");
     }
     void EndProgram() override
     {
@@ -241,7 +231,8 @@ public:
     ScreenPoint ScreenPointOf(Twips x, Twips y) override
     {
         const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
-        return ScreenPoint{px(left + x), px(top + y)};
+        // As the window does it: the point's pixels within the window, from its corner.
+        return ScreenPoint{px(left) + px(x), px(top) + px(y)};
     }
     ScreenRect WorkArea() override { return workArea; }
     void MoveTo(ScreenPoint topLeft) override
@@ -250,9 +241,10 @@ public:
         top = topLeft.y * twipsPerPixel;
         Note("MoveTo " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
     }
-    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused) override
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) override
     {
-        Note("Menu at " + std::to_string(at.x) + "," + std::to_string(at.y) + (answersPaused ? " checked" : ""));
+        Note("Menu at " + std::to_string(at.x) + "," + std::to_string(at.y) + (answersPaused ? " checked" : "") +
+             (inTray ? " in tray" : ""));
         return menuChoice;
     }
     void SetLabelText(Form1Control label, const std::string& text) override
@@ -283,6 +275,8 @@ private:
             controller->MessageChange();
         if (box == Form1TextBox::UserName)
             controller->UserNameChange();
+        if (box == Form1TextBox::CommandLine)
+            controller->CommandLineChange();
     }
 
     Journal& journal_;

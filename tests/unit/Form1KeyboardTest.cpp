@@ -45,6 +45,39 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
     EXPECT_FALSE(controller.KeyDown(C::AnswerList, 40 /* down arrow: the list's own */, false));
 }
 
+TEST_F(Form1Test, TabIntoTheNameOrTheMessageBoxSelectsItsText)
+{
+    using C = Form1Control;
+    struct Case {
+        C from;
+        bool shift;
+        const char* selected; // nothing for a control whose text Tab leaves alone
+    };
+    const Case cases[] = {
+        {C::AnswerList, false, "SelectAll UserName"}, {C::ConsoleLabel, true, "SelectAll UserName"},
+        {C::EnableBox, false, "SelectAll MessageEditor"}, {C::ConsoleView, true, "SelectAll MessageEditor"},
+        {C::UserName, false, nullptr}, {C::MessageEditor, true, nullptr}, {C::CommandLine, false, nullptr}, // to "?"
+        {C::ClosePanelLabel, false, nullptr}, // into the command line
+    };
+    Start();
+    controller.ConsoleClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.from)) + (c.shift ? " backward" : ""));
+        view.SetFocus(c.from);
+        journal.clear();
+        controller.KeyDown(c.from, kTabKey, c.shift);
+        const std::vector<std::string> selected = EntriesStartingWith("SelectAll");
+        EXPECT_EQ(selected, c.selected ? std::vector<std::string>{c.selected} : std::vector<std::string>{});
+        if (c.selected) {
+            EXPECT_LT(IndexOf(std::string("Focus ") + NameOf(*view.focus)), IndexOf(c.selected));
+        }
+    }
+    // A click into the box leaves its selection to the box.
+    journal.clear();
+    controller.FocusChanged(C::UserName);
+    EXPECT_TRUE(EntriesStartingWith("SelectAll").empty());
+}
+
 TEST_F(Form1Test, FocusStartsOnTheListAndComesBackWhereItWas)
 {
     Start();

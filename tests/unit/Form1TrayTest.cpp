@@ -23,28 +23,34 @@ TEST_F(Form1Test, SendingToTheTrayShowsRefreshesFillsHidesThenAdds)
     EXPECT_FALSE(view.visible);
 }
 
-TEST_F(Form1Test, OnlyAButtonReleaseOverTheIconRestores)
+// Over the icon a left-button release restores the window and a right-button release
+// opens the window menu at the pointer, as a tray program's menu; nothing else does
+// anything.
+TEST_F(Form1Test, OverTheIconALeftReleaseRestoresAndARightReleaseOpensTheWindowMenu)
 {
+    enum class Does { Nothing, Restore, Menu };
     struct Case {
         float twipsPerPixel;
         Twips x;
-        bool restores;
+        Does does;
     };
     const Case cases[] = {
-        {15, 512 * 15, false},
-        {15, 513 * 15, false},
-        {15, 514 * 15, true},
-        {15, 515 * 15, false},
-        {15, 516 * 15, false},
-        {15, 517 * 15, true},
-        {15, 518 * 15, false},
-        {12, 514 * 12, true},
-        {12, 517 * 12, true},
-        {12, 514 * 15, false},
-        {15, 514 * 15 + 7, true},
-        {15, 514 * 15 + 8, false},
+        {15, 512 * 15, Does::Nothing},
+        {15, 513 * 15, Does::Nothing},
+        {15, 514 * 15, Does::Restore},
+        {15, 515 * 15, Does::Nothing},
+        {15, 516 * 15, Does::Nothing},
+        {15, 517 * 15, Does::Menu},
+        {15, 518 * 15, Does::Nothing},
+        {12, 514 * 12, Does::Restore},
+        {12, 517 * 12, Does::Menu},
+        {12, 514 * 15, Does::Nothing},
+        {15, 514 * 15 + 7, Does::Restore},
+        {15, 514 * 15 + 8, Does::Nothing},
+        {7.5f, 517 * 7.5f, Does::Menu},
     };
     Start();
+    view.cursor = ScreenPoint{1200, 1000};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         view.twipsPerPixel = c.twipsPerPixel;
@@ -52,12 +58,44 @@ TEST_F(Form1Test, OnlyAButtonReleaseOverTheIconRestores)
         view.minimised = true;
         journal.clear();
         controller.FormMouseMove(c.x, 0);
-        EXPECT_EQ(view.visible, c.restores);
         const Journal afterReset(journal.begin() + 7, journal.end());
         const Journal restore{"RestoreNormal", "SetForegroundWindow", "Show", "NIM_DELETE"};
-        EXPECT_EQ(afterReset, c.restores ? restore : Journal{});
-        EXPECT_EQ(view.minimised, !c.restores);
+        const Journal menu{"CursorPos", "Menu at 1200,1000 in tray"};
+        EXPECT_EQ(afterReset, c.does == Does::Restore ? restore : c.does == Does::Menu ? menu : Journal{});
+        EXPECT_EQ(view.visible, c.does == Does::Restore);
+        EXPECT_EQ(view.minimised, c.does != Does::Restore);
+        if (view.visible)
+            continue;
+        controller.FormMouseMove(514 * c.twipsPerPixel, 0);
+        ASSERT_TRUE(view.visible);
     }
+}
+
+// The menu opened from the icon does what it does from the title strip; the window stays
+// in the notification area meanwhile, and its tip follows the pause at once.
+TEST_F(Form1Test, TheIconsMenuPausesHelpsAndClosesWhileTheWindowStaysInTheTray)
+{
+    Start();
+    controller.TrayClick();
+    view.menuChoice = WindowMenuItem::PauseAnswers;
+    journal.clear();
+    controller.FormMouseMove(517 * 15, 0);
+    EXPECT_TRUE(controller.AnswersPaused());
+    EXPECT_FALSE(view.visible);
+    ASSERT_EQ(view.trayCalls.back().first, TrayCommand::Modify);
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (paused)");
+    EXPECT_EQ(view.trayCalls.back().second.hWnd, view.trayCalls.front().second.hWnd);
+    EXPECT_EQ(view.trayCalls.back().second.uID, 1u);
+
+    view.menuChoice = WindowMenuItem::Help;
+    controller.FormMouseMove(517 * 15, 0);
+    EXPECT_EQ(EntriesStartingWith("Message ").size(), 1u);
+    EXPECT_FALSE(view.visible);
+
+    view.menuChoice = WindowMenuItem::Close;
+    controller.FormMouseMove(517 * 15, 0);
+    EXPECT_TRUE(view.ended);
+    EXPECT_EQ(view.trayCalls.back().first, TrayCommand::Delete);
 }
 
 TEST_F(Form1Test, RestoreComesAfterTheHoverResetAndBeforeTheDragStep)
@@ -123,7 +161,7 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
         {"restored from the tray",
             [](Form1Controller& c) {
                 c.TrayClick();
-                c.FormMouseMove(517 * 15, 0);
+                c.FormMouseMove(514 * 15, 0);
             },
             true},
         {"ended while in the tray",

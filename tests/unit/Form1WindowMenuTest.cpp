@@ -32,7 +32,7 @@ TEST_F(Form1Test, EachWindowMenuItemDoesWhatItsLabelDoes)
     const Case cases[] = {
         {WindowMenuItem::Help, "Message Commands|Use %n for the other persons name and %s for your own name.|64"},
         {WindowMenuItem::ToTray, "Show"},
-        {WindowMenuItem::PauseAnswers, "LabelText TitleStrip Moxtrel - JK3/JA - Qyx (paused)"},
+        {WindowMenuItem::PauseAnswers, "LabelText TitleStrip Moxtrel (paused)"},
         {WindowMenuItem::Close, "write enabled1"},
     };
     Start();
@@ -74,7 +74,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
     ASSERT_TRUE(controller.AnswersPaused());
-    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx (paused)");
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (paused)");
 
     replay();
     controller.ChatScanEvent(1, "Loading dll file cgame.");
@@ -125,6 +125,55 @@ TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
     controller.PauseAnswersClick();
     Deliver();
     EXPECT_EQ(console.typed, typed);
+}
+
+TEST(WindowStatus, TheTitleKeepsTheNameAndTheTipItsTextBeforeWhatTheyAdd)
+{
+    struct Case {
+        WindowStatus status;
+        const char* title;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {{false, false}, "Moxtrel - JK3/JA - Qyx", "Moxtrel v1.0 -Qyx"},
+        {{true, false}, "Moxtrel (paused)", "Moxtrel v1.0 -Qyx (paused)"},
+        {{false, true}, "Moxtrel (no game)", "Moxtrel v1.0 -Qyx (game not found)"},
+        {{true, true}, "Moxtrel (no game) (paused)", "Moxtrel v1.0 -Qyx (game not found) (paused)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TitleStripText(c.status), c.title);
+        EXPECT_EQ(TrayTipText(c.status), c.tip);
+    }
+}
+
+// While no game console is found the title strip and the tip say so, from the start on,
+// in the tray too; the console coming back takes it away again.
+TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
+{
+    console.Close();
+    Start();
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (no game)") << "before the window shows";
+    controller.TrayClick();
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found)");
+
+    journal.clear();
+    controller.GameWatchTick();
+    EXPECT_TRUE(journal.empty()) << "nothing new, nothing said";
+    console.Open();
+    controller.GameWatchTick();
+    EXPECT_FALSE(controller.GameMissing());
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
+    EXPECT_EQ(view.trayCalls.back().first, TrayCommand::Modify);
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
+
+    controller.BringBack();
+    controller.PauseAnswersClick();
+    console.Close();
+    journal.clear();
+    controller.GameWatchTick();
+    EXPECT_EQ(journal, Journal{"LabelText TitleStrip Moxtrel (no game) (paused)"}) << "no icon to modify";
+    controller.TrayClick();
+    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
 }
 
 TEST_F(Form1Test, ThePauseIsNotSaved)

@@ -145,7 +145,7 @@ TEST_F(ResponderTest, PlaceholdersAreReplacedOnlyWhereARuleSaysSo)
     data.TemplateOf(5) = "Hi all, %s here, %n";
     EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Hi all, Padawan here, %n"});
     data.TemplateOf(2) = "";
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!"), Commands{"say "});
+    EXPECT_TRUE(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!").empty()) << "no bare \"say \"";
 }
 
 TEST(FillTemplate, FillsInOnePass)

@@ -326,5 +326,85 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
     }
 }
 
+// The dotted frame of a drawn label with the focus (the window inverts the black under it
+// to white) lies inside the frame lines round the label, off them, and round the whole
+// text, off it.
+TEST_F(Form1Rendering, EachFocusFrameLiesInsideItsBoxClearOfTheLinesAndTheText)
+{
+    OpenPanel();
+    const IsInk white = [](COLORREF pixel) { return pixel == RGB(255, 255, 255); };
+    for (Form1Control label :
+        {Form1Control::HelpLabel, Form1Control::TrayLabel, Form1Control::ConsoleLabel, Form1Control::ClosePanelLabel}) {
+        const ControlRow& row = RowOf(label);
+        const std::string what = AtDpi(std::string("focus frame of \"") + row.text + "\"");
+        const RECT area = scale_.PixelRect(row.left, row.top, row.width, row.height);
+        const int middle =
+            row.fontSize == kFontSize ? FontHeightPixels(row.fontSize) / 2 : FontHeightPixels(row.fontSize);
+        const RECT box = FrameAround(POINT{area.left + 1, area.top + middle}, scale_, true);
+        const int reach = 4;
+        const RECT search{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
+        // First no frame there (the last label's gone), then this label's.
+        form1_.SetFocus(Form1Control::CommandLine);
+        Screenshot shot;
+        testsupport::WaitUntil([&] {
+            shot = Screenshot::OfWindow(form_);
+            return !shot.Empty() && !shot.Contains(search, RGB(255, 255, 255));
+        });
+        form1_.SetFocus(label);
+        testsupport::WaitUntil([&] {
+            shot = Screenshot::OfWindow(form_);
+            return !shot.Empty() && shot.Width() == WidthPixels() && shot.Contains(search, RGB(255, 255, 255));
+        });
+        shot.SaveBmp(
+            testsupport::ScreenshotPath("form1-" + std::to_string(ExpectedDpi()) + "dpi-focus-" + RowOf(label).name));
+        ASSERT_FALSE(shot.Empty());
+        const std::vector<bool> onLine = LinePixels(shot, true);
+        const RECT frame = InkIn(shot, search, white, std::vector<bool>(onLine.size(), false));
+        ASSERT_FALSE(IsEmpty(frame)) << what << ": no frame drawn";
+        const std::string where = what + ": frame " + Describe(frame) + " in box " + Describe(box);
+        EXPECT_GT(frame.left, box.left) << where;
+        EXPECT_GT(frame.top, box.top) << where;
+        EXPECT_LT(frame.right, box.right + 1) << where;
+        EXPECT_LT(frame.bottom, box.bottom + 1) << where;
+        // A frame crossing the text would change the colour of the letters under it.
+        const RECT text = InkIn(shot, search, TextColoured, onLine);
+        ASSERT_FALSE(IsEmpty(text)) << what << ": no text";
+        const std::string round = what + ": frame " + Describe(frame) + " round text " + Describe(text);
+        EXPECT_GT(text.left, frame.left) << round;
+        EXPECT_GT(text.top, frame.top) << round;
+        EXPECT_LT(text.right, frame.right) << round;
+        EXPECT_LT(text.bottom, frame.bottom) << round;
+    }
+}
+
+// The list holds as many whole entries as its height in the layout has room for, each
+// drawn: no band of the frame left empty where another entry would have fitted.
+TEST_F(Form1Rendering, TheListShowsEveryEntryThatFits)
+{
+    const Screenshot shot = Shot("list", false);
+    ASSERT_FALSE(shot.Empty());
+    HWND list = Control(Form1Control::AnswerList);
+    const int entryHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(entryHeight, 0);
+    const ControlRow& row = RowOf(Form1Control::AnswerList);
+    const int room = scale_.PixelsY(row.height);
+    const int fit = std::min(static_cast<int>(kRuleTable.size()), room / entryHeight);
+    const RECT client = ClientIn(list);
+    EXPECT_EQ(client.bottom - client.top, fit * entryHeight)
+        << AtDpi("the list") << ": " << room << " pixels of room for entries " << entryHeight << " high";
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+    const std::vector<bool> onLine = LinePixels(shot, false);
+    for (int i = 0; i < fit; ++i) {
+        const std::string what = std::string("list entry \"") + kRuleTable[static_cast<std::size_t>(i)].label + "\"";
+        const RECT shown = ListEntry(i);
+        RECT line{};
+        SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&line));
+        MapWindowPoints(list, form_, reinterpret_cast<POINT*>(&line), 2);
+        EXPECT_TRUE(EqualRect(&shown, &line)) << AtDpi(what) << ": only " << Describe(shown) << " shows";
+        const COLORREF background = shot.At(line.right - 1, line.bottom - 1);
+        EXPECT_FALSE(IsEmpty(InkIn(shot, shown, NotThe(background), onLine))) << AtDpi(what) << ": not drawn";
+    }
+}
+
 } // namespace
 } // namespace moxtrel::win32

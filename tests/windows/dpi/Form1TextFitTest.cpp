@@ -3,6 +3,7 @@
 // list entry fits its box on one line and keeps clear of the frame lines around it.
 // The program carries Moxtrel's manifest, so it sees the screen as Moxtrel does.
 #include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/core/WindowStatus.h"
 #include "mainwindow/win32/Form1Painter.h"
 #include "mainwindow/win32/Form1Window.h"
 #include "mainwindow/win32/TwipsScale.h"
@@ -79,6 +80,25 @@ TEST(Form1TextFit, EveryDrawnLabelFitsItsFrameOnOneLine)
         EXPECT_EQ(extent.bottom - extent.top, metrics.tmHeight) << "wrapped: " << what;
         EXPECT_LE(extent.bottom, box.bottom) << what;
         EXPECT_FALSE(TouchesVerticalLine(extent, scale)) << "touches a frame line: " << what;
+    }
+}
+
+// The title strip with one thing added shows it whole in its box, after the product's
+// name; with both added the strip cuts the last.
+TEST(Form1TextFit, TheTitleStripShowsWhatItAddsWhole)
+{
+    const TwipsScale scale = ScreenTwipsScale();
+    ScopedWindowDc screen(nullptr);
+    ScopedGdiObject<HFONT> font(CreateForm1Font(kTitleStripRow.fontSize));
+    SelectScope selected(screen.get(), font.get());
+    const RECT box =
+        scale.PixelRect(kTitleStripRow.left, kTitleStripRow.top, kTitleStripRow.width, kTitleStripRow.height);
+    for (const WindowStatus& status : {WindowStatus{true, false}, WindowStatus{false, true}}) {
+        const std::string text = TitleStripText(status);
+        SIZE size{};
+        GetTextExtentPoint32A(screen.get(), text.c_str(), static_cast<int>(text.size()), &size);
+        const RECT extent{box.left, box.top, box.left + size.cx, box.top + size.cy};
+        EXPECT_LE(extent.right, box.right) << Describe(text.c_str(), box, extent);
     }
 }
 

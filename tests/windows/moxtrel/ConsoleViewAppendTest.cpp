@@ -91,8 +91,6 @@ public:
 
     Twips Width() override { return kWideWidth; }
     void SetWidth(Twips) override {}
-    void SetLeft(Twips) override {}
-    void SetTop(Twips) override {}
     float TwipsPerPixelX() override { return 15; }
     bool IsMinimised() override { return false; }
     void RestoreNormal() override {}
@@ -121,7 +119,7 @@ public:
     ScreenPoint ScreenPointOf(Twips, Twips) override { return {}; }
     ScreenRect WorkArea() override { return {}; }
     void MoveTo(ScreenPoint) override {}
-    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint, bool) override { return std::nullopt; }
+    std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint, bool, bool) override { return std::nullopt; }
     void SetLabelText(Form1Control, const std::string&) override {}
     void RefuseEdit(Form1TextBox, const std::string&, const std::string&, const std::string&) override {}
     void SelectAll(Form1TextBox) override {}

@@ -1,6 +1,5 @@
-// The pointer on the window: a drag by the background keeps the grabbed point under the
-// pointer, a drag by the title shifts the window by the title's own offset first, and "?"
-// opens the help box.
+// The pointer on the window: a drag by the background or by the title keeps the grabbed
+// point under the pointer from the first move on, and "?" opens the help box.
 
 #include "EndToEndFixture.h"
 
@@ -21,8 +20,7 @@ POINT WindowCorner(HWND window)
 
 struct DragCase {
     const char* name;
-    POINT grab;   // where the button goes down, in the window's pixels
-    POINT offset; // how far right and down of "grabbed point under the pointer" the window lands
+    POINT grab; // where the button goes down, in the window's pixels
 };
 
 class DragTest : public EndToEndTest, public ::testing::WithParamInterface<DragCase> {};
@@ -34,7 +32,7 @@ TEST_P(DragTest, WindowFollowsThePointer)
     const POINT grab = GetParam().grab;
     const POINT pointer{300, 300};
     ASSERT_TRUE(SetCursorPos(pointer.x, pointer.y));
-    const POINT expected{pointer.x - grab.x + GetParam().offset.x, pointer.y - grab.y + GetParam().offset.y};
+    const POINT expected{pointer.x - grab.x, pointer.y - grab.y};
     SendMessageA(form1.Window(), WM_LBUTTONDOWN, MK_LBUTTON, At(grab.x, grab.y));
     // The warped pointer reaches the other process a moment later; each move reads it anew.
     POINT corner{};
@@ -56,10 +54,8 @@ TEST_P(DragTest, WindowFollowsThePointer)
     EXPECT_TRUE(CloseMoxtrel());
 }
 
-// The title label starts 200 twips right and 30 down of the window's corner: 13 and 2 pixels.
 INSTANTIATE_TEST_SUITE_P(ByBackgroundOrTitle, DragTest,
-    ::testing::Values(
-        DragCase{"Background", POINT{125, 70}, POINT{0, 0}}, DragCase{"Title", POINT{40, 8}, POINT{13, 2}}),
+    ::testing::Values(DragCase{"Background", POINT{125, 70}}, DragCase{"Title", POINT{40, 8}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EndToEndTest, HelpLabelShowsTheHelpBox)

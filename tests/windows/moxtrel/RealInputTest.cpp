@@ -127,12 +127,11 @@ protected:
         }
         return RECT{};
     }
-    // The dotted focus rectangle inverts the black background along the box's edges.
+    // The dotted focus rectangle round the label's text inverts the black background.
     bool ShowsFocusRectangle(RECT label) const
     {
         const Screenshot shot = Screenshot::OfWindow(form1_.Window());
-        const RECT topEdge{label.left, std::max(label.top, 1L), label.right, std::max(label.top, 1L) + 1};
-        return !shot.Empty() && shot.Contains(topEdge, RGB(255, 255, 255));
+        return !shot.Empty() && shot.Contains(label, RGB(255, 255, 255));
     }
 
     Form1Driver form1_{nullptr};
@@ -164,6 +163,29 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << "panel open: " << static_cast<int>(next);
     }
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
+// As in a dialog: what the player types after Tab replaces the box's text.
+TEST_F(RealInputTest, TabIntoTheNameOrTheMessageBoxSelectsItsText)
+{
+    ASSERT_TRUE(Start("tab-selects"));
+    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    Press(VK_TAB);
+    ASSERT_TRUE(FocusComesTo(Form1Control::UserName));
+    HWND name = form1_.Control(Form1Control::UserName);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(name, EM_GETSEL, 0, 0) == MAKELONG(0, 7); }));
+    TypeKeys(L"Kyle");
+    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::UserName) == "Kyle"; }));
+
+    for (int i = 0; i < 3; ++i) // past "Console" and "Enable"
+        Press(VK_TAB);
+    ASSERT_TRUE(FocusComesTo(Form1Control::MessageEditor));
+    HWND message = form1_.Control(Form1Control::MessageEditor);
+    const auto length = static_cast<WORD>(form1_.Text(Form1Control::MessageEditor).size());
+    EXPECT_GT(length, 0);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(message, EM_GETSEL, 0, 0) == MAKELONG(0, length); }))
+        << SendMessageA(message, EM_GETSEL, 0, 0) << " for " << length;
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -264,7 +286,8 @@ TEST_F(RealInputTest, ADoubleClickOnALabelActsOnce)
     EXPECT_TRUE(WaitForMoxtrelExit());
 }
 
-TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReason)
+// As in the other two boxes: a tip, the focus and the caret stay, nothing else is sent.
+TEST_F(RealInputTest, TheCommandLineRefusesACharacterTheGameCannotShowWithATip)
 {
     ASSERT_TRUE(Start("code-page"));
     form1_.ClickLabel(Form1Control::ConsoleLabel);
@@ -277,18 +300,21 @@ TEST_F(RealInputTest, ACommandTheGameCannotShowStaysInTheCommandLineWithTheReaso
     Press(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("say \xE9 \xF6 \x80"); }));
 
-    TypeKeys(L"say \u041f\u0440\u0438\u0432\u0435\u0442");
-    ASSERT_TRUE(WaitUntil([&] { return WideText(line).size() == 10; }));
+    ASSERT_TRUE(WaitUntil([&] { return WideText(line).empty(); }));
+    TypeKeys(L"say ");
+    ASSERT_TRUE(WaitUntil([&] { return WideText(line) == L"say "; }));
+    TypeKeys(L"\u041f");
+    ASSERT_TRUE(WaitUntil([&] { return ShownTipOf(form1_.Window()) != nullptr; })) << "a tip says why";
+    EXPECT_EQ(MessageBoxTitled(kUnshowableTitle), nullptr) << "no box that waits for an answer";
+    EXPECT_EQ(Focus(), line) << "the focus stays in the line";
+    EXPECT_EQ(WideText(line), L"say ");
+    EXPECT_EQ(SendMessageA(line, EM_GETSEL, 0, 0), MAKELONG(4, 4)) << "the caret stays where it was";
+    TypeKeys(L"x");
+    EXPECT_TRUE(WaitUntil([&] { return WideText(line) == L"say x"; })) << "the next key is the line's";
     Press(VK_RETURN);
-    HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = MessageBoxTitled(kUnshowableTitle)) != nullptr; }));
-    EXPECT_EQ(MessageBoxText(box), kUnshowableCommand);
-    EXPECT_TRUE(IsOwnedCentredAndInFront(box, form1_.Window()));
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return MessageBoxTitled(kUnshowableTitle) == nullptr; }));
-    EXPECT_EQ(WideText(line), L"say \u041f\u0440\u0438\u0432\u0435\u0442") << "the line keeps the command";
+    ASSERT_TRUE(WaitUntil([&] { return CommandSent("say x"); }));
 
-    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say \xE9 \xF6 \x80"}));
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"name", "say \xE9 \xF6 \x80", "say x"}));
     EXPECT_TRUE(CloseMoxtrel());
 }
 

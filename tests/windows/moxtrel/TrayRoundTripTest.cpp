@@ -1,10 +1,14 @@
-// "_" sends the window to the notification area; a button release over the icon brings
-// it back; the rules answer meanwhile. The shell's side is read from the log the program
+// "_" sends the window to the notification area; a left-button release over the icon
+// brings it back, a right-button release opens the window menu there; the rules answer
+// meanwhile. The shell's side is read from the log the program
 // writes when MOXTREL_TRAY_LOG names a file: Wine under Xvfb has no notification area a
 // test could look into.
 
 #include "EndToEndFixture.h"
+#include "RealInput.h"
 #include "TrayLog.h"
+
+#include "mainwindow/core/Form1Layout.h"
 
 namespace moxtrel::testsupport {
 namespace {
@@ -15,6 +19,13 @@ std::string RecordSize()
     return sizeof(void*) == 4 ? "88" : "104";
 }
 
+// The open popup menu: Windows' menu window class.
+HWND ShownMenu()
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
 class TrayRoundTripTest : public EndToEndTest {
 protected:
     std::vector<std::string> Log() const { return trayLog_.Lines(); }
@@ -22,7 +33,7 @@ protected:
     TrayLog trayLog_;
 };
 
-TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
+TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnALeftReleaseOnly)
 {
     // The game reports a duel won twice a second for a minute, each against another
     // player: the answers go on whenever the window is hidden.
@@ -60,17 +71,36 @@ TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnAButtonReleaseOnly)
     }
     EXPECT_EQ(Log().size(), 1u);
 
-    // A left release, and after a second "_" a right release, bring it back.
-    for (LPARAM release : {514, 517}) {
-        SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, release);
-        EXPECT_TRUE(IsWindowVisible(form1.Window())) << "release " << release;
-        EXPECT_TRUE(StartsWith(Log().back(), "delete answer=1 ")) << Log().back();
-        EXPECT_NE(Log().back().find(fields), std::string::npos) << Log().back();
-        const std::size_t logged = Log().size();
-        form1.ClickLabel(Form1Control::TrayLabel);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == logged + 1; }));
-        EXPECT_TRUE(StartsWith(Log().back(), "add answer=1 ")) << Log().back();
-    }
+    // A left release brings it back.
+    SendMessageA(form1.Window(), WM_MOUSEMOVE, 0, kTrayLeftButtonUp);
+    EXPECT_TRUE(IsWindowVisible(form1.Window()));
+    EXPECT_TRUE(StartsWith(Log().back(), "delete answer=1 ")) << Log().back();
+    EXPECT_NE(Log().back().find(fields), std::string::npos) << Log().back();
+    const std::size_t logged = Log().size();
+    form1.ClickLabel(Form1Control::TrayLabel);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && Log().size() == logged + 1; }));
+    EXPECT_TRUE(StartsWith(Log().back(), "add answer=1 ")) << Log().back();
+
+    // A right release opens the window menu at the pointer; a click elsewhere closes it,
+    // and the window stays in the tray. (Posted: the menu holds the handler until it closes.)
+    const POINT pointer{400, 300};
+    ASSERT_TRUE(SetCursorPos(pointer.x, pointer.y));
+    ASSERT_TRUE(WaitUntil([&] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == pointer.x && at.y == pointer.y;
+    }));
+    PostMessageA(form1.Window(), WM_MOUSEMOVE, 0, kTrayRightButtonUp);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (menu = ShownMenu()) != nullptr; })) << "the window menu";
+    RECT area{};
+    GetWindowRect(menu, &area);
+    EXPECT_EQ(area.left, pointer.x);
+    EXPECT_EQ(area.top, pointer.y);
+    EXPECT_FALSE(IsWindowVisible(form1.Window()));
+    ASSERT_TRUE(ClickAt(POINT{area.right + 100, area.bottom + 100}));
+    EXPECT_TRUE(WaitUntil([] { return ShownMenu() == nullptr; })) << "closed once it lost the focus";
+    EXPECT_FALSE(IsWindowVisible(form1.Window()));
+    EXPECT_EQ(Log().size(), logged + 1) << "the icon stays";
 
     // Closing while in the tray removes the icon too.
     const std::size_t before = Log().size();

@@ -61,12 +61,15 @@ protected:
             return false;
         return WaitUntil([] { return ShownMenu() == nullptr; });
     }
-    // The title strip right of the title's own text: it shows " (paused)" while paused.
-    bool TitleStripShowsMore() const
+    // The title strip's text as drawn: " (paused)" takes the place of the title's tail.
+    std::vector<COLORREF> TitleStrip() const
     {
         const Screenshot shot = Screenshot::OfWindow(form1_.Window());
-        const RECT pastTheTitle{126, 3, 143, 15};
-        return !shot.Empty() && shot.Contains(pastTheTitle, kNormalColour);
+        std::vector<COLORREF> pixels;
+        for (int y = 2; y < 16 && !shot.Empty(); ++y)
+            for (int x = 13; x < 134; ++x)
+                pixels.push_back(shot.At(x, y));
+        return pixels;
     }
 
     TrayLog trayLog_; // before Moxtrel starts, which takes the log's place from the environment
@@ -107,13 +110,15 @@ TEST_F(WindowMenuTest, OpensUnderTheTitleStripFromTheKeysAtThePointerOnTheStripA
 TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTitleStripAndTheTip)
 {
     ASSERT_TRUE(Start("menu-pause"));
-    ASSERT_FALSE(TitleStripShowsMore());
+    std::vector<COLORREF> ownTitle;
+    ASSERT_TRUE(WaitUntil([&] { return !(ownTitle = TitleStrip()).empty(); }));
     ASSERT_TRUE(OpenFromTheKeys());
     ASSERT_TRUE(Choose(0)); // "Pause answers"
-    ASSERT_TRUE(WaitUntil([&] { return TitleStripShowsMore(); }));
+    ASSERT_TRUE(WaitUntil([&] { return TitleStrip() != ownTitle; }));
     const Screenshot paused = Screenshot::OfWindow(form1_.Window());
     paused.SaveBmp(ScreenshotPath("paused-title"));
-    EXPECT_FALSE(paused.Contains(RECT{13, 17, 120, 22}, kNormalColour)) << "the longer title stays in the strip";
+    EXPECT_FALSE(paused.Contains(RECT{13, 17, 120, 22}, kNormalColour)) << "the title stays in the strip";
+    EXPECT_FALSE(paused.Contains(RECT{134, 2, 144, 16}, kNormalColour)) << "and in its box";
 
     // The command line still sends; a duel won, which the game prints, gets no answer from
     // the rule, which is on. A rename well after it is followed: once the name box shows
@@ -140,7 +145,7 @@ TEST_F(WindowMenuTest, PauseStopsTheAnswersButNotTheCommandLineAndSaysSoInTheTit
 
     ASSERT_TRUE(OpenFromTheKeys());
     ASSERT_TRUE(Choose(0));
-    ASSERT_TRUE(WaitUntil([&] { return !TitleStripShowsMore(); }));
+    ASSERT_TRUE(WaitUntil([&] { return TitleStrip() == ownTitle; }));
     PrintIntoGame("Kyle has defeated Jan!");
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("say Good fight, Jan!"); })) << "answering again";
     // The rename is the game's to tell: Moxtrel asks it again.
