@@ -105,8 +105,10 @@ private:
             case ScriptVerb::AwaitTook:
                 met = event.kind == "took" && event.text == action.text;
                 break;
-            default:
+            case ScriptVerb::AwaitTaken:
                 met = event.kind == "took" && ++taken == action.count;
+                break;
+            default:
                 break;
             }
             if (met) {
