@@ -76,6 +76,7 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
         console.Process().Kill();
         EXPECT_EQ(TypedLines(console.Transcript()), (std::vector<std::string>{"name", "say Hi, Bob!"}));
     }
+    EXPECT_TRUE(WaitUntilNoConsoleIsLeft());
     PumpFor(1000); // the span is the point: a second of polls against no console at all
     ExpectMoxtrelRunning();
 

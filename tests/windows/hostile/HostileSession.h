@@ -3,6 +3,7 @@
 // One end-to-end run: Moxtrel.exe from a folder of its own, with every rule switched on and
 // the default templates, and the stand-in console playing a script against it.
 
+#include "tools/harness/win32/GameConsole.h"
 #include "tools/harness/win32/MoxtrelSession.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProcessWindows.h"
@@ -23,10 +24,12 @@ namespace moxtrel::testsupport {
 // console; Moxtrel, seeing a console it had not seen, asks for the name ("name" is its
 // first command), and the script goes on once it has. The reply is printed as the query is
 // executed, so it comes before every later line. (A map load would hold the server's
-// commands until the player's arrival.)
+// commands until the player's arrival.) The line waits for two reads of the console: the
+// first look at a console found just after Moxtrel's start may be its console view's first
+// fill, before its scanners have read the console once.
 inline ConsoleScript& Joined(ConsoleScript& script)
 {
-    return script.AwaitRead(0).Print(0, "----- Client Initialization -----").AwaitName(0);
+    return script.AwaitRead(0).AwaitRead(0).Print(0, "----- Client Initialization -----").AwaitName(0);
 }
 
 inline ConsoleScript JoinedScript()
@@ -40,6 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(MoxtrelProgram().empty()) << "this build has no Moxtrel.exe";
+        ASSERT_TRUE(WaitUntilNoConsoleIsLeft()) << "a console of an earlier test is still there";
         ASSERT_TRUE(ResetMoxtrelSettings());
         for (int rule = 1; rule <= 7; ++rule)
             WriteMoxtrelSetting("enabled" + std::to_string(rule), "true");
@@ -64,6 +68,7 @@ protected:
         EXPECT_TRUE(console.Process().Started()) << StandinConsoleProgram();
         EXPECT_TRUE(console.Process().WaitForExit(limitMilliseconds)) << "the console script did not end";
         console.Process().Kill();
+        EXPECT_TRUE(WaitUntilNoConsoleIsLeft()) << "the console's window outlived it";
         EXPECT_EQ(console.MissedStep(), "") << "the script waited in vain";
         return console.Transcript();
     }
