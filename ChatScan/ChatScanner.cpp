@@ -51,7 +51,12 @@ void ChatScanner::OnLine(const std::string& line)
 
 void ChatScanner::Type(const std::string& command)
 {
-    if (JAConsole::SendConsoleCommand(desktop_, command) != JAConsole::SendOutcome::Typed)
+    if (interrupted_) {
+        if (!JAConsole::PutBackInputLine(desktop_, *interrupted_))
+            return;
+        interrupted_.reset();
+    }
+    if (JAConsole::SendConsoleCommand(desktop_, command, &interrupted_) != JAConsole::SendOutcome::Typed)
         return;
     awaitedEchoes_.push_back(EchoOf(command));
     if (awaitedEchoes_.size() > kMaxAwaitedEchoes)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ChatScan/PollGroup.h"
+#include "consolebridge/JAConsole.h"
 #include "platform/Desktop.h"
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace moxtrel {
@@ -35,7 +37,9 @@ public:
 
     // Typed at once: the control does not pace. A server ignores a client's command that
     // comes within a second of its previous one, so a host that calls these spaces them
-    // itself (Moxtrel never calls them; its own outgoing queue paces what it types).
+    // itself (Moxtrel never calls them; its own outgoing queue paces what it types). When
+    // the console stopped on the scanner's previous typing, the input line is put right
+    // first, and nothing is typed while that cannot be done.
     void Send(const std::string& text);
     void Say(const std::string& text);
 
@@ -44,7 +48,8 @@ private:
 
     Desktop& desktop_;
     ChatScanHandler handler_;
-    std::deque<std::string> awaitedEchoes_; // of commands typed, oldest first
+    std::deque<std::string> awaitedEchoes_;                   // of commands typed, oldest first
+    std::optional<JAConsole::InterruptedTyping> interrupted_; // the input line still to put right
 };
 
 } // namespace moxtrel

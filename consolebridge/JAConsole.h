@@ -48,7 +48,8 @@ enum class SendOutcome {
 struct InterruptedTyping {
     std::string held;
     std::string command;
-    bool replaced = false; // the line took the command in time: its caret no longer stands as the player left it
+    // The line took the command in time: its caret no longer stands where the player left it.
+    bool replaced = false;
 };
 
 // Types the command into the console's input line and presses Enter. What the player was
@@ -61,8 +62,8 @@ SendOutcome SendConsoleCommand(
 // After an interrupted typing, once the console answers again: the input line is read, and
 // when it holds the command, or lost the player's text, the player's text is put back with
 // the caret at its end (only the caret, when the text came back late). A line the player
-// has typed into since is left as it is. False when
-// the console did not answer in time: the line is still to be put right.
+// has typed into since is left as it is. False when the console did not answer in time:
+// the line is still to be put right.
 bool PutBackInputLine(Desktop& desktop, const InterruptedTyping& typing);
 // Whether the console's window answers a harmless message now; a missing console has
 // nothing to wait for and counts as answering.

@@ -251,6 +251,28 @@ TEST_F(ChatScannerTest, OthersCommandsAndAnUntypedOnesLaterTwinAreReported)
     EXPECT_EQ(console->typed, (Lines{"say from the host", "say again"}));
 }
 
+// The console stops at the Enter of a Say and handles it when it wakes, as Windows does
+// with a message whose sender gave up: the player's half-typed line is back before the
+// next command is typed, and nothing is typed while the console still does not answer.
+TEST_F(ChatScannerTest, ALineTheConsoleStoppedOnIsPutRightBeforeTheNextCommand)
+{
+    ChatScanner scanner(desktop);
+    desktop.SetText(console->input, "say half");
+    desktop.SetLateDelivery(console->window, true);
+    desktop.BeforeEachMessage([this](unsigned message) {
+        if (message == msg::kChar && console->typed.empty())
+            Stop();
+    });
+    scanner.Say("Hi");
+    scanner.Say("not now");
+    EXPECT_TRUE(console->typed.empty());
+    Resume();
+    EXPECT_EQ(desktop.TextOf(console->input), "");
+    scanner.Say("again");
+    EXPECT_EQ(console->typed, (Lines{"say Hi", "say again"}));
+    EXPECT_EQ(desktop.TextOf(console->input), "say half");
+}
+
 TEST_F(ChatScannerTest, SendAndSayTypeTheirCommands)
 {
     ChatScanner scanner(desktop);

@@ -265,5 +265,24 @@ TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
     EXPECT_EQ(console.typed.size() - before, 3u);
 }
 
+// The echo of an answer reaches the six scanners in one round: Moxtrel's own output for
+// all of them. Were scanners 2 to 6 to classify it again, it would count as the player's
+// command and hold the next answer back a server's second from the echo.
+TEST_F(LoopTest, AnAnswersEchoDoesNotHoldUpTheNextAnswer)
+{
+    StartAs("Kyle");
+    ToAllScanners("Bob connected");
+    Deliver(0);
+    ASSERT_EQ(console.typed, std::vector<std::string>{"say Hi, Bob!"});
+    const double answeredAt = clock.now;
+    clock.now = answeredAt + 0.1;
+    ToAllScanners("]say Hi, Bob!");
+    clock.now = answeredAt + 0.2;
+    ToAllScanners("Ann connected");
+    // The second greeting is due a server's second after the first: by answeredAt + 1.2.
+    Deliver(1.05);
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"say Hi, Bob!", "say Hi, Ann!"}));
+}
+
 } // namespace
 } // namespace moxtrel::form1_test

@@ -8,7 +8,15 @@ namespace moxtrel::standin {
 namespace {
 
 // What follows an action's name.
-enum class Argument { None, Text, Milliseconds, MillisecondsOrOff, MillisecondsAndText, MillisecondsAndCount };
+enum class Argument {
+    None,
+    Text,
+    Milliseconds,
+    MillisecondsOrOff,
+    MillisecondsAndText,
+    MillisecondsAndMaybeText,
+    MillisecondsAndCount
+};
 
 struct VerbName {
     const char* name;
@@ -27,12 +35,13 @@ constexpr VerbName Verbs[] = {
     {"close", ScriptVerb::Close, Argument::None, nullptr},
     {"open", ScriptVerb::Open, Argument::None, nullptr},
     {"hang", ScriptVerb::Hang, Argument::Milliseconds, "action 'hang' takes the milliseconds to stop for"},
-    {"hangontext", ScriptVerb::HangOnText, Argument::Milliseconds,
+    {"hangontext", ScriptVerb::HangOnText, Argument::MillisecondsAndMaybeText,
         "action 'hangontext' takes the milliseconds to stop for when the text arrives"},
     {"floodguard", ScriptVerb::FloodGuard, Argument::MillisecondsOrOff,
         "action 'floodguard' takes 'off' or the milliseconds between two commands"},
     {"roundtrip", ScriptVerb::RoundTrip, Argument::Milliseconds,
         "action 'roundtrip' takes the milliseconds a server's answer takes"},
+    {"awaitread", ScriptVerb::AwaitRead, Argument::Milliseconds, "action 'awaitread' takes its deadline"},
     {"awaitname", ScriptVerb::AwaitName, Argument::Milliseconds, "action 'awaitname' takes its deadline"},
     {"awaitcommand", ScriptVerb::AwaitCommand, Argument::MillisecondsAndText,
         "action 'awaitcommand' takes its deadline and the command"},
@@ -111,14 +120,15 @@ std::string ParseLine(std::string line, ScriptAction& action)
         action.argumentMilliseconds = std::stoll(text);
         break;
     case Argument::MillisecondsAndText:
+    case Argument::MillisecondsAndMaybeText:
     case Argument::MillisecondsAndCount: {
         const std::size_t space = text.find(' ');
-        const std::string deadline = text.substr(0, space);
+        const std::string milliseconds = text.substr(0, space);
         const std::string rest = space == std::string::npos ? std::string() : text.substr(space + 1);
-        if (!IsMilliseconds(deadline) || rest.empty())
+        if (!IsMilliseconds(milliseconds) || (rest.empty() && verb->argument != Argument::MillisecondsAndMaybeText))
             return verb->argumentError;
-        action.argumentMilliseconds = std::stoll(deadline);
-        if (verb->argument == Argument::MillisecondsAndText) {
+        action.argumentMilliseconds = std::stoll(milliseconds);
+        if (verb->argument != Argument::MillisecondsAndCount) {
             action.text = Unescape(rest);
         } else {
             if (!IsMilliseconds(rest) || std::stoll(rest) == 0)
@@ -135,8 +145,8 @@ std::string ParseLine(std::string line, ScriptAction& action)
 
 bool IsAwait(ScriptVerb verb)
 {
-    return verb == ScriptVerb::AwaitName || verb == ScriptVerb::AwaitCommand || verb == ScriptVerb::AwaitTook ||
-           verb == ScriptVerb::AwaitTaken;
+    return verb == ScriptVerb::AwaitRead || verb == ScriptVerb::AwaitName || verb == ScriptVerb::AwaitCommand ||
+           verb == ScriptVerb::AwaitTook || verb == ScriptVerb::AwaitTaken;
 }
 
 Script ParseScript(std::istream& input)

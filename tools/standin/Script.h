@@ -22,6 +22,7 @@ enum class ScriptVerb {
     HangOnText,
     FloodGuard,
     RoundTrip,
+    AwaitRead,
     AwaitName,
     AwaitCommand,
     AwaitTook,
@@ -36,7 +37,9 @@ struct ScriptAction {
     // From the program's start, or from the end of the last await before this action.
     long long milliseconds;
     ScriptVerb verb;
-    std::string text; // escapes already resolved; for an await, the command awaited
+    // Escapes already resolved; for an await, the command awaited; for "hangontext", the
+    // text it stops on (any, when empty).
+    std::string text;
     // How long a hang stops the window thread, the flood guard's spacing (0 for off), the
     // round trip, or how long an await may wait.
     long long argumentMilliseconds = 0;

@@ -10,55 +10,36 @@ namespace {
 
 struct ConsoleEventCase {
     const char* kind;
-    // Adds the console's misbehaviour to the script at `at`, returns when the next line may come.
-    long long (*add)(ConsoleScript& script, long long at);
+    // Adds the console's misbehaviour to the script, and the steps that wait for what it
+    // makes Moxtrel type.
+    void (*add)(ConsoleScript& script);
     std::vector<std::string> typed; // what the misbehaviour itself makes Moxtrel type
 };
 
 const std::string kFiller(16383, 'f');
-// Lines of 16,383 characters take the console and the scanners hundreds of milliseconds
-// under Wine; the next line waits for them.
-constexpr long long kLongLineSettle = 4000;
 
 const std::vector<ConsoleEventCase> kConsoleEvents = {
-    {"cleared",
-        [](ConsoleScript& s, long long at) {
-            s.Clear(at);
-            return at + kLineGap;
-        },
-        {}},
+    {"cleared", [](ConsoleScript& s) { s.Clear(0); }, {}},
     // Three full prints pass 32,767 printed characters: the console's text is replaced.
     {"overflowing and replacing its text",
-        [](ConsoleScript& s, long long at) {
-            s.Print(at, kFiller).Print(at + 1500, kFiller).Print(at + 3000, kFiller);
-            return at + 3000 + kLongLineSettle;
-        },
-        {}},
+        [](ConsoleScript& s) { s.Print(0, kFiller).Print(0, kFiller).Print(0, kFiller); }, {}},
     // A console not seen before is a game started again, which prints lines of its own
     // first: Moxtrel asks it for the name, which is unknown until it tells it.
-    {"closed and reopened",
-        [](ConsoleScript& s, long long at) {
-            s.Close(at).Open(at + kLineGap).Print(at + kLineGap, "----- Client Initialization -----");
-            return at + 3 * kLineGap;
-        },
-        {"name"}},
-    // The game loads its client module after a restart, asked for the name once, and the
-    // player arrives: everyone is greeted three seconds later.
+    {"closed and reopened", [](ConsoleScript& s) { Joined(s.Close(0).Open(0)); }, {"name"}},
+    // The game loads its client module after a restart, once the new console was asked for
+    // the name; the load asks again, and the player arrives: everyone is greeted three
+    // seconds later.
     {"closed, reopened and loading",
-        [](ConsoleScript& s, long long at) {
-            s.Close(at).Open(at + kLineGap).Print(at + 2 * kLineGap, "Loading dll file cgame.");
-            s.Print(at + 3 * kLineGap, "Padawan entered the game");
-            return at + 3 * kLineGap + 4500;
+        [](ConsoleScript& s) {
+            Joined(s.Close(0).Open(0)).Print(0, "Loading dll file cgame.").Print(0, "Padawan entered the game");
+            s.AwaitTook(0, "say Hey Everyone!");
         },
-        {"name", "say Hey Everyone!"}},
+        {"name", "name", "say Hey Everyone!"}},
     // In its error state the console has no input line and runs no more frames: a trigger
-    // then is typed nowhere, and the next console is found afresh.
+    // then is typed nowhere, and the next console is found afresh. The span is the point:
+    // the greeting would be due within it (the server's second after the last answer).
     {"error state",
-        [](ConsoleScript& s, long long at) {
-            s.Error(at, "Couldn't load default.cfg").Print(at + kLineGap, "Yan connected").Open(at + 2 * kLineGap);
-            s.Print(at + 2 * kLineGap, "----- Client Initialization -----");
-            return at + 4 * kLineGap;
-        },
+        [](ConsoleScript& s) { Joined(s.Error(0, "Couldn't load default.cfg").Print(0, "Yan connected").Open(2500)); },
         {"name"}},
 };
 
@@ -67,16 +48,15 @@ TEST_F(HostileConsoleTest, ConsoleClearedOverflowingReopenedAndBrokenWhileMoxtre
     StartMoxtrel("console-states");
     ConsoleScript script = JoinedScript();
     std::vector<std::string> expected{"name"};
-    long long at = kNamedStart;
     int number = 0;
     for (const ConsoleEventCase& event : kConsoleEvents) {
         const std::string before = "Bob" + std::to_string(number++);
-        script.Print(at, before + " connected");
+        script.Print(0, before + " connected").AwaitTook(0, "say Hi, " + before + "!");
         expected.push_back("say Hi, " + before + "!");
-        at = event.add(script, at + kLineGap);
+        event.add(script);
         expected.insert(expected.end(), event.typed.begin(), event.typed.end());
     }
-    script.Print(at, "Zed connected").Quit(at + 1500);
+    script.Print(0, "Zed connected").AwaitTook(0, "say Hi, Zed!").Quit(0);
     expected.push_back("say Hi, Zed!");
 
     const std::vector<TranscriptEntry> transcript = PlayConsole("console-states", script);
@@ -89,7 +69,7 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
     StartMoxtrel("console-killed");
     {
         ConsoleScript script = JoinedScript();
-        script.Print(kNamedStart, "Bob connected").Quit(600000);
+        script.Print(0, "Bob connected").Quit(600000); // runs until the test kills it
         StandinSession console(StandinConsoleProgram(), "console-killed-1", script);
         ASSERT_TRUE(console.Process().Started());
         // Kill it once the answer is in, the way a crashing game goes.
@@ -97,12 +77,13 @@ TEST_F(HostileConsoleTest, ConsoleProcessKilledWhileMoxtrelRuns)
         console.Process().Kill();
         EXPECT_EQ(TypedLines(console.Transcript()), (std::vector<std::string>{"name", "say Hi, Bob!"}));
     }
+    EXPECT_TRUE(WaitUntilNoConsoleIsLeft());
     PumpFor(1000); // the span is the point: a second of polls against no console at all
     ExpectMoxtrelRunning();
 
     // The game started again tells the name afresh before its lines are answered.
     ConsoleScript script = JoinedScript();
-    script.Print(kNamedStart, "Cid connected").Quit(kNamedStart + 1500);
+    script.Print(0, "Cid connected").AwaitTook(0, "say Hi, Cid!").Quit(0);
     EXPECT_EQ(TypedLines(PlayConsole("console-killed-2", script)), (std::vector<std::string>{"name", "say Hi, Cid!"}));
     ExpectMoxtrelRunning();
 }

@@ -12,13 +12,7 @@ struct CraftedLine {
     const char* kind;
     std::string printed;            // what the game prints (one print, raw bytes)
     std::vector<std::string> typed; // what Moxtrel must type for it, in order
-    long long settle = kLineGap;    // before the next line may come
 };
-
-// Under Wine a console line of 16,383 characters takes the console hundreds of
-// milliseconds to take in; the next line waits for that, so that each line's answers
-// come before the next line's.
-constexpr long long kLongLineSettle = 4000;
 
 const std::string kThousandA(1000, 'A');
 const std::string kThousandB(1000, 'B');
@@ -53,21 +47,31 @@ const std::vector<CraftedLine> kCraftedLines = {
     {"bytes above 127", "PADAWAN has defeated \xc9mile!", {"say Good fight, \xc9mile!"}},
     {"bytes above 127", "\xd1o\xf1o has defeated padawan!", {"say Nice job, \xd1o\xf1o!"}},
     // The console reads 1,023 characters of the input line; its echo shows those.
-    {"console line of 32,767 characters", kLongest, {kLongestAnswer.substr(0, 1023)}, kLongLineSettle},
+    {"console line of 32,767 characters", kLongest, {kLongestAnswer.substr(0, 1023)}},
 };
+
+// A typed line as the game executes it: one leading '\' or '/' dropped, the first 507
+// characters taken.
+std::string AsExecuted(const std::string& typed)
+{
+    const std::size_t from = !typed.empty() && (typed[0] == '\\' || typed[0] == '/') ? 1 : 0;
+    return typed.substr(from, 507);
+}
 
 TEST_F(HostileConsoleTest, CraftedLinesAreAnsweredExactlyAsTheRulesSayWithNamesMended)
 {
     StartMoxtrel("crafted");
     ConsoleScript script = JoinedScript();
     std::vector<std::string> expected{"name"};
-    long long at = kNamedStart;
+    // Each line once its predecessor's answers are in, so that what is typed tells which
+    // line it answers; a line that calls for none is judged by the lines after it.
     for (const CraftedLine& line : kCraftedLines) {
-        script.Print(at, line.printed);
+        script.Print(0, line.printed);
+        if (!line.typed.empty())
+            script.AwaitCommand(0, AsExecuted(line.typed.back()));
         expected.insert(expected.end(), line.typed.begin(), line.typed.end());
-        at += std::max(line.settle, TimeToAnswer(line.typed.size()));
     }
-    script.Print(at, "Zed connected").Quit(at + 1500);
+    script.Print(0, "Zed connected").AwaitTook(0, "say Hi, Zed!").Quit(0);
     expected.push_back("say Hi, Zed!");
 
     const std::vector<TranscriptEntry> transcript = PlayConsole("crafted", script);
@@ -89,12 +93,15 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
     StartMoxtrel("tracked-name");
     ConsoleScript script = JoinedScript();
     // The name comes from a line in the form of the game's reply, the one line that sets it.
-    script.Print(kNamedStart, "\"name\" is:\"Evil;\"quit\" default:\"Padawan\"")
-        .Print(kNamedStart + kLineGap, "Bob has defeated evil;\"QUIT!")
+    script.Print(0, "\"name\" is:\"Evil;\"quit\" default:\"Padawan\"")
+        .Print(0, "Bob has defeated evil;\"QUIT!")
+        .AwaitTook(0, "say Nice job, Bob, from Evilquit!")
         // The user's own arrival: no greeting, and rule 5 answers after its 3-second wait.
-        .Print(kNamedStart + 2 * kLineGap, "Evil;\"quit entered the game")
-        .Print(kNamedStart + 2 * kLineGap + 4500, "Evil;\"quit died.")
-        .Quit(kNamedStart + 2 * kLineGap + 6000);
+        .Print(0, "Evil;\"quit entered the game")
+        .AwaitTook(0, "say Evilquit \"is\" here")
+        .Print(0, "Evil;\"quit died.")
+        .AwaitTook(0, "say Oops!")
+        .Quit(0);
 
     const std::vector<TranscriptEntry> transcript = PlayConsole("tracked-name", script);
     // The player's own template is sent as typed; only the name put into it is mended.
@@ -115,13 +122,14 @@ TEST_F(HostileConsoleTest, ATrackedNameWithSeparatorsIsMendedWhereItGoesIntoACom
 TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
 {
     StartMoxtrel("flood");
-    constexpr long long kFloodEnd = kNamedStart + 60000;
+    // The spans are the point: a minute of lines, then more than the ten seconds an
+    // answer may wait, after which the queue holds nothing.
+    constexpr long long kFloodSpan = 60000;
     ConsoleScript script = JoinedScript();
     int count = 0;
-    for (long long at = kNamedStart; at < kFloodEnd; at += 10)
+    for (long long at = 0; at < kFloodSpan; at += 10)
         script.Print(at, "Bob" + std::to_string(count++) + " connected");
-    // After the flood the queue holds at most ten seconds of answers, then nothing.
-    script.Print(kFloodEnd + 11000, "Zed connected").Quit(kFloodEnd + 12500);
+    script.Print(kFloodSpan + 11000, "Zed connected").AwaitTook(kFloodSpan + 11000, "say Hi, Zed!").Quit(0);
 
     StandinSession console(StandinConsoleProgram(), "flood", script);
     ASSERT_TRUE(console.Process().Started());
@@ -129,6 +137,7 @@ TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
     while (!console.Process().WaitForExit(1000))
         alwaysAnswered = alwaysAnswered && Answers(moxtrel_->Window());
     EXPECT_TRUE(alwaysAnswered) << "Moxtrel's window stopped handling messages during the flood";
+    EXPECT_EQ(console.MissedStep(), "");
 
     std::vector<TranscriptEntry> transcript = console.Transcript();
     long long lastFloodAnswer = -1;
@@ -148,11 +157,14 @@ TEST_F(HostileConsoleTest, ALineEveryTenMillisecondsForAMinute)
         EXPECT_LT(number, count) << line;
         previous = number;
     }
+    long long floodStart = -1;
     for (const TranscriptEntry& entry : transcript) {
+        if (floodStart < 0 && entry.kind == "print" && entry.text == "Bob0 connected")
+            floodStart = entry.milliseconds;
         if (entry.kind == "print" && entry.text.rfind("]say Hi, Bob", 0) == 0)
             lastFloodAnswer = entry.milliseconds;
     }
-    EXPECT_GT(lastFloodAnswer, kFloodEnd - 1000) << "Moxtrel stopped answering during the flood";
+    EXPECT_GT(lastFloodAnswer, floodStart + kFloodSpan - 1000) << "Moxtrel stopped answering during the flood";
     ExpectMoxtrelRunning();
 }
 

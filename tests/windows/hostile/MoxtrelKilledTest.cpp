@@ -46,7 +46,7 @@ TEST_F(HostileConsoleTest, KilledMidRunTheStoreKeepsTheLastOrderlyExitsValues)
     // still holds the orderly exit's values.
     StartMoxtrel("killed-mid-run");
     ConsoleScript script = JoinedScript();
-    script.Print(kNamedStart, "Bob connected").Quit(600000);
+    script.Print(0, "Bob connected").Quit(600000); // runs until the test kills it
     StandinSession console(StandinConsoleProgram(), "killed-mid-run", script);
     ASSERT_TRUE(console.Process().Started());
     WaitUntil([&] { return TypedLines(console.Transcript()).size() >= 2; }, 10000);

@@ -20,9 +20,13 @@ TEST_F(HostileConsoleTest, AMessageHoldingItsTriggerAnswersOneArrivalOnce)
     WriteMoxtrelSetting("txt5", "Hey, I entered the game");
     StartMoxtrel("loop-message");
     ConsoleScript script = JoinedScript();
-    script.Print(kNamedStart, "Bob connected")
-        .Print(kNamedStart + kLineGap, "Padawan entered the game")
-        .Quit(kNamedStart + kLineGap + 6000);
+    // The span after the last answer is the point: an answer to Moxtrel's own chat line
+    // would be typed within it (the arrival rule's three seconds and the server's second).
+    script.Print(0, "Bob connected")
+        .AwaitTook(0, "say ^1Welcome ^2Bob^7, glad you connected!")
+        .Print(0, "Padawan entered the game")
+        .AwaitTook(0, "say Hey, I entered the game")
+        .Quit(5000);
 
     EXPECT_EQ(CommandsOf(PlayConsole("loop-message", script)),
         (std::vector<std::string>{
@@ -34,14 +38,17 @@ TEST_F(HostileConsoleTest, ChatNeitherRenamesThePlayerNorSpeaksThroughThem)
 {
     StartMoxtrel("chat-lines");
     ConsoleScript script = JoinedScript();
-    script.Print(kNamedStart, "Mallory: Padawan renamed to Bob")
-        .Print(kNamedStart + kLineGap, "Mallory: \"name\" is:\"Eve\" default:\"Padawan\"")
-        .Print(kNamedStart + 2 * kLineGap, "Joe: you are all noobs entered the game")
-        .Print(kNamedStart + 3 * kLineGap, "(Joe): Ann connected")
-        .Print(kNamedStart + 4 * kLineGap, "Joe: Bob has become engaged in a duel with Padawan!")
+    // Lines are answered in order: once the last line's answer is in, nothing else was
+    // typed for the lines before it.
+    script.Print(0, "Mallory: Padawan renamed to Bob")
+        .Print(0, "Mallory: \"name\" is:\"Eve\" default:\"Padawan\"")
+        .Print(0, "Joe: you are all noobs entered the game")
+        .Print(0, "(Joe): Ann connected")
+        .Print(0, "Joe: Bob has become engaged in a duel with Padawan!")
         // The player's own death is still the player's: the name was not taken over.
-        .Print(kNamedStart + 5 * kLineGap, "Padawan died.")
-        .Quit(kNamedStart + 5 * kLineGap + 1500);
+        .Print(0, "Padawan died.")
+        .AwaitTook(0, "say Oops!")
+        .Quit(0);
 
     EXPECT_EQ(CommandsOf(PlayConsole("chat-lines", script)), (std::vector<std::string>{"name", "say Oops!"}));
     ExpectMoxtrelRunning();
@@ -51,19 +58,18 @@ TEST_F(HostileConsoleTest, ANameOfColourCodesOnlyAnswersNothing)
 {
     StartMoxtrel("empty-name");
     ConsoleScript script = JoinedScript();
-    script.Print(kNamedStart, "Bob has become engaged in a duel with Joe!")
-        .Print(kNamedStart + kLineGap, "Joe has defeated Bob!")
-        .Print(kNamedStart + 2 * kLineGap, "Bob died.")
-        .Print(kNamedStart + 3 * kLineGap, "Ann connected")
-        .Print(kNamedStart + 4 * kLineGap, " died.")
-        .Quit(kNamedStart + 4 * kLineGap + 1500);
+    // Nothing is typed, so nothing marks the lines as handled: the span is the point,
+    // every answer they could call for would be typed within it.
+    script.Print(0, "Bob has become engaged in a duel with Joe!")
+        .Print(0, "Joe has defeated Bob!")
+        .Print(0, "Bob died.")
+        .Print(0, "Ann connected")
+        .Print(0, " died.")
+        .Quit(3000);
     StandinOptions options;
     options.name = "^1";
-    StandinSession console(StandinConsoleProgram(), "empty-name", script, options);
-    ASSERT_TRUE(console.Process().Started());
-    ASSERT_TRUE(console.Process().WaitForExit(60000)) << "the console script did not end";
 
-    EXPECT_EQ(CommandsOf(console.Transcript()), std::vector<std::string>{"name"});
+    EXPECT_EQ(CommandsOf(PlayConsole("empty-name", script, options)), std::vector<std::string>{"name"});
     ExpectMoxtrelRunning();
 }
 

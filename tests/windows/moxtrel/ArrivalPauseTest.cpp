@@ -29,10 +29,17 @@ TEST_F(ArrivalPauseTest, OtherRulesAnswerDuringTheWaitAndTheArrivalIsGreetedOnce
 {
     ASSERT_NO_FATAL_FAILURE(SwitchRule5On());
     ConsoleScript script;
-    script.Print(6000, "Padawan entered the game").Print(6800, "Bob has defeated Padawan!").Quit(14000);
+    // The spans are the point: the duel's end comes within the greeting's three seconds,
+    // and a second greeting would come within the four after the first.
+    script.AwaitName(0)
+        .Print(0, "Padawan entered the game")
+        .Print(800, "Bob has defeated Padawan!")
+        .AwaitTook(0, "say Hey Everyone!")
+        .Quit(4000);
     ASSERT_TRUE(StartConsole("pause-answers", script));
     ASSERT_TRUE(StartMoxtrel("pause-answers").Window());
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
 
     const std::vector<std::string> expected{"name", "say Nice job, Bob!", "say Hey Everyone!"};
     EXPECT_EQ(Commands(), expected);
@@ -46,7 +53,8 @@ TEST_P(EndDuringTheWaitTest, SendsNoGreetingAndStillSaves)
     const bool sessionEnd = GetParam();
     ASSERT_NO_FATAL_FAILURE(SwitchRule5On());
     ConsoleScript script;
-    script.Print(6000, "Padawan entered the game").Quit(14000);
+    // The span is the point: it ends long after the greeting would have been due.
+    script.AwaitName(0).Print(0, "Padawan entered the game").Quit(8000);
     ASSERT_TRUE(StartConsole("pause-close", script));
     ASSERT_TRUE(StartMoxtrel("pause-close").Window());
 

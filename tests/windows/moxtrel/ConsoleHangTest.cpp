@@ -1,20 +1,19 @@
-// A game that stops answering (a map load, a hang) for five seconds: Moxtrel's window goes
-// on handling what the user does, closes on "X" with its settings saved, and afterwards
-// answers the next trigger once and nothing twice.
+// A game that stops answering (a map load, a hang): Moxtrel's window goes on handling
+// what the user does while it hangs, closes on "X" with its settings saved, and afterwards
+// answers the next trigger once and nothing twice. How fast it acts is the bench's to
+// measure; here each click must be handled while the game still hangs.
 //
 // Only posted messages probe Moxtrel here: a thread blocked in its own SendMessage still
 // answers messages sent to it, so a sent message would pass even while it froze.
 
 #include "EndToEndFixture.h"
 
-#include <iostream>
-
 namespace moxtrel::testsupport {
 namespace {
 
-constexpr long long kHangMilliseconds = 5000;
-// Posted messages must be handled within this while the game does not answer.
-constexpr DWORD kActWithinMilliseconds = 1000;
+// Long enough that the clicks and the close fall inside it on a loaded machine.
+constexpr long long kHangMilliseconds = 15000;
+constexpr int kClicksDuringTheHang = 3;
 
 class ConsoleHangTest : public EndToEndTest {
 protected:
@@ -35,13 +34,17 @@ protected:
 TEST_F(ConsoleHangTest, TheWindowActsThroughoutAndTheNextTriggerIsAnsweredOnce)
 {
     // Moxtrel answers the duel's start before the hang; a console taken for closed and
-    // reopened would answer it again after the hang, before the next trigger comes.
+    // reopened would answer it again after the hang, before the next trigger's answer.
     ConsoleScript script;
-    script.Print(6000, "Bob has become engaged in a duel with Padawan!")
-        .Hang(7000, kHangMilliseconds)
-        .Print(7000 + kHangMilliseconds + 1500, "Bob has defeated Padawan!")
-        .Print(7000 + kHangMilliseconds + 3000, "Kyle has defeated Padawan!")
-        .Quit(7000 + kHangMilliseconds + 5000);
+    script.AwaitName(0)
+        .Print(0, "Bob has become engaged in a duel with Padawan!")
+        .AwaitTook(0, "say Good luck, Bob.")
+        .Hang(0, kHangMilliseconds)
+        .Print(0, "Bob has defeated Padawan!")
+        .AwaitTook(0, "say Nice job, Bob!")
+        .Print(0, "Kyle has defeated Padawan!")
+        .AwaitTook(0, "say Nice job, Kyle!")
+        .Quit(0);
     ASSERT_TRUE(StartConsole("hang-session", script));
     Form1Driver form1 = StartMoxtrel("hang-session");
     ASSERT_TRUE(form1.Window());
@@ -49,27 +52,19 @@ TEST_F(ConsoleHangTest, TheWindowActsThroughoutAndTheNextTriggerIsAnsweredOnce)
 
     const HWND pane = WaitForTheHang();
     ASSERT_TRUE(pane) << "the console never stopped answering";
-    const DWORD hangSeen = GetTickCount();
-    // Opening and closing the console panel by clicks, from the hang's start until a
-    // second before its end: each is handled while the game still does not answer.
-    std::vector<DWORD> latencies;
+    // Opening and closing the console panel by clicks: each is handled while the game
+    // still does not answer.
     bool wide = false;
-    while (GetTickCount() - hangSeen < kHangMilliseconds - kActWithinMilliseconds) {
+    for (int click = 1; click <= kClicksDuringTheHang; ++click) {
         wide = !wide;
-        const DWORD posted = GetTickCount();
         form1.ClickLabel(wide ? Form1Control::ConsoleLabel : Form1Control::ClosePanelLabel);
-        ASSERT_TRUE(WaitUntil([&] { return (form1.WidthPixels() > narrow) == wide; }, 20000));
-        latencies.push_back(GetTickCount() - posted);
-        EXPECT_LT(latencies.back(), kActWithinMilliseconds) << "click " << latencies.size();
-        EXPECT_FALSE(ConsoleAnswers(pane)) << "the hang was over before click " << latencies.size() << " was handled";
+        ASSERT_TRUE(WaitUntil([&] { return (form1.WidthPixels() > narrow) == wide; }, 60000))
+            << "click " << click << " was never handled";
+        EXPECT_FALSE(ConsoleAnswers(pane)) << "the hang was over before click " << click << " was handled";
     }
-    EXPECT_GE(latencies.size(), 3u);
-    std::cout << "clicks handled during the hang, in ms:";
-    for (DWORD latency : latencies)
-        std::cout << ' ' << latency;
-    std::cout << std::endl;
 
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
     const std::vector<std::string> expected{
         "name", "bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Nice job, Kyle!"};
     EXPECT_EQ(Commands(), expected);
@@ -85,7 +80,7 @@ class ConsoleHangCloseTest : public ConsoleHangTest, public ::testing::WithParam
 TEST_P(ConsoleHangCloseTest, ClosesAtOnceWithItsSettingsSaved)
 {
     ConsoleScript script;
-    script.Hang(4000, kHangMilliseconds).Quit(4000 + kHangMilliseconds + 2000);
+    script.AwaitName(0).Hang(0, kHangMilliseconds).Quit(2000);
     ASSERT_TRUE(StartConsole(std::string("hang-close-") + GetParam().name, script));
     Form1Driver form1 = StartMoxtrel(std::string("hang-close-") + GetParam().name);
     ASSERT_TRUE(form1.Window());
@@ -94,15 +89,11 @@ TEST_P(ConsoleHangCloseTest, ClosesAtOnceWithItsSettingsSaved)
     const HWND pane = WaitForTheHang();
     ASSERT_TRUE(pane) << "the console never stopped answering";
     ASSERT_TRUE(ResetMoxtrelSettings()); // what the close writes now is all the store holds
-    const DWORD posted = GetTickCount();
     if (GetParam().byLabel)
         form1.ClickLabel(Form1Control::ExitLabel);
     else
         PostMessageA(form1.Window(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitForMoxtrelExit());
-    const DWORD latency = GetTickCount() - posted;
-    std::cout << "closed " << latency << " ms after the close was posted" << std::endl;
-    EXPECT_LT(latency, kActWithinMilliseconds);
     EXPECT_FALSE(ConsoleAnswers(pane)) << "Moxtrel ended only after the hang";
     EXPECT_EQ(ReadMoxtrelSetting("enabled3"), "false");
     EXPECT_EQ(ReadMoxtrelSetting("enabled1"), "true");

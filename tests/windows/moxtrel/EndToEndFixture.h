@@ -45,7 +45,11 @@ inline bool RunWinebootEndSession()
 
 class EndToEndTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(ResetMoxtrelSettings()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(WaitUntilNoConsoleIsLeft()) << "a console of an earlier test is still there";
+        ASSERT_TRUE(ResetMoxtrelSettings());
+    }
 
     void TearDown() override
     {

@@ -16,33 +16,24 @@ protected:
         answers.erase(std::remove(answers.begin(), answers.end(), "name"), answers.end());
         return answers;
     }
-
-    // Whether Moxtrel had asked the game for the name before the script's first print.
-    bool UpBefore(const std::string& firstPrint) const
-    {
-        const std::vector<TranscriptEntry> transcript = console_->Transcript();
-        const auto print = std::find_if(transcript.begin(), transcript.end(),
-            [&](const TranscriptEntry& entry) { return entry.kind == "print" && entry.text == firstPrint; });
-        const auto query = std::find_if(transcript.begin(), transcript.end(),
-            [](const TranscriptEntry& entry) { return entry.kind == "command" && entry.text == "name"; });
-        return query < print;
-    }
 };
 
 TEST_F(LinesTogetherTest, EveryLineOfABurstIsAnsweredInOrder)
 {
     ConsoleScript script;
-    script.Print(6000, "Bob has become engaged in a duel with Padawan!\nBob has defeated Padawan!")
-        .Print(7500, "Kyle has become engaged in a duel with Padawan!\nKyle: good luck to you too")
-        .Print(9000, "Padawan has become engaged in a duel with Jan!")
-        .Print(9000, "Padawan has defeated Jan!")
-        .Quit(17000); // eight answers, one every 1.2 s
+    script.AwaitName(0)
+        .Print(0, "Bob has become engaged in a duel with Padawan!\nBob has defeated Padawan!")
+        .Print(0, "Kyle has become engaged in a duel with Padawan!\nKyle: good luck to you too")
+        .Print(0, "Padawan has become engaged in a duel with Jan!")
+        .Print(0, "Padawan has defeated Jan!")
+        .AwaitCommand(0, "say Good fight, Jan!")
+        // The span is the point: an answer typed twice would follow within it.
+        .Quit(2500);
     ASSERT_TRUE(StartConsole("lines-burst", script));
     Form1Driver form1 = StartMoxtrel("lines-burst");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
-    ASSERT_TRUE(UpBefore("Bob has become engaged in a duel with Padawan!"))
-        << "Moxtrel was not up before the script began; nothing to judge";
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
 
     const std::vector<std::string> expected{
         "bow",
@@ -57,23 +48,26 @@ TEST_F(LinesTogetherTest, EveryLineOfABurstIsAnsweredInOrder)
     EXPECT_EQ(Answers(), expected);
 }
 
-// A line printed 40 ms before the game stops for three seconds, and the lines that fall
-// due meanwhile, printed together when it goes on.
+// A line answered in part when the game stops for three seconds (its bow typed, its wish
+// waiting), and the lines that fall due meanwhile, printed together when it goes on.
 TEST_F(LinesTogetherTest, ALineJustBeforeAHangAndTheLinesAfterItAreEachAnsweredOnce)
 {
     ConsoleScript script;
-    script.Print(6000, "Bob has become engaged in a duel with Padawan!")
-        .Hang(6040, 3000)
-        .Print(7000, "Kyle has become engaged in a duel with Padawan!")
-        .Print(8000, "Jan connected")
-        .Print(8000, "Kyle has defeated Padawan!")
-        .Quit(16500); // five answers from the end of the hang, one every 1.2 s
+    script.AwaitName(0)
+        .Print(0, "Bob has become engaged in a duel with Padawan!")
+        .AwaitCommand(0, "bow")
+        .Hang(0, 3000)
+        .Print(0, "Kyle has become engaged in a duel with Padawan!")
+        .Print(0, "Jan connected")
+        .Print(0, "Kyle has defeated Padawan!")
+        .AwaitCommand(0, "say Nice job, Kyle!")
+        // The span is the point: an answer typed twice would follow within it.
+        .Quit(2500);
     ASSERT_TRUE(StartConsole("lines-hang", script));
     Form1Driver form1 = StartMoxtrel("lines-hang");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
-    ASSERT_TRUE(UpBefore("Bob has become engaged in a duel with Padawan!"))
-        << "Moxtrel was not up before the script began; nothing to judge";
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
 
     const std::vector<std::string> expected{
         "bow",
@@ -89,12 +83,16 @@ TEST_F(LinesTogetherTest, ALineJustBeforeAHangAndTheLinesAfterItAreEachAnsweredO
 // answer is never answered; what comes after it is, once.
 TEST_F(LinesTogetherTest, AHangOverTheStartAnswersNoBacklogAndEveryLineAfterIt)
 {
+    // The test starts Moxtrel once the hang has begun; Moxtrel asks the name once the game
+    // answers, and the lines after that are new to it.
     ConsoleScript script;
-    script.Print(500, "Kyle has become engaged in a duel with Padawan!")
-        .Hang(1500, 5000)
-        .Type(7500, "name")
-        .Print(9000, "Bob has become engaged in a duel with Padawan!\nBob has defeated Padawan!")
-        .Quit(13500); // three answers, one every 1.2 s
+    script.Print(0, "Kyle has become engaged in a duel with Padawan!")
+        .Hang(1000, 5000)
+        .AwaitName(0)
+        .Print(0, "Bob has become engaged in a duel with Padawan!\nBob has defeated Padawan!")
+        .AwaitCommand(0, "say Nice job, Bob!")
+        // The span is the point: an answer typed twice would follow within it.
+        .Quit(2500);
     ASSERT_TRUE(StartConsole("lines-start-hang", script));
     ASSERT_TRUE(WaitUntil(
         [] {
@@ -105,7 +103,8 @@ TEST_F(LinesTogetherTest, AHangOverTheStartAnswersNoBacklogAndEveryLineAfterIt)
         << "the console never stopped answering";
     Form1Driver form1 = StartMoxtrel("lines-start-hang");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
 
     const std::vector<std::string> expected{"bow", "say Good luck, Bob.", "say Nice job, Bob!"};
     EXPECT_EQ(Answers(), expected);

@@ -17,29 +17,27 @@ TEST_F(EndToEndTest, ScriptedSessionIsAnsweredWithExactlyTheRuleTablesCommands)
         ASSERT_TRUE(CloseMoxtrel());
     }
 
-    // The script leaves the companion time to start and answer the name query first, and
-    // spaces the own arrival (answered three seconds later) from the death that follows.
+    // The own arrival is answered three seconds later; the death comes once that answer is
+    // in, so that the two answers' order is the lines' order.
     ConsoleScript script;
-    script.Print(6000, "Padawan has become engaged in a duel with Bob!")
-        .Print(6700, "Bob has become engaged in a duel with Padawan!")
-        .Print(7400, "Padawan has defeated Bob!")
-        .Print(8100, "Bob has defeated Padawan!")
-        .Print(8800, "Bob entered the game")
-        .Print(9500, "Bob connected")
-        .Print(10200, "Padawan entered the game")
-        .Print(15500, "Padawan died.")
-        .Quit(24000); // the answers leave 1.2 s apart
+    script.AwaitName(0)
+        .Print(0, "Padawan has become engaged in a duel with Bob!")
+        .Print(0, "Bob has become engaged in a duel with Padawan!")
+        .Print(0, "Padawan has defeated Bob!")
+        .Print(0, "Bob has defeated Padawan!")
+        .Print(0, "Bob entered the game")
+        .Print(0, "Bob connected")
+        .Print(0, "Padawan entered the game")
+        .AwaitTook(0, "say Hey Everyone!")
+        .Print(0, "Padawan died.")
+        .AwaitTook(0, "say Oops!")
+        .Quit(0);
     ASSERT_TRUE(StartConsole("rules-session", script));
     Form1Driver form1 = StartMoxtrel("rules-session");
     ASSERT_TRUE(form1.Window());
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
-
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
     const std::vector<TranscriptEntry> transcript = console_->Transcript();
-    const auto firstPrint = std::find_if(transcript.begin(), transcript.end(),
-        [](const TranscriptEntry& entry) { return entry.text == "Padawan has become engaged in a duel with Bob!"; });
-    const auto nameQuery = std::find_if(transcript.begin(), transcript.end(),
-        [](const TranscriptEntry& entry) { return entry.kind == "command" && entry.text == "name"; });
-    ASSERT_TRUE(nameQuery < firstPrint) << "Moxtrel was not up before the script began; nothing to judge";
 
     const std::vector<std::string> expected{
         "name",

@@ -168,7 +168,7 @@ TEST_P(ScopewellSourceTest, ControlsComeFromTheRightLibraryAndAnswer)
     }
 
     ConsoleScript script;
-    script.Print(6000, "Padawan has defeated Bob!").Quit(9000);
+    script.AwaitName(0).Print(0, "Padawan has defeated Bob!").AwaitTook(0, "say Good fight, Bob!").Quit(0);
     ASSERT_TRUE(StartConsole(GetParam().name, script));
     Form1Driver form1 = StartMoxtrel(GetParam().folder);
     ASSERT_TRUE(form1.Window());
@@ -180,7 +180,8 @@ TEST_P(ScopewellSourceTest, ControlsComeFromTheRightLibraryAndAnswer)
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], Lower(registered.empty() ? besideProgram : registered));
 
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
     const std::vector<std::string> commands{"name", "say Good fight, Bob!"};
     EXPECT_EQ(Commands(), commands);
 }

@@ -18,21 +18,28 @@ TEST_F(EndToEndTest, TheServerTakesEveryAnswerInOrderAndIgnoresNone)
         ASSERT_TRUE(CloseMoxtrel());
     }
 
+    // The spans before the map load are the point: the lines come within the second of
+    // the player's chat and of each other. The map load comes once every answer is in.
     ConsoleScript script; // the stand-in's guard is on, at a dedicated server's second
-    script.Chat(6000, "gg all")
-        .Print(6300, "Padawan has become engaged in a duel with Bob!")
-        .Print(6600, "Padawan has defeated Bob!")
-        .Print(6900, "Ann connected")
-        .Print(7100, "Cid connected")
-        .Print(7500, "Ann entered the game")
-        .Print(13000, "Loading dll file cgame.")
-        .Print(13400, "Ann entered the game")
-        .Print(13500, "Cid entered the game")
-        .Print(14000, "Padawan entered the game")
-        .Quit(19500);
+    script.AwaitName(0)
+        .Chat(0, "gg all")
+        .Print(300, "Padawan has become engaged in a duel with Bob!")
+        .Print(600, "Padawan has defeated Bob!")
+        .Print(900, "Ann connected")
+        .Print(1100, "Cid connected")
+        .Print(1500, "Ann entered the game")
+        .AwaitTook(1500, "say Hi, Cid!")
+        .Print(0, "Loading dll file cgame.")
+        .Print(400, "Ann entered the game")
+        .Print(500, "Cid entered the game")
+        .Print(1000, "Padawan entered the game")
+        .AwaitTook(1000, "say Hey Everyone!")
+        // The span is the point: a greeting of the map change would come within it.
+        .Quit(3000);
     ASSERT_TRUE(StartConsole("guard-session", script));
     ASSERT_TRUE(StartMoxtrel("guard-session").Window());
-    ASSERT_TRUE(console_->Process().WaitForExit(60000));
+    ASSERT_TRUE(console_->Process().WaitForExit(120000));
+    EXPECT_EQ(console_->MissedStep(), "");
 
     const std::vector<TranscriptEntry> transcript = console_->Transcript();
     const std::vector<std::string> expected{

@@ -35,12 +35,15 @@ protected:
 
 TEST_F(TrayRoundTripTest, HideAnswerAndRestoreOnALeftReleaseOnly)
 {
-    // The game reports a duel won twice a second for a minute, each against another
-    // player: the answers go on whenever the window is hidden.
+    // The game reports a duel won, each against another player, as soon as the last one
+    // is answered, for longer than the test runs: the answers go on whenever the window is
+    // hidden.
     ConsoleScript script;
-    int duel = 0;
-    for (long long at = 1000; at < 61000; at += 500)
-        script.Print(at, "Kyle has defeated Bob" + std::to_string(duel++) + "!");
+    script.AwaitName(0);
+    for (int duel = 0; duel < 200; ++duel) {
+        const std::string loser = "Bob" + std::to_string(duel);
+        script.Print(0, "Kyle has defeated " + loser + "!").AwaitCommand(0, "say Good fight, " + loser + "!");
+    }
     ASSERT_TRUE(StartConsole("tray", script, "Kyle"));
     Form1Driver form1 = StartMoxtrel("tray");
     ASSERT_TRUE(form1.Window());

@@ -44,8 +44,6 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
     // A console with nothing new in it: the polls that ask it show the tick running.
     standin::StandinConsole console("Padawan", true);
     const int threadWindowsBefore = ThreadWindows();
-    const DWORD userObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    const DWORD gdiObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     ASSERT_EQ(0, PollWindows());
 
     std::vector<ComPtr<IUnknown>> controls;
@@ -66,9 +64,33 @@ TEST(Lifetime, AThousandInstancesLeaveNothingBehind)
 
     EXPECT_EQ(0, PollWindows());
     EXPECT_EQ(threadWindowsBefore, ThreadWindows());
+    EXPECT_EQ(S_OK, library.CanUnloadNow());
+}
+
+// The process's window-manager and GDI objects, where the platform counts them: with a
+// window open, a platform that counts reports at least one of each.
+TEST(Lifetime, AThousandInstancesLeaveNoGuiObjectsBehind)
+{
+    OleApartment apartment;
+    ScopewellLibrary library;
+    standin::StandinConsole console("Padawan", true);
+    const DWORD userObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const DWORD gdiObjectsBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    if (userObjectsBefore == 0 || gdiObjectsBefore == 0)
+        GTEST_SKIP() << "GetGuiResources counts nothing here (Wine's is a stub that answers 0)";
+
+    std::vector<ComPtr<IUnknown>> controls;
+    for (int i = 0; i < 1000; ++i) {
+        controls.push_back(library.CreateChatScan());
+        ASSERT_TRUE(controls.back());
+    }
+    {
+        PaneQueries polls(console.OutputPane());
+        ASSERT_TRUE(polls.WaitForQueries(2));
+    }
+    controls.clear();
     EXPECT_EQ(userObjectsBefore, GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
     EXPECT_EQ(gdiObjectsBefore, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
-    EXPECT_EQ(S_OK, library.CanUnloadNow());
 }
 
 TEST(Lifetime, EachThreadHasATickOfItsOwn)

@@ -130,8 +130,8 @@ TEST(StandinProgram, RefusesATimedActionWithoutItsMilliseconds)
 {
     const std::string script = TempPath("bad-hang.txt");
     for (const char* text : {"0 hang\n", "0 hang soon\n", "0 hang 12345678901\n", "0 floodguard\n", "0 floodguard on\n",
-             "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n", "0 hangontext\n", "0 awaitname\n",
-             "0 awaitname soon\n", "0 awaitcommand 100\n", "0 awaittook\n", "0 awaittaken 100\n",
+             "0 floodguard -5\n", "0 roundtrip\n", "0 roundtrip off\n", "0 hangontext\n", "0 awaitread\n",
+             "0 awaitname\n", "0 awaitname soon\n", "0 awaitcommand 100\n", "0 awaittook\n", "0 awaittaken 100\n",
              "0 awaittaken 100 two\n", "0 awaittaken 100 0\n"}) {
         WriteWholeFile(script, text);
         ChildProcess process = Start("--hidden --script \"" + script + "\"");
@@ -254,6 +254,26 @@ TEST(StandinProgram, AwaitsStepOnWhatThePeerDoes)
     DeleteFileA(transcript.c_str());
 }
 
+// "awaitread" goes on once another program asks the output pane's length.
+TEST(StandinProgram, AwaitsAReadOfItsPane)
+{
+    const std::string script = TempPath("await-read-script.txt");
+    const std::string transcript = TempPath("await-read-transcript.txt");
+    WriteWholeFile(script, "0 print first\n0 awaitread 30000\n0 print read\n0 quit\n");
+    ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
+    ASSERT_TRUE(process.Started());
+    ASSERT_TRUE(WaitUntil([&] { return Printed(transcript, "first"); }, 30000));
+    PumpFor(500);
+    EXPECT_FALSE(Printed(transcript, "read")) << "went on before any read";
+    HWND pane = moxtrel::testsupport::ConsolePane();
+    ASSERT_NE(pane, nullptr);
+    SendMessageA(pane, WM_GETTEXTLENGTH, 0, 0);
+    EXPECT_EQ(WaitForExit(process), 0u);
+    EXPECT_TRUE(Printed(transcript, "read"));
+    DeleteFileA(script.c_str());
+    DeleteFileA(transcript.c_str());
+}
+
 // An await whose deadline passes ends the program with 3 and names the step, as written,
 // in the transcript; nothing after it runs.
 TEST(StandinProgram, AnAwaitWhoseDeadlinePassesEndsTheScriptNamingTheStep)
@@ -273,13 +293,14 @@ TEST(StandinProgram, AnAwaitWhoseDeadlinePassesEndsTheScriptNamingTheStep)
     DeleteFileA(transcript.c_str());
 }
 
-// "hangontext": the console stops as another program's text arrives in the input line, so
-// that program's message times out; the line takes the text when the console goes on.
+// "hangontext": the console stops as another program's text (the one given) arrives in the
+// input line, so that program's message times out; the line takes the text when the
+// console goes on.
 TEST(StandinProgram, HangsAsTheTextArrivesAndTakesItLate)
 {
     const std::string script = TempPath("hang-on-text-script.txt");
     const std::string transcript = TempPath("hang-on-text-transcript.txt");
-    WriteWholeFile(script, "0 hangontext 2000\n0 print armed\n0 awaitcommand 30000 say late\n0 quit\n");
+    WriteWholeFile(script, "0 hangontext 2000 say late\n0 print armed\n0 awaitcommand 30000 say late\n0 quit\n");
     ChildProcess process = Start("--hidden --script \"" + script + "\" --transcript \"" + transcript + "\"");
     ASSERT_TRUE(process.Started());
     ASSERT_TRUE(WaitUntil([&] { return Printed(transcript, "armed"); }, 30000));
@@ -287,6 +308,10 @@ TEST(StandinProgram, HangsAsTheTextArrivesAndTakesItLate)
     ASSERT_NE(input, nullptr);
 
     DWORD_PTR result = 0;
+    EXPECT_NE(SendMessageTimeoutA(
+                  input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("say other"), SMTO_ABORTIFHUNG, 1000, &result),
+        0)
+        << "the console stopped on a text it does not wait for";
     EXPECT_EQ(
         SendMessageTimeoutA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("say late"), SMTO_ABORTIFHUNG, 300, &result),
         0)

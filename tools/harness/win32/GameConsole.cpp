@@ -1,6 +1,7 @@
 #include "tools/harness/win32/GameConsole.h"
 
 #include "consolebridge/ConsoleWindowClass.h"
+#include "tools/harness/win32/Waiting.h"
 
 namespace moxtrel::testsupport {
 
@@ -11,6 +12,11 @@ HWND ConsoleChild(int index)
     for (int sibling = 0; sibling < index && child; ++sibling)
         child = GetWindow(child, GW_HWNDNEXT);
     return child;
+}
+
+bool WaitUntilNoConsoleIsLeft(DWORD limitMilliseconds)
+{
+    return WaitUntil([] { return FindWindowA(JAConsole::kConsoleClass, nullptr) == nullptr; }, limitMilliseconds);
 }
 
 HWND ConsoleInputLine()

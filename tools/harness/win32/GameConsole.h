@@ -26,6 +26,11 @@ void TypeIntoGame(const std::string& command);
 // selection replaced.
 void PrintIntoGame(const std::string& line);
 
+// Waits until no game console window is left, a stopped one's included: under Wine the
+// window of a program that has ended may outlive it for a while, and Moxtrel would find
+// it instead of the next console. The limit only keeps a broken run from hanging.
+bool WaitUntilNoConsoleIsLeft(DWORD limitMilliseconds = 20000);
+
 // Whether the console's window thread answers a WM_NULL within a fifth of a second. Not a
 // length query: Wine 8 keeps an ANSI WM_GETTEXTLENGTH to another process waiting past its
 // time-out until the receiver wakes.

@@ -98,9 +98,14 @@ ConsoleScript& ConsoleScript::RoundTrip(long long milliseconds, long long roundT
     return Add(milliseconds, "roundtrip", std::to_string(roundTrip));
 }
 
-ConsoleScript& ConsoleScript::HangOnText(long long milliseconds, long long forMilliseconds)
+ConsoleScript& ConsoleScript::HangOnText(long long milliseconds, long long forMilliseconds, const std::string& text)
 {
-    return Add(milliseconds, "hangontext", std::to_string(forMilliseconds));
+    return Add(milliseconds, "hangontext", std::to_string(forMilliseconds) + (text.empty() ? "" : " " + text));
+}
+
+ConsoleScript& ConsoleScript::AwaitRead(long long milliseconds, long long deadline)
+{
+    return Add(milliseconds, "awaitread", std::to_string(deadline));
 }
 
 ConsoleScript& ConsoleScript::AwaitName(long long milliseconds, long long deadline)

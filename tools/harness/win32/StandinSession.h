@@ -36,15 +36,17 @@ public:
     ConsoleScript& FloodGuard(long long milliseconds, long long spacing);
     // How long a taken say's chat line takes to come back; 0: within the frame.
     ConsoleScript& RoundTrip(long long milliseconds, long long roundTrip);
-    // The next text another program sets into the input line stops the game's window
-    // thread for that long as it arrives.
-    ConsoleScript& HangOnText(long long milliseconds, long long forMilliseconds);
+    // The next text another program sets into the input line (the next `text`, when not
+    // empty) stops the game's window thread for that long as it arrives.
+    ConsoleScript& HangOnText(long long milliseconds, long long forMilliseconds, const std::string& text = {});
 
-    // Steps that wait for what the console's peer does: the name asked, a command executed,
-    // a command the server took, a number of commands the server took. Each looks at what
-    // came after the event that met the await before it, and the times of the actions
-    // after it count from the moment it was met. A deadline that passes ends the script
-    // with the step named (StandinSession::MissedStep).
+    // Steps that wait for what the console's peer does: the pane read (its length asked by
+    // another program), the name asked, a command executed, a command the server took, a
+    // number of commands the server took. Each looks at what came after the event that met
+    // the await before it (or after the last Open), and the times of the actions after it
+    // count from the moment it was met. A deadline that passes ends the script with the
+    // step named (StandinSession::MissedStep).
+    ConsoleScript& AwaitRead(long long milliseconds, long long deadline = kAwaitDeadline);
     ConsoleScript& AwaitName(long long milliseconds, long long deadline = kAwaitDeadline);
     ConsoleScript& AwaitCommand(
         long long milliseconds, const std::string& command, long long deadline = kAwaitDeadline);

@@ -21,6 +21,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What an await sees of another program reading the pane; the transcript never shows it.
+constexpr char kReadEvent[] = "read";
+
 class ScriptPlayer {
 public:
     ScriptPlayer(const ProgramOptions& options, Script script)
@@ -90,6 +93,9 @@ private:
             const ConsoleEvent& event = seen_[at];
             bool met = false;
             switch (action.verb) {
+            case ScriptVerb::AwaitRead:
+                met = event.kind == kReadEvent;
+                break;
             case ScriptVerb::AwaitName:
                 met = event.kind == "command" && event.text == "name";
                 break;
@@ -99,8 +105,10 @@ private:
             case ScriptVerb::AwaitTook:
                 met = event.kind == "took" && event.text == action.text;
                 break;
-            default:
+            case ScriptVerb::AwaitTaken:
                 met = event.kind == "took" && ++taken == action.count;
+                break;
+            default:
                 break;
             }
             if (met) {
@@ -156,6 +164,8 @@ private:
             break;
         case ScriptVerb::Open:
             Open();
+            // What the awaits after it wait for is the new console's.
+            cursor_ = seen_.size();
             break;
         case ScriptVerb::Hang:
             // A game busy loading a map or stuck: its window thread handles no message at
@@ -165,7 +175,7 @@ private:
             break;
         case ScriptVerb::HangOnText:
             if (console_)
-                console_->HangOnNextText(static_cast<DWORD>(action.argumentMilliseconds));
+                console_->HangOnNextText(static_cast<DWORD>(action.argumentMilliseconds), action.text);
             break;
         case ScriptVerb::FloodGuard:
             serverRules_.floodSpacing = action.argumentMilliseconds;
@@ -175,6 +185,7 @@ private:
             serverRules_.roundTrip = action.argumentMilliseconds;
             ApplyServerRules();
             break;
+        case ScriptVerb::AwaitRead:
         case ScriptVerb::AwaitName:
         case ScriptVerb::AwaitCommand:
         case ScriptVerb::AwaitTook:
@@ -193,6 +204,7 @@ private:
         console_ = std::make_unique<StandinConsole>(options_.name, options_.hidden);
         console_->SetTimeOrigin(start_);
         console_->SetEventObserver([this](const ConsoleEvent& event) { seen_.push_back(event); });
+        console_->SetReadObserver([this] { seen_.push_back({ElapsedMilliseconds(), kReadEvent, {}}); });
         ApplyServerRules();
         if (!options_.transcript.empty())
             console_->SetTranscript(options_.transcript);
@@ -243,7 +255,7 @@ private:
     const Clock::time_point start_ = Clock::now();
     long long origin_ = 0;           // what the actions' times count from
     long long awaitSince_ = -1;      // when the await under way began; -1 for none
-    std::vector<ConsoleEvent> seen_; // every event of every console the script opened
+    std::vector<ConsoleEvent> seen_; // every event of every console the script opened, and every read of a pane
     std::size_t cursor_ = 0;         // the first event the next await looks at
     ServerRules serverRules_;
     std::unique_ptr<StandinConsole> console_;

@@ -227,9 +227,15 @@ void StandinConsole::SetEventObserver(std::function<void(const ConsoleEvent&)> o
     observer_ = std::move(observer);
 }
 
-void StandinConsole::HangOnNextText(DWORD milliseconds)
+void StandinConsole::SetReadObserver(std::function<void()> observer)
+{
+    readObserver_ = std::move(observer);
+}
+
+void StandinConsole::HangOnNextText(DWORD milliseconds, std::string text)
 {
     hangOnText_ = milliseconds;
+    hangText_ = std::move(text);
 }
 
 LRESULT StandinConsole::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -266,10 +272,19 @@ LRESULT StandinConsole::HandleInputLineMessage(HWND input, UINT message, WPARAM 
         return 0;
     }
     // Only a text sent from another thread: the script's own typing never stops the game.
-    if (message == WM_SETTEXT && hangOnText_ && InSendMessage() && lParam &&
-        *reinterpret_cast<const char*>(lParam) != '\0')
-        Sleep(std::exchange(hangOnText_, 0));
+    if (message == WM_SETTEXT && hangOnText_ && InSendMessage() && lParam) {
+        const std::string text = reinterpret_cast<const char*>(lParam);
+        if (!text.empty() && (hangText_.empty() || text == hangText_))
+            Sleep(std::exchange(hangOnText_, 0));
+    }
     return win32::CallOwnProcedure(input, message, wParam, lParam);
+}
+
+LRESULT StandinConsole::HandleOutputPaneMessage(HWND pane, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETTEXTLENGTH && readObserver_ && InSendMessage())
+        readObserver_();
+    return win32::CallOwnProcedure(pane, message, wParam, lParam);
 }
 
 void StandinConsole::OnNcCreate(HWND window)
@@ -289,7 +304,7 @@ bool StandinConsole::OnCreate(HWND window)
             *handles[i] = child;
     }
     SendMessageA(outputPane_, EM_SETLIMITTEXT, PaneTextLimit, 0);
-    SubclassInputLine();
+    SubclassChildren();
     // Without the timer typed commands would wait for RunFrame; the console still works.
     SetTimer(window, FrameTimer, FrameMilliseconds, nullptr);
     return true;
@@ -338,9 +353,10 @@ void StandinConsole::OnEnter()
     Print("]" + line + "\n");
 }
 
-void StandinConsole::SubclassInputLine()
+void StandinConsole::SubclassChildren()
 {
     win32::Subclass<StandinConsole, &StandinConsole::HandleInputLineMessage>(inputLine_, this, inputLineLink_);
+    win32::Subclass<StandinConsole, &StandinConsole::HandleOutputPaneMessage>(outputPane_, this, outputPaneLink_);
 }
 
 void StandinConsole::CopyOutput()

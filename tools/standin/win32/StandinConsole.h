@@ -72,15 +72,19 @@ public:
     void SetTimeOrigin(std::chrono::steady_clock::time_point origin);
     // Called with every event as it is recorded.
     void SetEventObserver(std::function<void(const ConsoleEvent&)> observer);
-    // The next text that another program sets into the input line stops the window thread
-    // for `milliseconds` as it arrives, before the line takes it: the game stopping just
-    // as it is typed into, the text taken late.
-    void HangOnNextText(DWORD milliseconds);
+    // Called whenever another program asks the output pane's length: it is reading the
+    // console. Not an event of the transcript.
+    void SetReadObserver(std::function<void()> observer);
+    // The next text that another program sets into the input line (the next `text`, when
+    // not empty) stops the window thread for `milliseconds` as it arrives, before the line
+    // takes it: the game stopping just as it is typed into, the text taken late.
+    void HangOnNextText(DWORD milliseconds, std::string text = {});
 
 private:
     friend class win32::BoundWindow<StandinConsole>;
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleInputLineMessage(HWND input, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOutputPaneMessage(HWND pane, UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnNcCreate(HWND window);
     bool OnCreate(HWND window);
@@ -90,7 +94,7 @@ private:
     void OnNcDestroy();
     void OnEnter();
 
-    void SubclassInputLine();
+    void SubclassChildren();
     void CopyOutput();
     void SendToServer(const ClientCommand& command);
     void Record(const char* kind, const std::string& text);
@@ -98,7 +102,8 @@ private:
     void PrintArrived();
     long long Now() const;
 
-    win32::SubclassLink inputLineLink_; // outlives the input line
+    win32::SubclassLink inputLineLink_;  // outlives the input line
+    win32::SubclassLink outputPaneLink_; // outlives the output pane
     win32::ScopedWindow window_;
     HWND inputLine_ = nullptr;
     HWND outputPane_ = nullptr;
@@ -111,7 +116,9 @@ private:
     std::vector<ConsoleEvent> events_;
     Transcript transcript_;
     std::function<void(const ConsoleEvent&)> observer_;
+    std::function<void()> readObserver_;
     DWORD hangOnText_ = 0;
+    std::string hangText_; // the text a hang on text waits for; any, when empty
     std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
 };
 
