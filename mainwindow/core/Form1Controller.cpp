@@ -105,7 +105,7 @@ void Form1Controller::Close()
         return;
     // What waits is not typed: nothing reaches the game after the settings are saved.
     queue_.DropAll();
-    view_.SetSendTimer(std::nullopt);
+    FollowQueue();
     SaveRuleTable(settings_, data_);
     tray_.RemoveIcon(view_);
     ended_ = true;
@@ -377,6 +377,7 @@ void Form1Controller::SendTick()
 {
     if (ended_)
         return;
+    sendTimer_.Fired();
     queue_.Run();
     FollowQueue();
     commandLine_.ShowNoticeOwed();
@@ -384,8 +385,8 @@ void Form1Controller::SendTick()
 
 void Form1Controller::FollowQueue()
 {
-    const std::optional<double> in = queue_.NextRunIn();
-    view_.SetSendTimer(in ? std::optional<int>(static_cast<int>(std::ceil(*in * 1000.0))) : std::nullopt);
+    if (sendTimer_.Follow(queue_.NextRunIn(), clock_.Seconds()))
+        view_.SetSendTimer(sendTimer_.Milliseconds());
 }
 
 void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)

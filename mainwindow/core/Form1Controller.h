@@ -10,6 +10,7 @@
 #include "mainwindow/core/LineRounds.h"
 #include "mainwindow/core/NameQuery.h"
 #include "mainwindow/core/PlayerCommandLine.h"
+#include "mainwindow/core/SendTimerState.h"
 #include "mainwindow/core/TrayIcon.h"
 #include "mainwindow/core/TrayPresence.h"
 #include "mainwindow/core/WindowDrag.h"
@@ -138,7 +139,9 @@ private:
     // After a change of the panel or the tray: the view timer follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);
     void SendCommandLine();
-    // The send timer follows the queue: set for its next entry, stopped when it is empty.
+    // The send timer follows the queue: set for its next entry, stopped when it is empty,
+    // and left alone while that stays so: each timer call costs a round trip under Wine,
+    // and most console lines change nothing in the queue.
     void FollowQueue();
     void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
     void RestoreFromTray(Twips x);
@@ -165,6 +168,7 @@ private:
     TrayPresence tray_;
     KeyboardFocus focus_;
     WindowDrag drag_;
+    SendTimerState sendTimer_;
     bool ended_ = false;
 };
 

@@ -195,6 +195,9 @@ LRESULT Form1Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
+    case kRunQueueMessage:
+        controller_.SendTick();
+        return 0;
     case WM_CLOSE:
         OnClose();
         return 0;
@@ -541,6 +544,7 @@ void Form1Window::OnTimer(UINT_PTR id)
     } else if (id == kSendTimer) {
         // Once: the controller sets it again for the queue's next entry.
         KillTimer(window_.get(), kSendTimer);
+        sendTimerSet_ = false;
         controller_.SendTick();
     }
 }

@@ -88,6 +88,10 @@ private:
     enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer };
     static constexpr UINT kTimerMilliseconds = 100;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
+    // The send timer's run at once, posted: it comes right after the message in hand (the
+    // scanners' tick that handed every scanner the line), where Wine's shortest timer would
+    // take some 10 ms.
+    static constexpr UINT kRunQueueMessage = WM_APP + 1;
 
     friend class BoundWindow<Form1Window>;
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -175,6 +179,7 @@ private:
     std::array<HostedChatScan, kChatScannerCount> chatScans_;
     bool chatScansFailed_ = false;
     bool commandLineWaiting_ = false; // its text is dimmed meanwhile
+    bool sendTimerSet_ = false;
 
     UINT taskbarCreatedMessage_ = 0; // the shell's, after Explorer (re)starts
     UINT showFirstCopyMessage_ = 0;  // a second start's

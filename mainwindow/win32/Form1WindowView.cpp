@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace moxtrel::win32 {
 
@@ -146,10 +147,15 @@ void Form1Window::SetViewTimerEnabled(bool enabled)
 
 void Form1Window::SetSendTimer(std::optional<int> milliseconds)
 {
-    if (milliseconds)
-        SetTimer(window_.get(), kSendTimer, static_cast<UINT>(std::max(*milliseconds, 0)), nullptr);
-    else
+    if (milliseconds && *milliseconds > 0) {
+        sendTimerSet_ = SetTimer(window_.get(), kSendTimer, static_cast<UINT>(*milliseconds), nullptr) != 0;
+        return;
+    }
+    // A timer set for later is replaced by the run at once.
+    if (std::exchange(sendTimerSet_, false))
         KillTimer(window_.get(), kSendTimer);
+    if (milliseconds)
+        PostMessageW(window_.get(), kRunQueueMessage, 0, 0);
 }
 
 void Form1Window::SetCommandLineWaiting(bool waiting)

@@ -86,6 +86,9 @@ public:
     int consoleViewReads = 0;
     bool viewTimerEnabled = false;
     std::optional<int> sendTimer;
+    Clock* clock = nullptr;    // the program's, for when the send timer was set
+    double sendTimerSetAt = 0; // by that clock
+    int sendTimerSettings = 0; // calls that set or stopped it
     bool commandLineWaiting = false;
     bool checked = false;
     int listIndex = -1;
@@ -187,7 +190,12 @@ public:
         viewTimerEnabled = enabled;
         Note(std::string("ViewTimer ") + (enabled ? "on" : "off"));
     }
-    void SetSendTimer(std::optional<int> milliseconds) override { sendTimer = milliseconds; }
+    void SetSendTimer(std::optional<int> milliseconds) override
+    {
+        sendTimer = milliseconds;
+        sendTimerSetAt = clock ? clock->Seconds() : 0;
+        ++sendTimerSettings;
+    }
     void SetCommandLineWaiting(bool waiting) override
     {
         commandLineWaiting = waiting;
@@ -395,8 +403,8 @@ private:
 inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock& clock, double forSeconds)
 {
     const double until = clock.now + forSeconds;
-    while (view.sendTimer && clock.now + *view.sendTimer / 1000.0 <= until) {
-        clock.now += *std::exchange(view.sendTimer, std::nullopt) / 1000.0;
+    while (view.sendTimer && view.sendTimerSetAt + *view.sendTimer / 1000.0 <= until) {
+        clock.now = std::max(clock.now, view.sendTimerSetAt + *std::exchange(view.sendTimer, std::nullopt) / 1000.0);
         controller.SendTick();
     }
 }
@@ -408,6 +416,7 @@ struct StartedForm1 {
         : controller(desktop, store, view, clock)
     {
         view.controller = &controller;
+        view.clock = &clock;
         controller.Load();
     }
 
@@ -422,6 +431,7 @@ protected:
     Form1Test()
     {
         view.controller = &controller;
+        view.clock = &clock;
         console.echo = false; // keeps the pane to what a test prints
     }
 
