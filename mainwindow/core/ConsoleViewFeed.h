@@ -32,7 +32,10 @@ public:
 private:
     // The pane's whole text; nothing when the console does not answer.
     std::optional<std::string> PaneText();
-    void Show(const std::string& text, bool caretToEnd);
+    // While the view follows the console's end (the player has not scrolled up from it),
+    // a change of length brings the caret and the view to the end; otherwise the view
+    // keeps the place the player scrolled to.
+    void Show(const std::string& text, bool caretToEnd, bool follows);
 
     Desktop& desktop_;
     Form1View& view_;

@@ -67,6 +67,12 @@ public:
     // which the controller knows: asking the box would convert its whole text again). The
     // caret ends behind the text, in view.
     virtual void AppendToConsoleView(std::size_t end, const std::string& text) = 0;
+    // Whether ConsoleView shows its last line: the player has not scrolled up from its end.
+    virtual bool ConsoleViewAtEnd() = 0;
+    // Replaces ConsoleView's text from character `from` on (its length: an append) with
+    // `text`, leaving the lines in sight, the caret and the selection where they were, as
+    // far as the new text reaches: the player reading back keeps the place.
+    virtual void PutConsoleViewInPlace(std::size_t from, const std::string& text) = 0;
     // Starts or stops ViewTimer; it is stopped until first started.
     virtual void SetViewTimerEnabled(bool enabled) = 0;
     // The send timer, once after the milliseconds (replacing one set before); nothing

@@ -536,8 +536,10 @@ void Form1Window::OnTimer(UINT_PTR id)
         KillTimer(window_.get(), kRefusalTimer);
         refusal_.Hide();
     } else if (id == kViewTimer) {
+        const ConsoleViewBars::Batch bars(consoleBars_);
         controller_.ViewTick();
     } else if (id == kFirstFillTimer) {
+        const ConsoleViewBars::Batch bars(consoleBars_);
         controller_.FirstFillTick();
         if (!controller_.FirstFillPending())
             KillTimer(window_.get(), kFirstFillTimer);

@@ -59,6 +59,8 @@ public:
     void SetText(Form1TextBox box, const std::string& text) override;
     void SetConsoleViewCaret(std::size_t position) override;
     void AppendToConsoleView(std::size_t end, const std::string& text) override;
+    bool ConsoleViewAtEnd() override;
+    void PutConsoleViewInPlace(std::size_t from, const std::string& text) override;
     void SetViewTimerEnabled(bool enabled) override;
     void SetSendTimer(std::optional<int> milliseconds) override;
     void SetCommandLineWaiting(bool waiting) override;

@@ -119,10 +119,30 @@ bool Form1Window::TextFitsCodePage(Form1TextBox box)
 
 void Form1Window::SetText(Form1TextBox box, const std::string& text)
 {
+    // A view that showed the console's end goes on showing it: a box given its whole text
+    // would scroll to its top, out of the player's doing.
+    const bool viewAtEnd = box == Form1TextBox::ConsoleView && consoleBars_.AtEnd();
     // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
     SetWindowTextA(BoxWindow(box), text.c_str());
-    if (box == Form1TextBox::ConsoleView)
+    if (box != Form1TextBox::ConsoleView)
+        return;
+    consoleBars_.TextReplaced();
+    if (viewAtEnd)
+        consoleBars_.ScrollBoxToEnd();
+}
+
+bool Form1Window::ConsoleViewAtEnd()
+{
+    return consoleBars_.AtEnd();
+}
+
+void Form1Window::PutConsoleViewInPlace(std::size_t from, const std::string& text)
+{
+    PutConsoleViewBoxInPlace(Child(Form1Control::ConsoleView), from, text);
+    if (from == 0)
         consoleBars_.TextReplaced();
+    else
+        consoleBars_.TextAppended(from);
 }
 
 void Form1Window::SetConsoleViewCaret(std::size_t position)

@@ -173,6 +173,7 @@ public:
     void SetConsoleViewCaret(std::size_t position) override
     {
         caret = position;
+        consoleViewAtEnd = position == texts[Form1TextBox::ConsoleView].size();
         ++caretMoves;
         Note("Caret " + std::to_string(position));
     }
@@ -184,6 +185,18 @@ public:
         caret = shown.size();
         ++appends;
         Note("Append ConsoleView " + text);
+    }
+    // Whether the player left the view at its end; a real box is there again when its
+    // caret is put at the end.
+    bool consoleViewAtEnd = true;
+    bool ConsoleViewAtEnd() override { return consoleViewAtEnd; }
+    void PutConsoleViewInPlace(std::size_t from, const std::string& text) override
+    {
+        std::string& shown = texts[Form1TextBox::ConsoleView];
+        EXPECT_LE(from, shown.size());
+        shown = shown.substr(0, from) + text;
+        caret = std::min(caret, shown.size());
+        Note("InPlace ConsoleView " + std::to_string(from) + " " + text);
     }
     void SetViewTimerEnabled(bool enabled) override
     {
