@@ -30,14 +30,28 @@ void ConsoleViewFeed::TakeSnapshots()
 // the last seen tick's snapshot, so the caret moves exactly when a tick would have moved it.
 void ConsoleViewFeed::Tick()
 {
-    if (JAConsole::FindConsoleWindow(desktop_) == 0) {
+    const bool consoleFound = JAConsole::FindConsoleWindow(desktop_) != 0;
+    Take(consoleFound, consoleFound ? PaneText() : std::nullopt);
+}
+
+void ConsoleViewFeed::TakeReading(const JAConsole::PaneReading& reading)
+{
+    // A reading without its text was made before the view came into sight: the view has
+    // caught up since, and the next reading brings it.
+    if (reading.window != 0 && reading.answered && !reading.text)
+        return;
+    Take(reading.window != 0, reading.answered ? reading.text : std::nullopt);
+}
+
+void ConsoleViewFeed::Take(bool consoleFound, std::optional<std::string> pane)
+{
+    if (!consoleFound) {
         Show(kConsoleNotFound, false, true);
         return;
     }
     // One read serves the view and the current snapshot; a second read of the whole
     // console within the same tick would only copy it again. A console that does not
     // answer leaves the view showing what it showed.
-    std::optional<std::string> pane = PaneText();
     if (!pane)
         return;
     consoleTxt_ = std::move(*pane);

@@ -420,6 +420,13 @@ void Form1Controller::ViewTick()
     feed_.Tick();
 }
 
+void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
+{
+    if (ended_ || !ConsoleViewSeen())
+        return;
+    feed_.TakeReading(reading);
+}
+
 void Form1Controller::FirstFillTick()
 {
     if (ended_)

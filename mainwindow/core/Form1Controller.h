@@ -14,6 +14,7 @@
 #include "mainwindow/core/TrayIcon.h"
 #include "mainwindow/core/TrayPresence.h"
 #include "mainwindow/core/WindowDrag.h"
+#include "consolebridge/JAConsole.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
@@ -112,6 +113,10 @@ public:
     // panel open and the window out of the notification area. Coming into sight, the view
     // is refreshed at once. The first-fill timer fills the view once after start.
     void ViewTick();
+    // A reading of the console by the scanners' shared tick, after its lines reached every
+    // scanner: while the view is seen, it takes its text from there instead of reading the
+    // console itself (the tick then reads the whole text every time, as the view wants).
+    void ConsoleRead(const JAConsole::PaneReading& reading);
     void FirstFillTick();
     bool FirstFillPending() const { return feed_.FirstFillPending(); }
     // The send timer: types what the outgoing queue has due, and sets the timer again.

@@ -27,7 +27,7 @@ namespace moxtrel::win32 {
 // Form1, Moxtrel's one window: borderless and black, its frame lines and labels drawn by
 // itself, the list, text boxes and check box as real child controls, six hidden ChatScan
 // controls. It only shows the controller's state and turns messages into its calls.
-class Form1Window final : public Form1View, private BoundWindow<Form1Window> {
+class Form1Window final : public Form1View, private BoundWindow<Form1Window>, private scopewell::IChatScanTickWatcher {
 public:
     static constexpr char kWindowClassName[] = "MoxtrelForm1";
 
@@ -125,6 +125,10 @@ private:
     HWND CreateChildControl(const ControlRow& row);
     void Subclass(HWND child);
     bool CreateChatScans();
+    // IChatScanTickWatcher: the scanners' tick drives the console view, and types an answer
+    // due at once once every scanner has seen its line.
+    BOOL STDMETHODCALLTYPE WantsEveryText() override;
+    void STDMETHODCALLTYPE TickRead(const scopewell::ConsoleTickReading* reading) override;
     // After the scanners failed: what the user is to be told, empty when there is nothing to say.
     std::wstring StartFailureReport() const;
     HWND BoxWindow(Form1TextBox box) const;
@@ -182,6 +186,11 @@ private:
     bool chatScansFailed_ = false;
     bool commandLineWaiting_ = false; // its text is dimmed meanwhile
     bool sendTimerSet_ = false;
+    // The view takes the scanners' readings, and has no timer of its own; without the watch
+    // (a control that offers none) it reads the console on its timer.
+    bool watchingTick_ = false;
+    bool inScannerEvent_ = false;
+    bool runOwed_ = false; // a run at once, asked for inside a scanner's event
 
     UINT taskbarCreatedMessage_ = 0; // the shell's, after Explorer (re)starts
     UINT showFirstCopyMessage_ = 0;  // a second start's

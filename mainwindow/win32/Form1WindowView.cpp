@@ -159,6 +159,8 @@ void Form1Window::AppendToConsoleView(std::size_t end, const std::string& text)
 
 void Form1Window::SetViewTimerEnabled(bool enabled)
 {
+    if (watchingTick_)
+        return;
     if (enabled)
         SetTimer(window_.get(), kViewTimer, kTimerMilliseconds, nullptr);
     else
@@ -174,7 +176,13 @@ void Form1Window::SetSendTimer(std::optional<int> milliseconds)
     // A timer set for later is replaced by the run at once.
     if (std::exchange(sendTimerSet_, false))
         KillTimer(window_.get(), kSendTimer);
-    if (milliseconds)
+    if (!milliseconds)
+        return;
+    // Inside a scanner's event the run waits for the end of the tick, when every scanner
+    // has seen the line; elsewhere it comes right after the message in hand.
+    if (watchingTick_ && inScannerEvent_)
+        runOwed_ = true;
+    else
         PostMessageW(window_.get(), kRunQueueMessage, 0, 0);
 }
 

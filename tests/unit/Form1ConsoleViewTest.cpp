@@ -192,6 +192,52 @@ TEST_F(Form1Test, TheViewFollowsTheEndOnlyWhileThePlayerLeavesItThere)
         EXPECT_TRUE(EntriesStartingWith(put).empty()) << put;
 }
 
+// Seen, the view takes its text from the scanners' reading of the tick, as it would have
+// read it, and asks the console nothing itself.
+TEST_F(Form1Test, SeenTheViewTakesTheScannersReadingAndReadsNothingItself)
+{
+    console.PrintLine("a");
+    Start();
+    controller.ConsoleClick();
+    const auto scannersRead = [this](const std::function<void(JAConsole::PaneReading&)>& change) {
+        JAConsole::PaneReading reading = JAConsole::ReadConsolePane(sim);
+        change(reading);
+        desktop.calls = 0;
+        const int caretMoves = view.caretMoves;
+        controller.ConsoleRead(reading);
+        EXPECT_EQ(desktop.calls, 0);
+        return view.caretMoves > caretMoves;
+    };
+    const auto asRead = [](JAConsole::PaneReading&) {};
+
+    console.PrintLine("b");
+    EXPECT_TRUE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\n");
+    EXPECT_EQ(view.caret, 6u);
+    sim.SetText(console.pane, "A\r\nB\r\n"); // same length
+    EXPECT_FALSE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "A\r\nB\r\n");
+
+    console.PrintLine("c");
+    EXPECT_FALSE(scannersRead([](JAConsole::PaneReading& r) { r.answered = false; })) << "no answer";
+    EXPECT_FALSE(scannersRead([](JAConsole::PaneReading& r) { r.text.reset(); })) << "read before the view was seen";
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "A\r\nB\r\n");
+    EXPECT_TRUE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "A\r\nB\r\nc\r\n");
+
+    console.Close();
+    EXPECT_FALSE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+
+    console.Open();
+    console.PrintLine("back");
+    controller.ClosePanelClick();
+    journal.clear();
+    EXPECT_FALSE(scannersRead(asRead)) << "unseen";
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+    EXPECT_TRUE(journal.empty());
+}
+
 // Ways of putting the view out of sight, and back.
 struct SightCase {
     const char* name;
