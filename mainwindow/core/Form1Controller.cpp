@@ -422,9 +422,15 @@ void Form1Controller::ViewTick()
 
 void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
 {
-    if (ended_ || !ConsoleViewSeen())
+    if (ended_)
         return;
-    feed_.TakeReading(reading);
+    tickReadsConsole_ = true;
+    if (reading.answered) {
+        nameQuery_.FollowConsole(reading.window);
+        FollowQueue();
+    }
+    if (ConsoleViewSeen())
+        feed_.TakeReading(reading);
 }
 
 void Form1Controller::FirstFillTick()
@@ -438,7 +444,9 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
 {
     if (!rounds_.StartsRound(scanner, chatLine))
         return;
-    nameQuery_.FollowConsole();
+    // The tick's own reading tells of a new console at its end, without a lookup per line.
+    if (!tickReadsConsole_)
+        nameQuery_.FollowConsole();
     if (rounds_.Classify(chatLine) == LineOrigin::Player)
         queue_.ServerCommandSeen(); // the server's flood guard counts the player's own commands too
 }

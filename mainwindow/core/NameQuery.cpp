@@ -33,7 +33,11 @@ void NameQuery::Left(TypeOutcome outcome)
 
 void NameQuery::FollowConsole()
 {
-    const WindowHandle console = JAConsole::FindConsoleWindow(desktop_);
+    FollowConsole(JAConsole::FindConsoleWindow(desktop_));
+}
+
+void NameQuery::FollowConsole(WindowHandle console)
+{
     const bool appeared = console != 0 && console != lastConsole_;
     lastConsole_ = console;
     if (appeared || (console != 0 && owed_)) {
