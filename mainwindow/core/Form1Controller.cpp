@@ -422,15 +422,9 @@ void Form1Controller::ViewTick()
 
 void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
 {
-    if (ended_)
+    if (ended_ || !ConsoleViewSeen())
         return;
-    tickReadsConsole_ = true;
-    if (reading.answered) {
-        nameQuery_.FollowConsole(reading.window);
-        FollowQueue();
-    }
-    if (ConsoleViewSeen())
-        feed_.TakeReading(reading);
+    feed_.TakeReading(reading);
 }
 
 void Form1Controller::FirstFillTick()
@@ -444,9 +438,7 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
 {
     if (!rounds_.StartsRound(scanner, chatLine))
         return;
-    // The tick's own reading tells of a new console at its end, without a lookup per line.
-    if (!tickReadsConsole_)
-        nameQuery_.FollowConsole();
+    nameQuery_.FollowConsole();
     if (rounds_.Classify(chatLine) == LineOrigin::Player)
         queue_.ServerCommandSeen(); // the server's flood guard counts the player's own commands too
 }

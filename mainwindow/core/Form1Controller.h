@@ -114,10 +114,8 @@ public:
     // is refreshed at once. The first-fill timer fills the view once after start.
     void ViewTick();
     // A reading of the console by the scanners' shared tick, after its lines reached every
-    // scanner: a console not seen before is asked for the name from here on, instead of a
-    // lookup at every line; and while the view is seen, it takes its text from there
-    // instead of reading the console itself (the tick then reads the whole text every time,
-    // as the view wants).
+    // scanner: while the view is seen, it takes its text from there instead of reading the
+    // console itself (the tick then reads the whole text every time, as the view wants).
     void ConsoleRead(const JAConsole::PaneReading& reading);
     void FirstFillTick();
     bool FirstFillPending() const { return feed_.FirstFillPending(); }
@@ -176,7 +174,6 @@ private:
     KeyboardFocus focus_;
     WindowDrag drag_;
     SendTimerState sendTimer_;
-    bool tickReadsConsole_ = false; // the scanners' tick hands its readings over
     bool ended_ = false;
 };
 

@@ -33,11 +33,7 @@ void NameQuery::Left(TypeOutcome outcome)
 
 void NameQuery::FollowConsole()
 {
-    FollowConsole(JAConsole::FindConsoleWindow(desktop_));
-}
-
-void NameQuery::FollowConsole(WindowHandle console)
-{
+    const WindowHandle console = JAConsole::FindConsoleWindow(desktop_);
     const bool appeared = console != 0 && console != lastConsole_;
     lastConsole_ = console;
     if (appeared || (console != 0 && owed_)) {

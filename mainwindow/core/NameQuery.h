@@ -23,8 +23,6 @@ public:
     // A console the program has not seen yet (the game started again) is asked for the
     // name, and so is one that answers again while a query is owed.
     void FollowConsole();
-    // The same for the console's window as a reading found it (0: none).
-    void FollowConsole(WindowHandle console);
     // Until a name is given no rule answers, so a name reply missed at start (other lines
     // came before the first poll) is asked for again; the query never leaves the client.
     void AskAgainForAMissedName();

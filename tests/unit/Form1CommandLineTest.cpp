@@ -185,35 +185,5 @@ TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "asked once";
 }
 
-// Told each reading of the scanners' tick, the rounds look nothing up: the reading tells of
-// a new console, which is asked for the name once.
-TEST_F(Form1Test, WithTheTicksReadingsANewConsoleIsAskedWithoutALookupPerLine)
-{
-    Start();
-    controller.ConsoleRead(JAConsole::ReadConsolePane(sim));
-    Deliver();
-    EXPECT_TRUE(console.typed.empty()) << "the console of the start";
-    desktop.calls = 0;
-    for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
-        controller.ChatScanEvent(scanner, "Kyle: nothing to answer");
-    EXPECT_EQ(desktop.calls, 0);
-
-    console.Close();
-    controller.ConsoleRead(JAConsole::ReadConsolePane(sim));
-    console.Open();
-    console.PrintLine("Jedi Academy starts");
-    JAConsole::PaneReading hung = JAConsole::ReadConsolePane(sim);
-    hung.answered = false;
-    controller.ConsoleRead(hung);
-    Deliver();
-    EXPECT_TRUE(console.typed.empty()) << "a console that does not answer tells nothing";
-    controller.ConsoleRead(JAConsole::ReadConsolePane(sim));
-    Deliver();
-    EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
-    controller.ConsoleRead(JAConsole::ReadConsolePane(sim));
-    Deliver();
-    EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "asked once";
-}
-
 } // namespace
 } // namespace moxtrel::form1_test
