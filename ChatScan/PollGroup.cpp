@@ -1,6 +1,8 @@
 #include "ChatScan/PollGroup.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace moxtrel {
 
@@ -36,14 +38,22 @@ bool PollGroup::Empty() const
     return std::none_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.member != nullptr; });
 }
 
-void PollGroup::Read()
+JAConsole::PaneReading PollGroup::Read()
 {
-    const JAConsole::PaneReading reading = JAConsole::ReadConsolePane(
-        desktop_, [this](WindowHandle pane, std::size_t length) { return reader_.WantsText(pane, length); });
+    bool readerWantsText = false;
+    JAConsole::PaneReading reading =
+        JAConsole::ReadConsolePane(desktop_, [this, &readerWantsText](WindowHandle pane, std::size_t length) {
+            readerWantsText = reader_.WantsText(pane, length);
+            return readerWantsText || (watcher_ && watcher_->WantsEveryText());
+        });
+    // A text read for the watcher alone tells the lines nothing: its length is unchanged.
+    std::optional<std::string> text = readerWantsText ? std::nullopt : std::exchange(reading.text, std::nullopt);
     for (std::string& line : reader_.Take(reading))
         lines_.push_back(std::move(line));
+    if (text)
+        reading.text = std::move(text);
     if (!reading.answered || reading.pane == 0)
-        return;
+        return reading;
     // A member's stream starts at the first reading after it joined that found the console
     // and answered.
     const std::size_t end = firstLine_ + lines_.size();
@@ -53,6 +63,7 @@ void PollGroup::Read()
             entry.awaitingStart = false;
         }
     }
+    return reading;
 }
 
 void PollGroup::Dispatch()
@@ -98,8 +109,10 @@ void PollGroup::DropLeftAndDelivered()
 void PollGroup::Tick()
 {
     ++depth_;
-    Read();
+    const JAConsole::PaneReading reading = Read();
     Dispatch();
+    if (watcher_)
+        watcher_->TickRead(reading);
     if (--depth_ == 0)
         DropLeftAndDelivered();
 }

@@ -20,6 +20,19 @@ protected:
     ~PollMember() = default;
 };
 
+// What a host sees of its thread's shared tick: each reading of the console, once the new
+// lines of that reading have reached every member.
+class PollWatcher {
+public:
+    // Whether the tick is to read the whole text every time, not only when the pane or its
+    // length changed: a host that shows the console shows a text replaced at the same length.
+    virtual bool WantsEveryText() = 0;
+    virtual void TickRead(const JAConsole::PaneReading& reading) = 0;
+
+protected:
+    ~PollWatcher() = default;
+};
+
 // The members fed from one shared tick, in the order they joined: the ChatScan instances
 // of one thread. A tick reads the console once for all of them (its length asked once,
 // its whole text read only when the length or the pane says it changed) and hands each
@@ -47,6 +60,8 @@ public:
     bool Ticking() const { return depth_ > 0; }
 
     void Tick();
+    // The watcher hears of every tick from now on; nullptr for none.
+    void Watch(PollWatcher* watcher) { watcher_ = watcher; }
 
 private:
     struct Entry {
@@ -56,7 +71,7 @@ private:
         bool awaitingStart; // the console has not been read since it joined
     };
 
-    void Read();
+    JAConsole::PaneReading Read();
     void Dispatch();
     void DropLeftAndDelivered();
 
@@ -66,6 +81,7 @@ private:
     std::size_t firstLine_ = 0;     // the number of lines_.front()
     std::vector<Entry> entries_;
     int depth_ = 0;
+    PollWatcher* watcher_ = nullptr;
 };
 
 } // namespace moxtrel

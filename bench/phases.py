@@ -25,6 +25,8 @@ PHASES = {
     "idle_full_open": ("open", "bare", "none"),
     "busy_open": ("open", "reader", VIEW_FLOORS),
     "busy_closed": ("closed", "reader", VIEW_FLOORS),
+    "busy_closed_1": ("closed", "reader", "none"),
+    "busy_closed_30": ("closed", "reader", "none"),
     "pause": ("closed", "poller", "none"),
     "latency": ("closed", "none", "none"),
 }
@@ -34,6 +36,8 @@ FILL_LINE = "Message of the day: welcome to the server, keep it friendly, no spa
 FILL_LINES_PER_PRINT = 137  # 137 * 80 = 10,960 characters, under a print's 16,383
 BUSY_FLOOR = 2 * FILL_LINES_PER_PRINT * (len(FILL_LINE) + 2)  # 21,920: "nearly full"
 BUSY_CEILING = 32000
+# Chat lines a second of each busy state; the plain busy states print ten.
+BUSY_RATES = {"busy_closed_1": 1, "busy_closed_30": 30}
 
 
 def main():
@@ -62,23 +66,24 @@ def main():
             frm = t + 3000
         elif name == "idle_full_open":
             frm = t + 2000  # the view takes in the whole console once
-        elif name in ("busy_open", "busy_closed"):
-            # Ten chat lines a second into a console kept between 21,920 and 32,000
-            # characters: refilled when the next line would pass the ceiling, as a server
-            # that prints its message of the day again.
+        elif name.startswith("busy_"):
+            # Chat lines (ten a second unless BUSY_RATES says otherwise) into a console kept
+            # between 21,920 and 32,000 characters: refilled when the next line would pass
+            # the ceiling, as a server that prints its message of the day again.
             fill(t)
             count = BUSY_FLOOR
             frm = t + 2000
-            moment, i = t + 1000, 0
+            interval = 1000.0 / BUSY_RATES.get(name, 10)
+            moment, i = t + 1000.0, 0
             while moment < frm + window + 500:
                 line = "Kyle%d: chat line %d, nothing here to answer" % (i % 7, i)
                 if count + len(line) + 2 > BUSY_CEILING:
-                    fill(moment)
+                    fill(round(moment))
                     count = BUSY_FLOOR
                     moment += 500
-                lines.append("%d print %s" % (moment, line))
+                lines.append("%d print %s" % (round(moment), line))
                 count += len(line) + 2
-                moment += 100
+                moment += interval
                 i += 1
         elif name == "pause":
             lines.append("%d clear" % t)

@@ -21,14 +21,22 @@ WindowHandle FindConsoleWindow(Desktop& desktop)
     return desktop.FindTopLevelWindow(kConsoleClass);
 }
 
-WindowHandle FindConsoleOutputPane(Desktop& desktop)
+namespace {
+
+WindowHandle OutputPaneOf(Desktop& desktop, WindowHandle console)
 {
     // No step checks its result: a missing window gives 0 and every later step 0 too.
-    WindowHandle window = desktop.FindTopLevelWindow(kConsoleClass);
-    window = desktop.FirstChild(window);
+    WindowHandle window = desktop.FirstChild(console);
     for (int sibling = 0; sibling < 4; ++sibling)
         window = desktop.NextSibling(window);
     return window;
+}
+
+} // namespace
+
+WindowHandle FindConsoleOutputPane(Desktop& desktop)
+{
+    return OutputPaneOf(desktop, FindConsoleWindow(desktop));
 }
 
 namespace {
@@ -61,7 +69,8 @@ std::optional<std::size_t> TextLength(Desktop& desktop, WindowHandle window)
 PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeText)
 {
     PaneReading reading;
-    reading.pane = FindConsoleOutputPane(desktop);
+    reading.window = FindConsoleWindow(desktop);
+    reading.pane = OutputPaneOf(desktop, reading.window);
     const std::optional<std::size_t> length = TextLength(desktop, reading.pane);
     reading.answered = length.has_value();
     if (!reading.answered)

@@ -19,6 +19,7 @@ struct PaneReading {
     // False when the console did not answer in time (the game is loading or stuck):
     // nothing else holds then, and the read tells nothing about the console.
     bool answered = true;
+    WindowHandle window = 0;         // the console's window; 0 when there is none
     WindowHandle pane = 0;           // 0 when there is no pane
     std::size_t length = 0;          // in characters; 0 when there is no pane
     std::optional<std::string> text; // the whole text, when the read asked for it

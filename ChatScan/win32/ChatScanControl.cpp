@@ -102,11 +102,17 @@ HRESULT ChatScanControl::QueryInterface(REFIID iid, void** out)
         {&IID_IViewObject2, As<IViewObject2>},
         {&IID_IPersist, As<IPersistStreamInit>},
         {&IID_IPersistStreamInit, As<IPersistStreamInit>},
+        {&kIidTickSource, As<IChatScanTickSource>},
     };
     return com::QueryInterfaceFromTable(this, table, iid, out);
 }
 
 // ---- the poll and the event
+
+HRESULT ChatScanControl::WatchTick(IChatScanTickWatcher* watcher)
+{
+    return tick_.Watch(watcher);
+}
 
 void ChatScanControl::OnLine(const std::string& line)
 {

@@ -2,6 +2,7 @@
 
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/win32/ChatScanInterface.h"
+#include "ChatScan/win32/ChatScanTickSource.h"
 #include "ChatScan/win32/ChatScanWindow.h"
 #include "ChatScan/win32/ExtentForwarders.h"
 #include "ChatScan/win32/SharedPollTick.h"
@@ -24,7 +25,7 @@ namespace moxtrel::scopewell {
 // all of its interfaces.
 class ChatScanControl final
     : public win32::com::RefCounted<IChatScan, IConnectionPointContainer, IProvideClassInfo2, OleObjectExtentForwarder,
-          IOleInPlaceObject, IOleControl, ViewObjectExtentForwarder, IPersistStreamInit>,
+          IOleInPlaceObject, IOleControl, ViewObjectExtentForwarder, IPersistStreamInit, IChatScanTickSource>,
       private PollMember {
 public:
     // The class factory's create function.
@@ -109,6 +110,9 @@ public:
     HRESULT STDMETHODCALLTYPE Save(LPSTREAM stream, BOOL clearDirty) override;
     HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) override;
     HRESULT STDMETHODCALLTYPE InitNew() override;
+
+    // IChatScanTickSource
+    HRESULT STDMETHODCALLTYPE WatchTick(IChatScanTickWatcher* watcher) override;
 
     // How a host sees the control (OLEMISC_*), also written to the registry.
     static constexpr DWORD kMiscStatus = OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT |

@@ -9,6 +9,8 @@
 #define SCOPEWELL_CLSID_CHATSCAN_TEXT "07b85235-3515-4351-9bed-ddf994a54f87"
 #define SCOPEWELL_IID_CHATSCAN_TEXT "8fd9ad9c-ecbd-40a7-b42c-455e4e3eb58a"  /* _ChatScan */
 #define SCOPEWELL_DIID_CHATSCAN_TEXT "e2667ce8-5633-4638-8c26-227ee0c8be2d" /* __ChatScan */
+/* IChatScanTickSource: in-process hosts only, in no type library */
+#define SCOPEWELL_IID_TICK_SOURCE_TEXT "ed0a5215-2023-4b95-aa53-5db6984f2ed1"
 
 #define SCOPEWELL_PROGID "Scopewell.ChatScan"
 #define SCOPEWELL_USER_TYPE "ChatScan Control"
@@ -60,6 +62,7 @@ inline constexpr GUID kLibId = detail::ParseGuid(SCOPEWELL_LIBID_TEXT);
 inline constexpr CLSID kClsidChatScan = detail::ParseGuid(SCOPEWELL_CLSID_CHATSCAN_TEXT);
 inline constexpr IID kIidChatScan = detail::ParseGuid(SCOPEWELL_IID_CHATSCAN_TEXT);   // _ChatScan, dual
 inline constexpr IID kDiidChatScan = detail::ParseGuid(SCOPEWELL_DIID_CHATSCAN_TEXT); // __ChatScan, events
+inline constexpr IID kIidTickSource = detail::ParseGuid(SCOPEWELL_IID_TICK_SOURCE_TEXT);
 
 inline constexpr char kProgId[] = SCOPEWELL_PROGID;
 inline constexpr WORD kTypeLibMajor = SCOPEWELL_TYPELIB_MAJOR;

@@ -9,7 +9,7 @@ namespace moxtrel::scopewell {
 
 namespace {
 
-class ThreadTick final : private PollTarget {
+class ThreadTick final : private PollTarget, private PollWatcher {
 public:
     ThreadTick()
         : group_(desktop_)
@@ -19,9 +19,19 @@ public:
 
     PollGroup& Group() { return group_; }
     HRESULT Status() const { return window_.IsRunning() ? S_OK : window_.Failure(); }
+    void Watch(IChatScanTickWatcher* watcher)
+    {
+        watcher_ = watcher;
+        group_.Watch(watcher ? this : nullptr);
+    }
 
 private:
     void OnPollTick() override;
+    // PollWatcher: the host's watcher, in the plain terms it shares with the library.
+    bool WantsEveryText() override { return watcher_->WantsEveryText() != FALSE; }
+    void TickRead(const JAConsole::PaneReading& reading) override;
+
+    IChatScanTickWatcher* watcher_ = nullptr;
 
     win32::Win32Desktop desktop_;
     PollGroup group_;
@@ -37,6 +47,14 @@ void EndTickIfUnused()
 {
     if (threadTick && threadTick->Group().Empty() && !threadTick->Group().Ticking())
         delete std::exchange(threadTick, nullptr);
+}
+
+void ThreadTick::TickRead(const JAConsole::PaneReading& reading)
+{
+    const ConsoleTickReading shared{reading.answered ? TRUE : FALSE, static_cast<UINT_PTR>(reading.window),
+        static_cast<UINT_PTR>(reading.pane), static_cast<ULONG>(reading.length),
+        reading.text ? reading.text->data() : nullptr, reading.text ? static_cast<ULONG>(reading.text->size()) : 0};
+    watcher_->TickRead(&shared);
 }
 
 void ThreadTick::OnPollTick()
@@ -62,6 +80,14 @@ PollTickMembership::~PollTickMembership()
         return;
     threadTick->Group().Leave(member_);
     EndTickIfUnused();
+}
+
+HRESULT PollTickMembership::Watch(IChatScanTickWatcher* watcher)
+{
+    if (!threadTick)
+        return E_UNEXPECTED;
+    threadTick->Watch(watcher);
+    return S_OK;
 }
 
 HRESULT PollTickMembership::Status() const

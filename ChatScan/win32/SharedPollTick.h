@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatScan/PollGroup.h"
+#include "ChatScan/win32/ChatScanTickSource.h"
 
 #include <windows.h>
 
@@ -19,6 +20,8 @@ public:
 
     // S_OK when the thread's tick has its timer; otherwise the system's reason it has none.
     HRESULT Status() const;
+    // The host's watcher of the thread's tick from now on; null for none.
+    HRESULT Watch(IChatScanTickWatcher* watcher);
 
 private:
     PollMember& member_;

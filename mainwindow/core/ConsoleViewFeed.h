@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consolebridge/JAConsole.h"
 #include "mainwindow/core/Form1View.h"
 #include "platform/Desktop.h"
 
@@ -19,8 +20,11 @@ public:
     ConsoleViewFeed& operator=(const ConsoleViewFeed&) = delete;
 
     void TakeSnapshots();
-    // Brings the view up to the console; the caller runs it only while the view is seen.
+    // Brings the view up to the console, read here; the caller runs it only while the view
+    // is seen.
     void Tick();
+    // The same from a reading made for the scanners, with its whole text: no read of its own.
+    void TakeReading(const JAConsole::PaneReading& reading);
     // Fills the view once, the caret at the end; later ticks do nothing.
     void FirstFillTick();
     bool FirstFillPending() const { return firstFillPending_; }
@@ -32,7 +36,13 @@ public:
 private:
     // The pane's whole text; nothing when the console does not answer.
     std::optional<std::string> PaneText();
-    void Show(const std::string& text, bool caretToEnd);
+    // One tick's step from what it found: the console's window, and the pane's whole text
+    // (nothing when the console did not answer).
+    void Take(bool consoleFound, std::optional<std::string> pane);
+    // While the view follows the console's end (the player has not scrolled up from it),
+    // a change of length brings the caret and the view to the end; otherwise the view
+    // keeps the place the player scrolled to.
+    void Show(const std::string& text, bool caretToEnd, bool follows);
 
     Desktop& desktop_;
     Form1View& view_;

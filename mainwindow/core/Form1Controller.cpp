@@ -95,7 +95,7 @@ void Form1Controller::Close()
         return;
     // What waits is not typed: nothing reaches the game after the settings are saved.
     queue_.DropAll();
-    view_.SetSendTimer(std::nullopt);
+    FollowQueue();
     SaveRuleTable(settings_, data_);
     tray_.RemoveIcon(view_);
     ended_ = true;
@@ -403,6 +403,7 @@ void Form1Controller::SendTick()
 {
     if (ended_)
         return;
+    sendTimer_.Fired();
     queue_.Run();
     FollowQueue();
     commandLine_.ShowNoticeOwed();
@@ -410,8 +411,8 @@ void Form1Controller::SendTick()
 
 void Form1Controller::FollowQueue()
 {
-    const std::optional<double> in = queue_.NextRunIn();
-    view_.SetSendTimer(in ? std::optional<int>(static_cast<int>(std::ceil(*in * 1000.0))) : std::nullopt);
+    if (sendTimer_.Follow(queue_.NextRunIn(), clock_.Seconds()))
+        view_.SetSendTimer(sendTimer_.Milliseconds());
 }
 
 void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
@@ -443,6 +444,13 @@ void Form1Controller::ViewTick()
     if (ended_ || !ConsoleViewSeen())
         return;
     feed_.Tick();
+}
+
+void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
+{
+    if (ended_ || !ConsoleViewSeen())
+        return;
+    feed_.TakeReading(reading);
 }
 
 void Form1Controller::FirstFillTick()

@@ -10,10 +10,12 @@
 #include "mainwindow/core/LineRounds.h"
 #include "mainwindow/core/NameQuery.h"
 #include "mainwindow/core/PlayerCommandLine.h"
+#include "mainwindow/core/SendTimerState.h"
 #include "mainwindow/core/TrayIcon.h"
 #include "mainwindow/core/TrayPresence.h"
 #include "mainwindow/core/WindowDrag.h"
 #include "mainwindow/core/WindowStatus.h"
+#include "consolebridge/JAConsole.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
@@ -118,6 +120,10 @@ public:
     // panel open and the window out of the notification area. Coming into sight, the view
     // is refreshed at once. The first-fill timer fills the view once after start.
     void ViewTick();
+    // A reading of the console by the scanners' shared tick, after its lines reached every
+    // scanner: while the view is seen, it takes its text from there instead of reading the
+    // console itself (the tick then reads the whole text every time, as the view wants).
+    void ConsoleRead(const JAConsole::PaneReading& reading);
     void FirstFillTick();
     bool FirstFillPending() const { return feed_.FirstFillPending(); }
     // The send timer: types what the outgoing queue has due, and sets the timer again.
@@ -145,7 +151,9 @@ private:
     // After a change of the panel or the tray: the view timer follows whether the view is seen.
     void FollowConsoleViewSight(bool wasSeen);
     void SendCommandLine();
-    // The send timer follows the queue: set for its next entry, stopped when it is empty.
+    // The send timer follows the queue: set for its next entry, stopped when it is empty,
+    // and left alone while that stays so: each timer call costs a round trip under Wine,
+    // and most console lines change nothing in the queue.
     void FollowQueue();
     void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
     // A left-button release over the icon restores the window; a right-button release
@@ -178,6 +186,7 @@ private:
     KeyboardFocus focus_;
     WindowDrag drag_;
     bool gameMissing_ = false;
+    SendTimerState sendTimer_;
     bool ended_ = false;
 };
 

@@ -65,10 +65,17 @@ public:
     // which the controller knows: asking the box would convert its whole text again). The
     // caret ends behind the text, in view.
     virtual void AppendToConsoleView(std::size_t end, const std::string& text) = 0;
+    // Whether ConsoleView shows its last line: the player has not scrolled up from its end.
+    virtual bool ConsoleViewAtEnd() = 0;
+    // Replaces ConsoleView's text from character `from` on (its length: an append) with
+    // `text`, leaving the lines in sight, the caret and the selection where they were, as
+    // far as the new text reaches: the player reading back keeps the place.
+    virtual void PutConsoleViewInPlace(std::size_t from, const std::string& text) = 0;
     // Starts or stops ViewTimer; it is stopped until first started.
     virtual void SetViewTimerEnabled(bool enabled) = 0;
     // The send timer, once after the milliseconds (replacing one set before); nothing
-    // stops it. It calls the controller's SendTick.
+    // stops it. It calls the controller's SendTick; for 0, right after the message in hand,
+    // without waiting for a timer.
     virtual void SetSendTimer(std::optional<int> milliseconds) = 0;
     // The command line holds a command that waits to be typed: it keeps it, unchanged,
     // and shows that it waits.

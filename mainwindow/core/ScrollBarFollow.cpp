@@ -4,6 +4,19 @@
 
 namespace moxtrel {
 
+bool operator==(const ScrollRange& a, const ScrollRange& b)
+{
+    return a.maximum == b.maximum && a.page == b.page && a.position == b.position;
+}
+
+bool ScrollRangeSetting::NeedsSet(const ScrollRange& range)
+{
+    if (set_ && *set_ == range)
+        return false;
+    set_ = range;
+    return true;
+}
+
 ScrollRange LineScrollRange(int lineCount, int visibleLines, int firstVisibleLine)
 {
     return ScrollRange{std::max(lineCount, 1) - 1, std::max(visibleLines, 0), std::max(firstVisibleLine, 0)};

@@ -12,6 +12,19 @@ struct ScrollRange {
     int position = 0;
 };
 
+bool operator==(const ScrollRange& a, const ScrollRange& b);
+
+// A bar's range as last given to it: each setting asks the bar to reckon its thumb again,
+// a round trip to the display server under Wine, so an unchanged range is not set again.
+class ScrollRangeSetting {
+public:
+    // True when `range` differs from the one last set (or none was); it counts as set.
+    bool NeedsSet(const ScrollRange& range);
+
+private:
+    std::optional<ScrollRange> set_;
+};
+
 // The vertical range of a box of lines: one position per line.
 ScrollRange LineScrollRange(int lineCount, int visibleLines, int firstVisibleLine);
 // The horizontal range of a box whose lines don't wrap: one position per pixel of its

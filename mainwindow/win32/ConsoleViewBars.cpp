@@ -1,7 +1,10 @@
 #include "mainwindow/win32/ConsoleViewBars.h"
 
+#include "mainwindow/win32/ConsoleViewBox.h"
+
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace moxtrel::win32 {
 
@@ -70,7 +73,9 @@ void ConsoleViewBars::Place(const RECT& area)
     SetWindowPos(vertical_, nullptr, textRight, area.top, barWidth, textBottom + 1 - area.top, flags);
     SetWindowPos(horizontal_, nullptr, area.left, textBottom, textRight + 1 - area.left, barHeight, flags);
     corner_ = RECT{textRight + 1, textBottom + 1, area.right, area.bottom};
-    // A moved bar draws itself whole; what it shows is compared from then on.
+    // A moved bar draws itself whole; what it is given and shows is compared from then on.
+    verticalSetting_ = ScrollRangeSetting();
+    horizontalSetting_ = ScrollRangeSetting();
     verticalRedraw_ = ScrollBarRedraw();
     horizontalRedraw_ = ScrollBarRedraw();
     Follow();
@@ -112,9 +117,7 @@ void ConsoleViewBars::MeasureLinesFrom(int firstLine)
 
 ScrollRange ConsoleViewBars::VerticalRange() const
 {
-    const RECT format = FormatRect(box_);
-    return LineScrollRange(static_cast<int>(SendMessageW(box_, EM_GETLINECOUNT, 0, 0)),
-        (format.bottom - format.top) / lineHeight_, static_cast<int>(SendMessageW(box_, EM_GETFIRSTVISIBLELINE, 0, 0)));
+    return ConsoleViewBoxLines(box_, lineHeight_);
 }
 
 ScrollRange ConsoleViewBars::HorizontalRange() const
@@ -131,12 +134,46 @@ void ConsoleViewBars::Follow()
 {
     if (!box_ || !vertical_ || !horizontal_)
         return;
-    SetBar(vertical_, VerticalRange(), verticalRedraw_);
-    SetBar(horizontal_, HorizontalRange(), horizontalRedraw_);
+    if (batches_ > 0) {
+        followOwed_ = true;
+        return;
+    }
+    SetBar(vertical_, VerticalRange(), verticalSetting_, verticalRedraw_);
+    SetBar(horizontal_, HorizontalRange(), horizontalSetting_, horizontalRedraw_);
 }
 
-void ConsoleViewBars::SetBar(HWND bar, const ScrollRange& range, ScrollBarRedraw& redraw)
+bool ConsoleViewBars::AtEnd() const
 {
+    if (!box_)
+        return true;
+    const ScrollRange range = VerticalRange();
+    return range.position >= LastScrollPosition(range);
+}
+
+void ConsoleViewBars::ScrollBoxToEnd()
+{
+    const ScrollRange range = VerticalRange();
+    SendMessageW(box_, EM_LINESCROLL, 0, LastScrollPosition(range) - range.position);
+    Follow();
+}
+
+ConsoleViewBars::Batch::Batch(ConsoleViewBars& bars)
+    : bars_(bars)
+{
+    ++bars_.batches_;
+}
+
+ConsoleViewBars::Batch::~Batch()
+{
+    if (--bars_.batches_ > 0 || !std::exchange(bars_.followOwed_, false))
+        return;
+    bars_.Follow();
+}
+
+void ConsoleViewBars::SetBar(HWND bar, const ScrollRange& range, ScrollRangeSetting& setting, ScrollBarRedraw& redraw)
+{
+    if (!setting.NeedsSet(range))
+        return;
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     // A bar with nothing to scroll stays in place, disabled, as the box's own did.

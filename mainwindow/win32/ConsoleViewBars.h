@@ -35,9 +35,27 @@ public:
     void TextReplaced();
     // Text was appended behind the box's character `end`; the lines from there are measured.
     void TextAppended(std::size_t end);
-    // Both bars set to the box's state, each drawn again only when what it shows changed.
-    // Called after every change of the box and every scroll of it (EN_VSCROLL, EN_HSCROLL).
+    // Both bars set to the box's state, each only when its range changed and drawn again
+    // only when what it shows changed. Called after every change of the box and every scroll
+    // of it (EN_VSCROLL, EN_HSCROLL); while a Batch holds the bars, once at its end.
     void Follow();
+    // Whether the box shows its last line.
+    bool AtEnd() const;
+    // The box scrolled to show its last line; its caret stays.
+    void ScrollBoxToEnd();
+
+    // Holds the bars over a run of changes to the box (a tick's text, caret and the box's
+    // own scroll notices): they follow once, when it ends, if anything changed.
+    class Batch {
+    public:
+        explicit Batch(ConsoleViewBars& bars);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ConsoleViewBars& bars_;
+    };
     // One of the bars' own scrolling (WM_VSCROLL or WM_HSCROLL with `code` and the dragged
     // thumb's `thumbPosition`); false when `bar` is not one of these.
     bool Scroll(HWND bar, int code, int thumbPosition);
@@ -46,7 +64,7 @@ private:
     void MeasureLinesFrom(int firstLine);
     ScrollRange VerticalRange() const;
     ScrollRange HorizontalRange() const;
-    static void SetBar(HWND bar, const ScrollRange& range, ScrollBarRedraw& redraw);
+    static void SetBar(HWND bar, const ScrollRange& range, ScrollRangeSetting& setting, ScrollBarRedraw& redraw);
 
     HWND box_ = nullptr;
     HWND vertical_ = nullptr; // children of the parent, destroyed with it
@@ -56,8 +74,12 @@ private:
     int lineHeight_ = 1;
     int characterWidth_ = 1; // what the box scrolls sideways per character
     int widestLine_ = 0;
+    ScrollRangeSetting verticalSetting_;
+    ScrollRangeSetting horizontalSetting_;
     ScrollBarRedraw verticalRedraw_;
     ScrollBarRedraw horizontalRedraw_;
+    int batches_ = 0;         // Batches holding the bars
+    bool followOwed_ = false; // a Follow came while they were held
 };
 
 } // namespace moxtrel::win32

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/core/ScrollBarFollow.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -18,5 +20,10 @@ void PutConsoleViewCaret(HWND box, std::size_t position);
 // Only the added lines are converted and laid out, where setting the whole text again
 // would lay out all of it.
 void AppendToConsoleViewBox(HWND box, std::size_t end, const std::string& text);
+// The box's text from character `from` on replaced by `text`; the first line in sight,
+// the caret and the selection stay where they were, as far as the new text reaches.
+void PutConsoleViewBoxInPlace(HWND box, std::size_t from, const std::string& text);
+// The box's lines as a scroll range, `lineHeight` pixels to a line.
+ScrollRange ConsoleViewBoxLines(HWND box, int lineHeight);
 
 } // namespace moxtrel::win32

@@ -1,6 +1,7 @@
 #include "mainwindow/win32/Form1Window.h"
 
 #include "ChatScan/ChatScanLayout.h"
+#include "consolebridge/JAConsole.h"
 #include "mainwindow/core/Form1TabOrder.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
@@ -12,6 +13,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <utility>
 
 namespace moxtrel::win32 {
 
@@ -197,6 +199,9 @@ LRESULT Form1Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
+    case kRunQueueMessage:
+        controller_.SendTick();
+        return 0;
     case WM_CLOSE:
         OnClose();
         return 0;
@@ -283,14 +288,41 @@ bool Form1Window::CreateChatScans()
         const RECT place =
             scale_.PixelRect(kChatScanWidth * static_cast<Twips>(i), kChatScanTop, kChatScanWidth, kChatScanHeight);
         const int scanner = static_cast<int>(i) + 1;
-        const HRESULT hr = chatScans_[i].Create(scopewell_, window_.get(), place,
-            [this, scanner](const std::string& chatLine) { controller_.ChatScanEvent(scanner, chatLine); });
+        const HRESULT hr =
+            chatScans_[i].Create(scopewell_, window_.get(), place, [this, scanner](const std::string& chatLine) {
+                inScannerEvent_ = true;
+                controller_.ChatScanEvent(scanner, chatLine);
+                inScannerEvent_ = false;
+            });
         if (FAILED(hr)) {
             chatScansFailed_ = true;
             return false;
         }
     }
+    watchingTick_ = SUCCEEDED(chatScans_.front().WatchTick(this));
     return true;
+}
+
+BOOL Form1Window::WantsEveryText()
+{
+    return controller_.ConsoleViewSeen() && !controller_.Ended() ? TRUE : FALSE;
+}
+
+void Form1Window::TickRead(const scopewell::ConsoleTickReading* reading)
+{
+    {
+        JAConsole::PaneReading shared;
+        shared.answered = reading->answered != FALSE;
+        shared.window = static_cast<moxtrel::WindowHandle>(reading->window);
+        shared.pane = static_cast<moxtrel::WindowHandle>(reading->pane);
+        shared.length = reading->length;
+        if (reading->text)
+            shared.text.emplace(reading->text, reading->textBytes);
+        const ConsoleViewBars::Batch bars(consoleBars_);
+        controller_.ConsoleRead(shared);
+    }
+    if (std::exchange(runOwed_, false))
+        controller_.SendTick();
 }
 
 LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
@@ -547,16 +579,19 @@ void Form1Window::OnTimer(UINT_PTR id)
         KillTimer(window_.get(), kRefusalTimer);
         refusal_.Hide();
     } else if (id == kViewTimer) {
+        const ConsoleViewBars::Batch bars(consoleBars_);
         controller_.ViewTick();
     } else if (id == kGameWatchTimer) {
         controller_.GameWatchTick();
     } else if (id == kFirstFillTimer) {
+        const ConsoleViewBars::Batch bars(consoleBars_);
         controller_.FirstFillTick();
         if (!controller_.FirstFillPending())
             KillTimer(window_.get(), kFirstFillTimer);
     } else if (id == kSendTimer) {
         // Once: the controller sets it again for the queue's next entry.
         KillTimer(window_.get(), kSendTimer);
+        sendTimerSet_ = false;
         controller_.SendTick();
     }
 }

@@ -27,7 +27,7 @@ namespace moxtrel::win32 {
 // Form1, Moxtrel's one window: borderless and black, its frame lines and labels drawn by
 // itself, the list, text boxes and check box as real child controls, six hidden ChatScan
 // controls. It only shows the controller's state and turns messages into its calls.
-class Form1Window final : public Form1View, private BoundWindow<Form1Window> {
+class Form1Window final : public Form1View, private BoundWindow<Form1Window>, private scopewell::IChatScanTickWatcher {
 public:
     static constexpr char kWindowClassName[] = "MoxtrelForm1";
 
@@ -57,6 +57,8 @@ public:
     void SetText(Form1TextBox box, const std::string& text) override;
     void SetConsoleViewCaret(std::size_t position) override;
     void AppendToConsoleView(std::size_t end, const std::string& text) override;
+    bool ConsoleViewAtEnd() override;
+    void PutConsoleViewInPlace(std::size_t from, const std::string& text) override;
     void SetViewTimerEnabled(bool enabled) override;
     void SetSendTimer(std::optional<int> milliseconds) override;
     void SetCommandLineWaiting(bool waiting) override;
@@ -89,6 +91,10 @@ private:
     // that the title says "game not found" within half a second of the game's going.
     static constexpr UINT kGameWatchMilliseconds = 500;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
+    // The send timer's run at once, posted: it comes right after the message in hand (the
+    // scanners' tick that handed every scanner the line), where Wine's shortest timer would
+    // take some 10 ms.
+    static constexpr UINT kRunQueueMessage = WM_APP + 1;
 
     friend class BoundWindow<Form1Window>;
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -120,6 +126,10 @@ private:
     HWND CreateChildControl(const ControlRow& row);
     void Subclass(HWND child);
     bool CreateChatScans();
+    // IChatScanTickWatcher: the scanners' tick drives the console view, and types an answer
+    // due at once once every scanner has seen its line.
+    BOOL STDMETHODCALLTYPE WantsEveryText() override;
+    void STDMETHODCALLTYPE TickRead(const scopewell::ConsoleTickReading* reading) override;
     // After the scanners failed: what the user is to be told, empty when there is nothing to say.
     std::wstring StartFailureReport() const;
     HWND BoxWindow(Form1TextBox box) const;
@@ -178,6 +188,12 @@ private:
     std::array<HostedChatScan, kChatScannerCount> chatScans_;
     bool chatScansFailed_ = false;
     bool commandLineWaiting_ = false; // its text is dimmed meanwhile
+    bool sendTimerSet_ = false;
+    // The view takes the scanners' readings, and has no timer of its own; without the watch
+    // (a control that offers none) it reads the console on its timer.
+    bool watchingTick_ = false;
+    bool inScannerEvent_ = false;
+    bool runOwed_ = false; // a run at once, asked for inside a scanner's event
 
     UINT taskbarCreatedMessage_ = 0; // the shell's, after Explorer (re)starts
     UINT showFirstCopyMessage_ = 0;  // a second start's

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace moxtrel::win32 {
 
@@ -102,10 +103,30 @@ bool Form1Window::TextFitsCodePage(Form1TextBox box)
 
 void Form1Window::SetText(Form1TextBox box, const std::string& text)
 {
+    // A view that showed the console's end goes on showing it: a box given its whole text
+    // would scroll to its top, out of the player's doing.
+    const bool viewAtEnd = box == Form1TextBox::ConsoleView && consoleBars_.AtEnd();
     // The edit box tells its change (EN_CHANGE) before this returns, as the controller expects.
     SetWindowTextA(BoxWindow(box), text.c_str());
-    if (box == Form1TextBox::ConsoleView)
+    if (box != Form1TextBox::ConsoleView)
+        return;
+    consoleBars_.TextReplaced();
+    if (viewAtEnd)
+        consoleBars_.ScrollBoxToEnd();
+}
+
+bool Form1Window::ConsoleViewAtEnd()
+{
+    return consoleBars_.AtEnd();
+}
+
+void Form1Window::PutConsoleViewInPlace(std::size_t from, const std::string& text)
+{
+    PutConsoleViewBoxInPlace(Child(Form1Control::ConsoleView), from, text);
+    if (from == 0)
         consoleBars_.TextReplaced();
+    else
+        consoleBars_.TextAppended(from);
 }
 
 void Form1Window::SetConsoleViewCaret(std::size_t position)
@@ -122,6 +143,8 @@ void Form1Window::AppendToConsoleView(std::size_t end, const std::string& text)
 
 void Form1Window::SetViewTimerEnabled(bool enabled)
 {
+    if (watchingTick_)
+        return;
     if (enabled)
         SetTimer(window_.get(), kViewTimer, kTimerMilliseconds, nullptr);
     else
@@ -130,10 +153,21 @@ void Form1Window::SetViewTimerEnabled(bool enabled)
 
 void Form1Window::SetSendTimer(std::optional<int> milliseconds)
 {
-    if (milliseconds)
-        SetTimer(window_.get(), kSendTimer, static_cast<UINT>(std::max(*milliseconds, 0)), nullptr);
-    else
+    if (milliseconds && *milliseconds > 0) {
+        sendTimerSet_ = SetTimer(window_.get(), kSendTimer, static_cast<UINT>(*milliseconds), nullptr) != 0;
+        return;
+    }
+    // A timer set for later is replaced by the run at once.
+    if (std::exchange(sendTimerSet_, false))
         KillTimer(window_.get(), kSendTimer);
+    if (!milliseconds)
+        return;
+    // Inside a scanner's event the run waits for the end of the tick, when every scanner
+    // has seen the line; elsewhere it comes right after the message in hand.
+    if (watchingTick_ && inScannerEvent_)
+        runOwed_ = true;
+    else
+        PostMessageW(window_.get(), kRunQueueMessage, 0, 0);
 }
 
 void Form1Window::SetCommandLineWaiting(bool waiting)

@@ -46,8 +46,24 @@ HRESULT HostedChatScan::Create(
     return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site.get(), 0, parent, &place);
 }
 
+HRESULT HostedChatScan::WatchTick(scopewell::IChatScanTickWatcher* watcher)
+{
+    if (!object_)
+        return E_UNEXPECTED;
+    ComPtr<scopewell::IChatScanTickSource> source;
+    HRESULT hr = object_.As(source, scopewell::kIidTickSource);
+    if (SUCCEEDED(hr))
+        hr = source->WatchTick(watcher);
+    if (SUCCEEDED(hr))
+        tickSource_ = std::move(source);
+    return hr;
+}
+
 HostedChatScan::~HostedChatScan()
 {
+    // The watcher may end before the tick: it hears nothing more.
+    if (tickSource_)
+        tickSource_->WatchTick(nullptr);
     // Nothing is left to act on while ending: the answers are not looked at.
     if (events_ && cookie_ != 0)
         events_->Unadvise(cookie_);

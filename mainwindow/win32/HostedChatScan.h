@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChatScan/win32/ChatScanTickSource.h"
 #include "mainwindow/win32/ChatScanEventSink.h"
 #include "mainwindow/win32/ScopewellClassSource.h"
 #include "platform/win32/ScopedWin.h"
@@ -20,9 +21,13 @@ public:
     HostedChatScan& operator=(const HostedChatScan&) = delete;
 
     HRESULT Create(ScopewellClassSource& source, HWND parent, const RECT& position, ChatScanEventSink::Handler handler);
+    // The watcher of the tick the controls of this thread share, until this control ends;
+    // fails with a control that offers no such watch.
+    HRESULT WatchTick(scopewell::IChatScanTickWatcher* watcher);
 
 private:
     ComPtr<IOleObject> object_;
+    ComPtr<scopewell::IChatScanTickSource> tickSource_; // while it is watched
     ComPtr<IConnectionPoint> events_;
     DWORD cookie_ = 0;
 };

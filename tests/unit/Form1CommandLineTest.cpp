@@ -128,6 +128,51 @@ TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
     EXPECT_FALSE(view.sendTimer) << "an empty queue keeps no timer";
 }
 
+// The send timer is set or stopped only when what is due changes: a line that leaves the
+// queue as it was touches no timer, on any scanner.
+TEST_F(Form1Test, TheSendTimerChangesOnlyWithWhatIsDue)
+{
+    Start();
+    const auto allScanners = [this](const std::string& line) {
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
+            controller.ChatScanEvent(scanner, line);
+    };
+    const auto settingsAfter = [&](const std::function<void()>& act) {
+        const int before = view.sendTimerSettings;
+        act();
+        return view.sendTimerSettings - before;
+    };
+    allScanners(kNameReply);
+    Deliver();
+    EXPECT_FALSE(view.sendTimer);
+    EXPECT_EQ(settingsAfter([&] { allScanners("Kyle: nothing to answer"); }), 0) << "nothing due";
+
+    EXPECT_EQ(settingsAfter([&] { allScanners("Bob has become engaged in a duel with Padawan!"); }), 1);
+    EXPECT_EQ(view.sendTimer, 0) << "the bow, at once";
+    RunSendTimer(controller, view, clock, 0);
+    EXPECT_EQ(console.typed.back(), "\\bow");
+    ASSERT_TRUE(view.sendTimer);
+    const double wishDue = view.sendTimerSetAt + *view.sendTimer / 1000.0;
+    EXPECT_NEAR(wishDue, clock.now + kServerCommandSpacing, 0.001);
+
+    clock.now += 0.4;
+    EXPECT_EQ(settingsAfter([&] {
+        for (int line = 0; line < 5; ++line)
+            allScanners("Kyle: chat line " + std::to_string(line));
+    }),
+        0)
+        << "the wish still due at the same time";
+
+    // The player's own chat starts the server's second again: the wish's time moves.
+    EXPECT_EQ(settingsAfter([&] { allScanners("Padawan: hello"); }), 1);
+    EXPECT_NEAR(view.sendTimerSetAt + *view.sendTimer / 1000.0, clock.now + kServerCommandSpacing, 0.001);
+
+    Deliver();
+    EXPECT_EQ(console.typed.back(), "say Good luck, Bob.");
+    EXPECT_FALSE(view.sendTimer);
+    EXPECT_EQ(settingsAfter([&] { allScanners("Kyle: after the wish"); }), 0) << "the timer stays stopped";
+}
+
 // A game started again (a console not seen before) is asked for the name, and so is one
 // that answers again after a query it could not take.
 TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)

@@ -138,6 +138,106 @@ TEST_F(Form1Test, ALinePrintedDuringATickBringsTheViewToTheEndOnTheNext)
     EXPECT_EQ(view.caret, 9u);
 }
 
+// As a terminal does: the view follows the console's end while the player leaves it there;
+// scrolled up, it keeps the place through every change, until the player is back at the end.
+TEST_F(Form1Test, TheViewFollowsTheEndOnlyWhileThePlayerLeavesItThere)
+{
+    console.PrintLine("start");
+    Start();
+    controller.ConsoleClick();
+    struct Step {
+        const char* name;
+        bool playerAtEnd; // where the player left the view before the console changed
+        std::function<void()> console;
+        const char* put; // the journal's entry for the view's text
+        bool caretToEnd;
+    };
+    const Step steps[] = {
+        {"a line, at the end", true, [this] { console.PrintLine("one"); }, "Append ConsoleView", true},
+        {"a line, scrolled up", false, [this] { console.PrintLine("two"); }, "InPlace ConsoleView 12 two", false},
+        {"more lines, still up", false,
+            [this] {
+                console.PrintLine("three");
+                console.PrintLine("four");
+            },
+            "InPlace ConsoleView 17 three", false},
+        {"same length, other text, still up", false,
+            [this] { sim.SetText(console.pane, "START\r\nONE\r\nTWO\r\nTHREE\r\nFOUR\r\n"); },
+            "InPlace ConsoleView 0 START", false},
+        {"back at the end, a line", true, [this] { console.PrintLine("five"); }, "Append ConsoleView", true},
+        {"scrolled up, cleared", false, [this] { sim.SetText(console.pane, ""); }, "InPlace ConsoleView 0 ", false},
+        {"an empty view is at its end", true, [this] { console.PrintLine("six"); }, "Append ConsoleView", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        view.consoleViewAtEnd = step.playerAtEnd;
+        const std::size_t caretBefore = view.caret;
+        step.console();
+        journal.clear();
+        const int caretMoves = view.caretMoves;
+        controller.ViewTick();
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], sim.TextOf(console.pane));
+        ASSERT_FALSE(EntriesStartingWith(step.put).empty()) << (journal.empty() ? "" : journal.front());
+        EXPECT_EQ(view.caretMoves > caretMoves, step.caretToEnd);
+        if (step.caretToEnd)
+            EXPECT_EQ(view.caret, sim.TextOf(console.pane).size());
+        else
+            EXPECT_EQ(view.caret, std::min(caretBefore, sim.TextOf(console.pane).size()));
+    }
+    // Back at the end with nothing new: nothing to follow until the console changes.
+    view.consoleViewAtEnd = true;
+    journal.clear();
+    controller.ViewTick();
+    for (const char* put : {"Append", "InPlace", "SetText ConsoleView", "Caret"})
+        EXPECT_TRUE(EntriesStartingWith(put).empty()) << put;
+}
+
+// Seen, the view takes its text from the scanners' reading of the tick, as it would have
+// read it, and asks the console nothing itself.
+TEST_F(Form1Test, SeenTheViewTakesTheScannersReadingAndReadsNothingItself)
+{
+    console.PrintLine("a");
+    Start();
+    controller.ConsoleClick();
+    const auto scannersRead = [this](const std::function<void(JAConsole::PaneReading&)>& change) {
+        JAConsole::PaneReading reading = JAConsole::ReadConsolePane(sim);
+        change(reading);
+        desktop.calls = 0;
+        const int caretMoves = view.caretMoves;
+        controller.ConsoleRead(reading);
+        EXPECT_EQ(desktop.calls, 0);
+        return view.caretMoves > caretMoves;
+    };
+    const auto asRead = [](JAConsole::PaneReading&) {};
+
+    console.PrintLine("b");
+    EXPECT_TRUE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\n");
+    EXPECT_EQ(view.caret, 6u);
+    sim.SetText(console.pane, "A\r\nB\r\n"); // same length
+    EXPECT_FALSE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "A\r\nB\r\n");
+
+    console.PrintLine("c");
+    EXPECT_FALSE(scannersRead([](JAConsole::PaneReading& r) { r.answered = false; })) << "no answer";
+    EXPECT_FALSE(scannersRead([](JAConsole::PaneReading& r) { r.text.reset(); })) << "read before the view was seen";
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "A\r\nB\r\n");
+    EXPECT_TRUE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "A\r\nB\r\nc\r\n");
+
+    console.Close();
+    EXPECT_FALSE(scannersRead(asRead));
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+
+    console.Open();
+    console.PrintLine("back");
+    controller.ClosePanelClick();
+    journal.clear();
+    EXPECT_FALSE(scannersRead(asRead)) << "unseen";
+    EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
+    EXPECT_TRUE(journal.empty());
+}
+
 // Ways of putting the view out of sight, and back.
 struct SightCase {
     const char* name;

@@ -86,6 +86,9 @@ public:
     int consoleViewReads = 0;
     bool viewTimerEnabled = false;
     std::optional<int> sendTimer;
+    Clock* clock = nullptr;    // the program's, for when the send timer was set
+    double sendTimerSetAt = 0; // by that clock
+    int sendTimerSettings = 0; // calls that set or stopped it
     bool commandLineWaiting = false;
     bool checked = false;
     int listIndex = -1;
@@ -160,6 +163,7 @@ public:
     void SetConsoleViewCaret(std::size_t position) override
     {
         caret = position;
+        consoleViewAtEnd = position == texts[Form1TextBox::ConsoleView].size();
         ++caretMoves;
         Note("Caret " + std::to_string(position));
     }
@@ -172,12 +176,29 @@ public:
         ++appends;
         Note("Append ConsoleView " + text);
     }
+    // Whether the player left the view at its end; a real box is there again when its
+    // caret is put at the end.
+    bool consoleViewAtEnd = true;
+    bool ConsoleViewAtEnd() override { return consoleViewAtEnd; }
+    void PutConsoleViewInPlace(std::size_t from, const std::string& text) override
+    {
+        std::string& shown = texts[Form1TextBox::ConsoleView];
+        EXPECT_LE(from, shown.size());
+        shown = shown.substr(0, from) + text;
+        caret = std::min(caret, shown.size());
+        Note("InPlace ConsoleView " + std::to_string(from) + " " + text);
+    }
     void SetViewTimerEnabled(bool enabled) override
     {
         viewTimerEnabled = enabled;
         Note(std::string("ViewTimer ") + (enabled ? "on" : "off"));
     }
-    void SetSendTimer(std::optional<int> milliseconds) override { sendTimer = milliseconds; }
+    void SetSendTimer(std::optional<int> milliseconds) override
+    {
+        sendTimer = milliseconds;
+        sendTimerSetAt = clock ? clock->Seconds() : 0;
+        ++sendTimerSettings;
+    }
     void SetCommandLineWaiting(bool waiting) override
     {
         commandLineWaiting = waiting;
@@ -389,8 +410,8 @@ private:
 inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock& clock, double forSeconds)
 {
     const double until = clock.now + forSeconds;
-    while (view.sendTimer && clock.now + *view.sendTimer / 1000.0 <= until) {
-        clock.now += *std::exchange(view.sendTimer, std::nullopt) / 1000.0;
+    while (view.sendTimer && view.sendTimerSetAt + *view.sendTimer / 1000.0 <= until) {
+        clock.now = std::max(clock.now, view.sendTimerSetAt + *std::exchange(view.sendTimer, std::nullopt) / 1000.0);
         controller.SendTick();
     }
 }
@@ -402,6 +423,7 @@ struct StartedForm1 {
         : controller(desktop, store, view, clock)
     {
         view.controller = &controller;
+        view.clock = &clock;
         controller.Load();
     }
 
@@ -416,6 +438,7 @@ protected:
     Form1Test()
     {
         view.controller = &controller;
+        view.clock = &clock;
         console.echo = false; // keeps the pane to what a test prints
     }
 

@@ -209,6 +209,65 @@ TEST_F(SharedTick, ABurstIsReadOnceWhateverItsHandlersDo)
     EXPECT_EQ(reports.size(), 4u * kInstances + kInstances - 1);
 }
 
+// A host watching the tick: told of each reading after its lines reached every instance.
+class RecordingWatcher final : public PollWatcher {
+public:
+    explicit RecordingWatcher(const std::vector<Report>& reports)
+        : reports_(reports)
+    {
+    }
+    bool WantsEveryText() override { return wantsEveryText; }
+    void TickRead(const JAConsole::PaneReading& reading) override
+    {
+        readings.push_back(reading);
+        reportsBefore.push_back(reports_.size());
+    }
+
+    bool wantsEveryText = false;
+    std::vector<JAConsole::PaneReading> readings;
+    std::vector<std::size_t> reportsBefore; // the instances' reports when each reading was told
+
+private:
+    const std::vector<Report>& reports_;
+};
+
+TEST_F(SharedTick, AWatcherHearsEachReadingAfterItsLinesReachedEveryInstance)
+{
+    console.PrintLine("start");
+    AddAll();
+    RecordingWatcher watcher(reports);
+    group.Watch(&watcher);
+    console.PrintLine("Bob connected");
+    console.PrintLine("Carol connected");
+    group.Tick();
+    ASSERT_EQ(watcher.readings.size(), 1u);
+    EXPECT_EQ(watcher.reportsBefore[0], 2u * kInstances);
+    EXPECT_EQ(watcher.readings[0].text, desktop.TextOf(console.pane));
+    EXPECT_EQ(watcher.readings[0].window, console.window);
+
+    desktop.ClearLog();
+    group.Tick();
+    EXPECT_FALSE(watcher.readings[1].text) << "unchanged: the length alone";
+    EXPECT_EQ(desktop.Log().size(), 1u);
+
+    // A host showing the console has the text on every tick, and a text replaced at the same
+    // length reaches it, yet raises no event: only the length tells a change.
+    watcher.wantsEveryText = true;
+    std::string same = desktop.TextOf(console.pane);
+    same[0] = 'S';
+    desktop.SetText(console.pane, same);
+    group.Tick();
+    EXPECT_EQ(watcher.readings[2].text, same);
+    group.Tick();
+    EXPECT_EQ(watcher.readings[3].text, same);
+    EXPECT_EQ(reports, EachToAll({"Bob connected", "Carol connected"}));
+
+    console.Close();
+    group.Watch(nullptr);
+    group.Tick();
+    EXPECT_EQ(watcher.readings.size(), 4u);
+}
+
 TEST_F(SharedTick, AConsoleThatDoesNotAnswerIsWaitedForOncePerTick)
 {
     AddAll();

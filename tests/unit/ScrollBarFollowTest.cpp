@@ -46,6 +46,27 @@ TEST(ScrollBarFollow, ABarIsDrawnAgainOnlyWhenItsThumbMovesOrResizesOrItsStateFl
         EXPECT_EQ(bar.NeedsDraw(c.look), c.drawn) << c.name;
 }
 
+TEST(ScrollBarFollow, ARangeIsSetAgainOnlyWhenItsMaximumPageOrPositionChanged)
+{
+    struct Case {
+        const char* name;
+        ScrollRange range;
+        bool set;
+    };
+    const Case cases[] = {
+        {"first range", {399, 6, 394}, true},
+        {"the same again", {399, 6, 394}, false},
+        {"a line more", {400, 6, 394}, true},
+        {"scrolled with it", {400, 6, 395}, true},
+        {"a taller page", {400, 7, 395}, true},
+        {"unchanged", {400, 7, 395}, false},
+        {"scrolled to the top", {400, 7, 0}, true},
+    };
+    ScrollRangeSetting bar;
+    for (const Case& c : cases)
+        EXPECT_EQ(bar.NeedsSet(c.range), c.set) << c.name;
+}
+
 TEST(ScrollBarFollow, StepsOfTheBarsOwnScrollingStayWithinTheRange)
 {
     const ScrollRange middle{399, 6, 200};

@@ -88,6 +88,27 @@ public:
         AppendToConsoleViewBox(appended_, end, text);
     }
     int appends = 0;
+    // The whole twin takes its text whole and is put back where the player had it.
+    void PutConsoleViewInPlace(std::size_t from, const std::string& text) override
+    {
+        ++inPlace;
+        wholeText_ = wholeText_.substr(0, from) + text;
+        DWORD selStart = 0;
+        DWORD selEnd = 0;
+        SendMessageA(whole_, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+        const LRESULT firstLine = SendMessageA(whole_, EM_GETFIRSTVISIBLELINE, 0, 0);
+        SetWindowTextA(whole_, wholeText_.c_str());
+        SendMessageA(whole_, EM_SETSEL, selStart, selEnd);
+        SendMessageA(whole_, EM_LINESCROLL, 0, firstLine - SendMessageA(whole_, EM_GETFIRSTVISIBLELINE, 0, 0));
+        PutConsoleViewBoxInPlace(appended_, from, text);
+    }
+    int inPlace = 0;
+    bool ConsoleViewAtEnd() override
+    {
+        const ScrollRange lines = ConsoleViewBoxLines(appended_, lineHeight);
+        return lines.position >= LastScrollPosition(lines);
+    }
+    int lineHeight = 1;
 
     Twips Width() override { return kWideWidth; }
     void SetWidth(Twips) override {}
@@ -146,6 +167,13 @@ protected:
         appended_ = MakeBox(300);
         console_.echo = false;
         view_.emplace(whole_, appended_);
+        HDC dc = GetDC(appended_);
+        HGDIOBJ before = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, before);
+        ReleaseDC(appended_, dc);
+        view_->lineHeight = std::max(static_cast<int>(metrics.tmHeight), 1);
         controller_.emplace(sim_, settings_, *view_, clock_);
     }
     ~ConsoleViewAppendTest() override { DestroyWindow(parent_); }
@@ -213,7 +241,11 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
                 Both(EM_SETSEL, 12, 40);
                 console_.PrintLine("Bob has become engaged in a duel with Padawan!");
             }},
-        {"a line wider than the box", [&] { console_.Print(Lines("Kyle: a long line", 1, 400)); }},
+        {"back at the end, a line wider than the box",
+            [&] {
+                Both(WM_VSCROLL, SB_BOTTOM, 0);
+                console_.Print(Lines("Kyle: a long line", 1, 400));
+            }},
         {"a short line while scrolled to the right",
             [&] {
                 for (int page = 0; page < 3; ++page)
@@ -234,7 +266,7 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
                 Both(EM_LINESCROLL, 0, 10);
                 console_.PrintLine("Padawan died.");
             }},
-        {"cleared", [&] { sim_.SetText(console_.pane, ""); }},
+        {"cleared while scrolled to the middle", [&] { sim_.SetText(console_.pane, ""); }},
         {"a line into the empty console", [&] { console_.PrintLine("after the clear"); }},
         {"nearly full", [&] { console_.Print(Lines("Message of the day: welcome, be nice", 700)); }},
         {"ten more lines", [&] { console_.Print(Lines("Kyle: chat", 10)); }},
@@ -266,7 +298,10 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
         controller_->ViewTick();
         Compare(step.name);
     }
-    EXPECT_GE(view_->appends, 8); // the session went through the appending path
+    // The session went through the appending path, and kept the player's place where it
+    // was scrolled up.
+    EXPECT_GE(view_->appends, 6);
+    EXPECT_GE(view_->inPlace, 4);
 }
 
 } // namespace

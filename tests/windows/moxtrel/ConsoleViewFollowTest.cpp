@@ -144,5 +144,52 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
     EXPECT_TRUE(CloseMoxtrel());
 }
 
+// A player who scrolled up to read keeps the place while the console goes on, and the view
+// follows the end again once the player is back there.
+TEST_F(ConsoleViewFollowTest, ReadingBackKeepsThePlaceUntilThePlayerIsBackAtTheEnd)
+{
+    ASSERT_TRUE(StartConsole("view-read-back", ConsoleScript().FloodGuard(0, 0)));
+    Form1Driver form1 = StartMoxtrel("view-read-back");
+    ASSERT_TRUE(form1.Window());
+    form1.ClickLabel(Form1Control::ConsoleLabel);
+    ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
+    HWND box = form1.Control(Form1Control::ConsoleView);
+    ASSERT_TRUE(box);
+    Bars bars;
+    EnumChildWindows(form1.Window(), CollectBar, reinterpret_cast<LPARAM>(&bars));
+    ASSERT_TRUE(bars.vertical);
+    const auto showsConsole = [&] { return form1.Text(Form1Control::ConsoleView) == ConsolePaneText(); };
+    const auto lastLineInSight = [&] {
+        const BoxState state = StateOf(box);
+        const int last = state.lineCount - 2; // the console ends with a line break
+        return state.firstLine <= last && last < state.firstLine + state.visibleLines;
+    };
+    const auto typeLines = [&](const std::string& stem, int count) {
+        for (int i = 0; i < count; ++i)
+            TypeIntoGame("say " + stem + " " + std::to_string(i));
+    };
+
+    typeLines("before reading back", 30);
+    ASSERT_TRUE(WaitUntil([&] { return showsConsole() && lastLineInSight() && StateOf(box).firstLine > 5; }));
+
+    PostMessageA(form1.Window(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 5), reinterpret_cast<LPARAM>(bars.vertical));
+    ASSERT_TRUE(WaitUntil([&] { return StateOf(box).firstLine == 5; })) << "scrolled up";
+    typeLines("while reading back", 10);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return showsConsole() && ConsolePaneText().find("while reading back 9") != std::string::npos; }));
+    Sleep(300); // a few more of the view's ticks
+    EXPECT_EQ(StateOf(box).firstLine, 5) << "the place is kept";
+    EXPECT_FALSE(lastLineInSight());
+
+    PostMessageA(form1.Window(), WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), reinterpret_cast<LPARAM>(bars.vertical));
+    ASSERT_TRUE(WaitUntil(lastLineInSight)) << "back at the end";
+    typeLines("after reading back", 10);
+    EXPECT_TRUE(WaitUntil([&] {
+        return showsConsole() && ConsolePaneText().find("after reading back 9") != std::string::npos &&
+               lastLineInSight();
+    })) << "following again";
+    EXPECT_TRUE(CloseMoxtrel());
+}
+
 } // namespace
 } // namespace moxtrel::testsupport

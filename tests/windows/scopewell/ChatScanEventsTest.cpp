@@ -1,3 +1,4 @@
+#include "ChatScan/win32/ChatScanTickSource.h"
 #include "tests/windows/scopewell/PaneQueries.h"
 #include "tests/windows/scopewell/RecordingSink.h"
 #include "tests/windows/scopewell/ScopewellLibrary.h"
@@ -10,7 +11,10 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -283,6 +287,76 @@ TEST_F(ChatScanEventsTest, AHandlerThatRunsAMessageLoopHearsEachLineOnceInOrder)
     }
     second.reset();
     EXPECT_EQ(S_OK, Point()->Unadvise(cookies[0]));
+}
+
+// A host in the control's process watching the thread's tick: each reading comes after
+// the events of its lines, with the whole text every time while the host wants it.
+class RecordingTickWatcher final : public IChatScanTickWatcher {
+public:
+    explicit RecordingTickWatcher(const RecordingSink& sink)
+        : sink_(sink)
+    {
+    }
+    BOOL STDMETHODCALLTYPE WantsEveryText() override { return wantsEveryText; }
+    void STDMETHODCALLTYPE TickRead(const ConsoleTickReading* reading) override
+    {
+        Seen seen{reading->answered != FALSE, reading->window != 0, reading->pane, sink_.calls.size(), std::nullopt};
+        if (reading->text)
+            seen.text.emplace(reading->text, reading->textBytes);
+        readings.push_back(std::move(seen));
+    }
+
+    struct Seen {
+        bool answered;
+        bool consoleFound;
+        UINT_PTR pane;
+        std::size_t eventsBefore; // the sink's events when this reading was told
+        std::optional<std::string> text;
+    };
+    BOOL wantsEveryText = FALSE;
+    std::vector<Seen> readings;
+
+private:
+    const RecordingSink& sink_;
+};
+
+TEST_F(ChatScanEventsTest, AWatcherOfTheTickHearsEachReadingAfterItsEvents)
+{
+    RecordingSink sink;
+    ComPtr<IConnectionPoint> point = Point();
+    DWORD cookie = 0;
+    ASSERT_EQ(S_OK, point->Advise(&sink, &cookie));
+    ComPtr<IChatScanTickSource> source;
+    ASSERT_EQ(S_OK, control_.As(source, kIidTickSource));
+    RecordingTickWatcher watcher(sink);
+    ASSERT_EQ(S_OK, source->WatchTick(&watcher));
+
+    console_->Print("A\nB\n");
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::any_of(watcher.readings.begin(), watcher.readings.end(), [](const auto& r) { return r.text; });
+    }));
+    const auto read =
+        std::find_if(watcher.readings.begin(), watcher.readings.end(), [](const auto& r) { return r.text; });
+    EXPECT_EQ(read->eventsBefore, 2u) << "both lines' events first";
+    EXPECT_TRUE(read->consoleFound);
+    EXPECT_EQ(read->pane, reinterpret_cast<UINT_PTR>(console_->OutputPane()));
+    EXPECT_NE(read->text->find("A\r\nB\r\n"), std::string::npos);
+
+    const std::size_t before = watcher.readings.size();
+    ASSERT_TRUE(WaitUntil([&] { return watcher.readings.size() >= before + 2; }));
+    EXPECT_FALSE(watcher.readings.back().text) << "unchanged: the text is not read";
+    watcher.wantsEveryText = TRUE;
+    const std::size_t wanting = watcher.readings.size();
+    ASSERT_TRUE(WaitUntil([&] { return watcher.readings.size() >= wanting + 2; }));
+    EXPECT_TRUE(watcher.readings.back().text) << "read every time while wanted";
+    EXPECT_EQ(sink.calls.size(), 2u) << "and no event for an unchanged text";
+
+    ASSERT_EQ(S_OK, source->WatchTick(nullptr));
+    const std::size_t after = watcher.readings.size();
+    console_->PrintLine("C");
+    ASSERT_TRUE(WaitUntil([&] { return sink.calls.size() == 3u; }));
+    EXPECT_EQ(watcher.readings.size(), after);
+    ASSERT_EQ(S_OK, point->Unadvise(cookie));
 }
 
 TEST_F(ChatScanEventsTest, SinkWithoutTheEventInterfaceIsRefused)

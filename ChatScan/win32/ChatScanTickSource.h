@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+#include <unknwn.h>
+
+namespace moxtrel::scopewell {
+
+// One reading of the game console by the controls' shared tick, as an in-process host sees
+// it: valid only during the call that hands it over.
+struct ConsoleTickReading {
+    BOOL answered;    // FALSE: the console did not answer in time, and nothing else holds
+    UINT_PTR window;  // the console's window; 0 when there is none
+    UINT_PTR pane;    // its output pane; 0 when there is none
+    ULONG length;     // the pane's length in characters
+    const char* text; // its whole text in the ANSI code page, when this tick read it; else null
+    ULONG textBytes;
+};
+
+// What an in-process host implements to hear of its thread's tick: the console as read for
+// the controls, after the new lines of that reading reached every control's event.
+struct IChatScanTickWatcher {
+    // Whether the tick is to read the whole text every time, not only when it changed.
+    virtual BOOL STDMETHODCALLTYPE WantsEveryText() = 0;
+    virtual void STDMETHODCALLTYPE TickRead(const ConsoleTickReading* reading) = 0;
+
+protected:
+    ~IChatScanTickWatcher() = default;
+};
+
+// Offered by the control (IID kIidTickSource) to a host in its own process: the watcher of
+// the tick the control's thread shares, one per thread; null ends the watch. The watcher
+// must outlive the watch. Not in the type library: it carries no automation types.
+struct IChatScanTickSource : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE WatchTick(IChatScanTickWatcher* watcher) = 0;
+};
+
+} // namespace moxtrel::scopewell
