@@ -147,13 +147,15 @@ TEST_F(Form1Test, TheSendTimerChangesOnlyWithWhatIsDue)
     EXPECT_FALSE(view.sendTimer);
     EXPECT_EQ(settingsAfter([&] { allScanners("Kyle: nothing to answer"); }), 0) << "nothing due";
 
-    EXPECT_EQ(settingsAfter([&] { allScanners("Bob has become engaged in a duel with Padawan!"); }), 1);
-    EXPECT_EQ(view.sendTimer, 0) << "the bow, at once";
+    EXPECT_EQ(settingsAfter([&] { allScanners("Bob has defeated Padawan!"); }), 1);
+    EXPECT_EQ(view.sendTimer, 0) << "the first answer, at once";
     RunSendTimer(controller, view, clock, 0);
-    EXPECT_EQ(console.typed.back(), "\\bow");
+    EXPECT_EQ(console.typed.back(), "say Nice job, Bob!");
+    EXPECT_FALSE(view.sendTimer);
+    EXPECT_EQ(settingsAfter([&] { allScanners("Padawan has defeated Bob!"); }), 1);
     ASSERT_TRUE(view.sendTimer);
-    const double wishDue = view.sendTimerSetAt + *view.sendTimer / 1000.0;
-    EXPECT_NEAR(wishDue, clock.now + kServerCommandSpacing, 0.001);
+    const double secondDue = view.sendTimerSetAt + *view.sendTimer / 1000.0;
+    EXPECT_NEAR(secondDue, clock.now + kServerCommandSpacing, 0.001);
 
     clock.now += 0.4;
     EXPECT_EQ(settingsAfter([&] {
@@ -161,16 +163,16 @@ TEST_F(Form1Test, TheSendTimerChangesOnlyWithWhatIsDue)
             allScanners("Kyle: chat line " + std::to_string(line));
     }),
         0)
-        << "the wish still due at the same time";
+        << "the second answer still due at the same time";
 
-    // The player's own chat starts the server's second again: the wish's time moves.
+    // The player's own chat starts the server's second again: the answer's time moves.
     EXPECT_EQ(settingsAfter([&] { allScanners("Padawan: hello"); }), 1);
     EXPECT_NEAR(view.sendTimerSetAt + *view.sendTimer / 1000.0, clock.now + kServerCommandSpacing, 0.001);
 
     Deliver();
-    EXPECT_EQ(console.typed.back(), "say Good luck, Bob.");
+    EXPECT_EQ(console.typed.back(), "say Good fight, Bob!");
     EXPECT_FALSE(view.sendTimer);
-    EXPECT_EQ(settingsAfter([&] { allScanners("Kyle: after the wish"); }), 0) << "the timer stays stopped";
+    EXPECT_EQ(settingsAfter([&] { allScanners("Kyle: after the answers"); }), 0) << "the timer stays stopped";
 }
 
 // A game started again (a console not seen before) is asked for the name, and so is one
