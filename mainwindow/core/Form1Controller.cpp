@@ -278,10 +278,14 @@ void Form1Controller::GameWatchTick()
 
 void Form1Controller::LookForTheGame()
 {
-    const bool missing = JAConsole::FindConsoleWindow(desktop_) == 0;
-    if (missing == gameMissing_)
+    FollowGameFound(JAConsole::FindConsoleWindow(desktop_) != 0);
+}
+
+void Form1Controller::FollowGameFound(bool found)
+{
+    if (found != gameMissing_)
         return;
-    gameMissing_ = missing;
+    gameMissing_ = !found;
     ShowStatus();
 }
 
@@ -448,9 +452,12 @@ void Form1Controller::ViewTick()
 
 void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
 {
-    if (ended_ || !ConsoleViewSeen())
+    if (ended_)
         return;
-    feed_.TakeReading(reading);
+    // The scanners' reading already looked the console up: the status needs no look of its own.
+    FollowGameFound(reading.window != 0);
+    if (ConsoleViewSeen())
+        feed_.TakeReading(reading);
 }
 
 void Form1Controller::FirstFillTick()

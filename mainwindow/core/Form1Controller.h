@@ -90,7 +90,8 @@ public:
     void PauseAnswersClick();
     bool AnswersPaused() const { return data_.AnswersPaused; }
     // Looks whether the game's console is there; while it is not, the title strip and the
-    // tray tip say so. The window runs it on a timer of its own for the whole run.
+    // tray tip say so. The scanners' readings tell it too (ConsoleRead); a window whose
+    // scanners do not hand their readings over runs this on a timer of its own instead.
     void GameWatchTick();
     bool GameMissing() const { return gameMissing_; }
 
@@ -121,8 +122,9 @@ public:
     // is refreshed at once. The first-fill timer fills the view once after start.
     void ViewTick();
     // A reading of the console by the scanners' shared tick, after its lines reached every
-    // scanner: while the view is seen, it takes its text from there instead of reading the
-    // console itself (the tick then reads the whole text every time, as the view wants).
+    // scanner: whether the game is there, and, while the view is seen, its text, so the
+    // view reads nothing itself (the tick then reads the whole text every time, as the view
+    // wants).
     void ConsoleRead(const JAConsole::PaneReading& reading);
     void FirstFillTick();
     bool FirstFillPending() const { return feed_.FirstFillPending(); }
@@ -160,6 +162,7 @@ private:
     // opens the window menu there, while the window is in the notification area.
     void RestoreFromTray(Twips x);
     void LookForTheGame();
+    void FollowGameFound(bool found);
     WindowStatus Status() const { return WindowStatus{data_.AnswersPaused, gameMissing_}; }
     void ShowStatus(); // in the title strip and the tray tip
     void OpenWindowMenu(ScreenPoint at);

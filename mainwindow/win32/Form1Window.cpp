@@ -109,7 +109,8 @@ bool Form1Window::Start()
     }
     // FirstFillTimer stops itself after its first tick; ViewTimer runs when the controller starts it.
     SetTimer(window_.get(), kFirstFillTimer, kTimerMilliseconds, nullptr);
-    SetTimer(window_.get(), kGameWatchTimer, kGameWatchMilliseconds, nullptr);
+    if (!watchingTick_)
+        SetTimer(window_.get(), kGameWatchTimer, kGameWatchMilliseconds, nullptr);
 
     controller_.Load();
     ShowWindow(window_.get(), SW_SHOWNORMAL);

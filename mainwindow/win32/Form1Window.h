@@ -87,8 +87,9 @@ private:
     // The window's timers, each its own id.
     enum TimerId : UINT_PTR { kViewTimer = 1, kFirstFillTimer, kSendTimer, kRefusalTimer, kGameWatchTimer };
     static constexpr UINT kTimerMilliseconds = 100;
-    // How often the window looks for the game's console: a single window lookup, so
-    // that the title says "game not found" within half a second of the game's going.
+    // How often the window looks for the game's console when its scanners' readings do not
+    // tell it: a single window lookup, so that the title says "game not found" within half
+    // a second of the game's going.
     static constexpr UINT kGameWatchMilliseconds = 500;
     static constexpr UINT kRefusalMilliseconds = 10000; // how long a refusal's tip shows
     // The send timer's run at once, posted: it comes right after the message in hand (the

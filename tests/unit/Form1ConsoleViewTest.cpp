@@ -235,7 +235,8 @@ TEST_F(Form1Test, SeenTheViewTakesTheScannersReadingAndReadsNothingItself)
     journal.clear();
     EXPECT_FALSE(scannersRead(asRead)) << "unseen";
     EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
-    EXPECT_TRUE(journal.empty());
+    // Only the status follows the game's return; the unseen view is left alone.
+    EXPECT_EQ(journal, Journal{"LabelText TitleStrip Moxtrel - JK3/JA - Qyx"});
 }
 
 // Ways of putting the view out of sight, and back.

@@ -176,6 +176,24 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
 }
 
+// The scanners' shared reading tells it too, with no lookup of the window's own.
+TEST_F(Form1Test, TheScannersReadingTellsWhetherTheGameIsThere)
+{
+    Start();
+    JAConsole::PaneReading none;
+    controller.ConsoleRead(none);
+    EXPECT_TRUE(controller.GameMissing());
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (no game)");
+    JAConsole::PaneReading found;
+    found.answered = true;
+    found.window = JAConsole::FindConsoleWindow(desktop);
+    const int callsBefore = desktop.calls;
+    controller.ConsoleRead(found);
+    EXPECT_FALSE(controller.GameMissing());
+    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
+    EXPECT_EQ(desktop.calls, callsBefore) << "the reading is all it takes";
+}
+
 TEST_F(Form1Test, ThePauseIsNotSaved)
 {
     Start();
