@@ -14,7 +14,7 @@ DesktopTypist::DesktopTypist(Desktop& desktop, TypedHandler typed)
 
 bool DesktopTypist::ConsoleAnswers()
 {
-    return JAConsole::ConsoleAnswers(desktop_);
+    return !heldUntilRead_ && JAConsole::ConsoleAnswers(desktop_);
 }
 
 TypeOutcome DesktopTypist::Type(const std::string& command)

@@ -19,6 +19,13 @@ public:
     DesktopTypist(Desktop& desktop, TypedHandler typed);
 
     bool ConsoleAnswers() override;
+    // A console that did not answer when Moxtrel started is typed into only once the
+    // scanners have read it: what it prints in answer to a command typed before that (the
+    // reply to the name query) would otherwise fall into the text they start from, which
+    // they never answer.
+    void HoldUntilRead() { heldUntilRead_ = true; }
+    bool HeldUntilRead() const { return heldUntilRead_; }
+    void Read() { heldUntilRead_ = false; }
     TypeOutcome Type(const std::string& command) override;
     bool Unsettled() const override;
     bool Settle() override;
@@ -27,6 +34,7 @@ private:
     Desktop& desktop_;
     TypedHandler typed_;
     std::optional<JAConsole::InterruptedTyping> interrupted_; // the input line still to put right
+    bool heldUntilRead_ = false;
 };
 
 } // namespace moxtrel

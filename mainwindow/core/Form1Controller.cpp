@@ -80,6 +80,8 @@ void Form1Controller::Load()
         return;
     LoadRuleTable(settings_, data_);
     LookForTheGame();
+    if (readingsHandedOver_ && !typist_.ConsoleAnswers())
+        typist_.HoldUntilRead();
     feed_.TakeSnapshots();
     // Selecting an entry from the program raises no click, so the step runs here.
     view_.SelectListIndex(0);
@@ -458,6 +460,12 @@ void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
     FollowGameFound(reading.window != 0);
     if (ConsoleViewSeen())
         feed_.TakeReading(reading);
+    if (typist_.HeldUntilRead() && reading.answered && reading.pane != 0) {
+        // The scanners have begun at this reading: what the console prints from now on is new to them.
+        typist_.Read();
+        queue_.Run();
+        FollowQueue();
+    }
 }
 
 void Form1Controller::FirstFillTick()

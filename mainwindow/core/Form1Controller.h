@@ -126,6 +126,8 @@ public:
     // view reads nothing itself (the tick then reads the whole text every time, as the view
     // wants).
     void ConsoleRead(const JAConsole::PaneReading& reading);
+    // Told before Load when the scanners will hand their readings over (ConsoleRead).
+    void ScannersHandOverReadings() { readingsHandedOver_ = true; }
     void FirstFillTick();
     bool FirstFillPending() const { return feed_.FirstFillPending(); }
     // The send timer: types what the outgoing queue has due, and sets the timer again.
@@ -189,6 +191,7 @@ private:
     KeyboardFocus focus_;
     WindowDrag drag_;
     bool gameMissing_ = false;
+    bool readingsHandedOver_ = false;
     SendTimerState sendTimer_;
     bool ended_ = false;
 };

@@ -109,7 +109,9 @@ bool Form1Window::Start()
     }
     // FirstFillTimer stops itself after its first tick; ViewTimer runs when the controller starts it.
     SetTimer(window_.get(), kFirstFillTimer, kTimerMilliseconds, nullptr);
-    if (!watchingTick_)
+    if (watchingTick_)
+        controller_.ScannersHandOverReadings();
+    else
         SetTimer(window_.get(), kGameWatchTimer, kGameWatchMilliseconds, nullptr);
 
     controller_.Load();

@@ -45,6 +45,28 @@ TEST_F(Form1Test, StartUpWithoutTheGameTakesEmptySnapshotsAndSendsNothing)
     EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
 }
 
+// Started while the game does not answer, with the scanners handing their readings over:
+// the name is asked only once they have read the console, so its reply is new to them
+// and not part of the text they start from.
+TEST_F(Form1Test, StartedWhileTheGameHangsTheNameIsAskedOnceTheScannersHaveReadIt)
+{
+    controller.ScannersHandOverReadings();
+    sim.SetAnswering(console.window, false);
+    controller.Load();
+    sim.SetAnswering(console.window, true);
+    Deliver(5);
+    EXPECT_TRUE(console.typed.empty()) << "the console answers, but the scanners have not read it yet";
+
+    JAConsole::PaneReading unanswered;
+    unanswered.window = console.window;
+    controller.ConsoleRead(unanswered);
+    Deliver(5);
+    EXPECT_TRUE(console.typed.empty());
+
+    controller.ConsoleRead(JAConsole::ReadConsolePane(sim));
+    EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "at the reading that started them";
+}
+
 TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
 {
     for (const char* odd : {"True", "yes", " true"}) {

@@ -49,18 +49,21 @@ TEST_F(LinesTogetherTest, EveryLineOfABurstIsAnsweredInOrder)
 }
 
 // A line answered in part when the game stops for three seconds (its bow typed, its wish
-// waiting), and the lines that fall due meanwhile, printed together when it goes on.
+// waiting for the server's second after the answer before it), and the lines that fall
+// due meanwhile, printed together when it goes on.
 TEST_F(LinesTogetherTest, ALineJustBeforeAHangAndTheLinesAfterItAreEachAnsweredOnce)
 {
     ConsoleScript script;
     script.AwaitName(0)
-        .Print(0, "Bob has become engaged in a duel with Padawan!")
+        .Print(0, "Bob has defeated Padawan!")
+        .AwaitCommand(0, "say Nice job, Bob!")
+        .Print(0, "Kyle has become engaged in a duel with Padawan!")
         .AwaitCommand(0, "bow")
         .Hang(0, 3000)
-        .Print(0, "Kyle has become engaged in a duel with Padawan!")
+        .Print(0, "Jan has become engaged in a duel with Padawan!")
         .Print(0, "Jan connected")
-        .Print(0, "Kyle has defeated Padawan!")
-        .AwaitCommand(0, "say Nice job, Kyle!")
+        .Print(0, "Jan has defeated Padawan!")
+        .AwaitCommand(0, "say Nice job, Jan!")
         // The span is the point: an answer typed twice would follow within it.
         .Quit(2500);
     ASSERT_TRUE(StartConsole("lines-hang", script));
@@ -70,11 +73,12 @@ TEST_F(LinesTogetherTest, ALineJustBeforeAHangAndTheLinesAfterItAreEachAnsweredO
     EXPECT_EQ(console_->MissedStep(), "");
 
     const std::vector<std::string> expected{
-        "bow",
-        "say Good luck, Bob.",
+        "say Nice job, Bob!",
         "bow",
         "say Good luck, Kyle.",
-        "say Nice job, Kyle!",
+        "bow",
+        "say Good luck, Jan.",
+        "say Nice job, Jan!",
     };
     EXPECT_EQ(Answers(), expected);
 }
