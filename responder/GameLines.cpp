@@ -13,11 +13,6 @@ constexpr char kDefeated[] = " has defeated ";
 constexpr char kDied[] = " died.";
 constexpr char kBang[] = "!";
 
-bool StartsWith(const std::string& text, const std::string& start)
-{
-    return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
-}
-
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -36,7 +31,7 @@ std::optional<std::string> Named(std::string name)
 std::optional<std::string> PlayerFirst(
     const std::string& line, const std::string& compared, const std::string& playerThenPhrase)
 {
-    if (!StartsWith(compared, playerThenPhrase) || !EndsWith(compared, kBang) ||
+    if (!text::StartsWith(compared, playerThenPhrase) || !EndsWith(compared, kBang) ||
         compared.size() < playerThenPhrase.size() + 1)
         return std::nullopt;
     return Named(line.substr(playerThenPhrase.size(), line.size() - playerThenPhrase.size() - 1));

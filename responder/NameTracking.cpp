@@ -1,6 +1,7 @@
 #include "responder/NameTracking.h"
 
 #include "responder/ShownText.h"
+#include "responder/TextOps.h"
 
 namespace moxtrel {
 
@@ -10,16 +11,11 @@ constexpr char kNameReplyMarker[] = "\"name\" is:\"";
 constexpr char kDefaultMarker[] = " default:\"";
 constexpr char kRenameMarker[] = " renamed to ";
 
-bool StartsWith(const std::string& line, const std::string& start)
-{
-    return line.compare(0, start.size(), start) == 0;
-}
-
 } // namespace
 
 void TrackPlayerName(Form1Data& data, const std::string& line)
 {
-    if (!StartsWith(line, kNameReplyMarker))
+    if (!text::StartsWith(line, kNameReplyMarker))
         return;
     // The name ends one character before the default marker (its closing quote). A reply
     // without the marker, or with no room for the quote, has no name to take.
@@ -33,7 +29,7 @@ void TrackPlayerName(Form1Data& data, const std::string& line)
 
 bool IsOwnRename(const Form1Data& data, const std::string& line)
 {
-    return IsUserNameKnown(data) && StartsWith(line, WithoutColourCodes(data.UserName) + kRenameMarker);
+    return IsUserNameKnown(data) && text::StartsWith(line, WithoutColourCodes(data.UserName) + kRenameMarker);
 }
 
 bool IsReloadLine(const std::string& line)

@@ -6,7 +6,6 @@
 
 namespace moxtrel {
 
-constexpr char kNameQuery[] = "name";
 constexpr char kReloadLine[] = "Loading dll file cgame.";
 
 // Takes UserName from the game's reply to "name", whose marker starts the line. Only the

@@ -61,11 +61,6 @@ std::string SpeakerPrefix(bool team, const std::string& shownName)
     return team ? "(" + shownName + "): " : shownName + ": ";
 }
 
-bool StartsWith(const std::string& line, const std::string& start)
-{
-    return line.compare(0, start.size(), start) == 0;
-}
-
 // Whether the console line is the chat line of the expected text, whole or as the
 // server cut it. A cut line is a beginning of the whole one, long enough for what the
 // server keeps less what colour codes took of it (a cut between '^' and its digit
@@ -75,9 +70,9 @@ bool IsChatLineOf(const std::string& line, const std::string& whole, std::size_t
     if (line == whole)
         return true;
     std::string kept = line;
-    if (!StartsWith(whole, kept) && !kept.empty() && kept.back() == '^')
+    if (!text::StartsWith(whole, kept) && !kept.empty() && kept.back() == '^')
         kept.pop_back();
-    if (kept.size() >= whole.size() || !StartsWith(whole, kept))
+    if (kept.size() >= whole.size() || !text::StartsWith(whole, kept))
         return false;
     return kept.size() + codeBytes + kNameBytes >= kChatLineKeep;
 }
@@ -141,10 +136,10 @@ LineOrigin OwnOutput::Classify(const std::string& line, const std::string& userN
     const bool named = !ShowsNothing(shownName);
     if (TakeEcho(line) || (named && TakeChatLine(line, shownName)))
         return LineOrigin::Moxtrel;
-    if (StartsWith(line, "]"))
+    if (text::StartsWith(line, "]"))
         return LineOrigin::Player;
-    if (named && (StartsWith(line, shownName + ": ") || StartsWith(line, "(" + shownName + "): ") ||
-                     StartsWith(line, "[" + shownName + "]: ")))
+    if (named && (text::StartsWith(line, shownName + ": ") || text::StartsWith(line, "(" + shownName + "): ") ||
+                     text::StartsWith(line, "[" + shownName + "]: ")))
         return LineOrigin::Player;
     return LineOrigin::Other;
 }

@@ -4,6 +4,11 @@
 
 namespace moxtrel::text {
 
+bool StartsWith(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
 std::string RemoveAll(const std::string& text, const std::string& part)
 {
     if (part.empty())

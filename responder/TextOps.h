@@ -11,6 +11,7 @@ namespace moxtrel::text {
 std::string RemoveAll(const std::string& text, const std::string& part);
 // Replaces every occurrence, left to right; text put in is not searched again.
 std::string ReplaceAll(const std::string& text, const std::string& part, const std::string& replacement);
+bool StartsWith(const std::string& text, const std::string& start);
 // A to Z lowered; every other byte kept, so the line and a name are treated alike.
 std::string ToLower(const std::string& text);
 
