@@ -82,13 +82,16 @@ protected:
     }
 
     // The console and Moxtrel, whose window is brought to the foreground once it has asked
-    // the game for the name: what the user's keys and clicks reach.
-    bool StartInFront(const std::string& tag, Form1Driver& form1)
+    // the game for the name and shows the game's: what the user's keys and clicks reach.
+    // A test that types into the name box names the player otherwise than Moxtrel's first
+    // name, so the reply cannot come after its keys and overwrite them.
+    bool StartInFront(const std::string& tag, Form1Driver& form1, const std::string& playerName = "Padawan")
     {
-        if (!StartConsole(tag, ConsoleScript()))
+        if (!StartConsole(tag, ConsoleScript(), playerName))
             return false;
         form1 = StartMoxtrel(tag);
-        if (!form1.Window() || !WaitUntil([&] { return CommandSent("name"); }))
+        if (!form1.Window() || !WaitUntil([&] { return CommandSent("name"); }) ||
+            !WaitUntil([&] { return form1.Text(Form1Control::UserName) == playerName; }))
             return false;
         SetForegroundWindow(form1.Window());
         return WaitUntil([&] { return GetForegroundWindow() == form1.Window(); });

@@ -72,7 +72,10 @@ HWND ShownTipOf(HWND owner)
 class RealInputTest : public EndToEndTest {
 protected:
     // Moxtrel in the foreground, with the focus where it starts.
-    bool Start(const std::string& tag) { return StartInFront(tag, form1_); }
+    bool Start(const std::string& tag, const std::string& playerName = "Padawan")
+    {
+        return StartInFront(tag, form1_, playerName);
+    }
 
     HWND Focus() const
     {
@@ -169,12 +172,12 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 // As in a dialog: what the player types after Tab replaces the box's text.
 TEST_F(RealInputTest, TabIntoTheNameOrTheMessageBoxSelectsItsText)
 {
-    ASSERT_TRUE(Start("tab-selects"));
+    ASSERT_TRUE(Start("tab-selects", "Rey"));
     ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
     Press(VK_TAB);
     ASSERT_TRUE(FocusComesTo(Form1Control::UserName));
     HWND name = form1_.Control(Form1Control::UserName);
-    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(name, EM_GETSEL, 0, 0) == MAKELONG(0, 7); }));
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(name, EM_GETSEL, 0, 0) == MAKELONG(0, 3); }));
     TypeKeys(L"Kyle");
     EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::UserName) == "Kyle"; }));
 
