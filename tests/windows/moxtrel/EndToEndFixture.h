@@ -70,8 +70,8 @@ protected:
         StandinOptions options;
         options.name = name;
         console_ = std::make_unique<StandinSession>(StandinConsoleProgram(), tag, script, options);
-        return console_->Process().Started() &&
-               WaitUntil([] { return FindWindowA(kConsoleClass, nullptr) != nullptr; });
+        // The window is found before its children are made: the output pane comes last.
+        return console_->Process().Started() && WaitUntil([] { return ConsolePane() != nullptr; });
     }
 
     // Moxtrel from a folder of its own; returns its window's driver once the window shows.
