@@ -29,6 +29,11 @@ case "$(sed -n "${starts}p" "$WORK/outcomes")" in
     passes)
         echo "[  PASSED  ] 1 test."
         exit 0 ;;
+    starts-a-program)
+        # An installer that starts the installed program again, which outlives it.
+        sleep 30 &
+        echo "installed"
+        exit 0 ;;
 esac
 WINE
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/wineserver"
@@ -65,6 +70,17 @@ WORK=$work PATH="$work/bin:$PATH" DISPLAY=${DISPLAY:-:0} \
     "$runner" --prefix "$work/prefix" test.exe --gtest_filter=Suite.Case >"$work/log" 2>&1
 if ! grep -q "Suite.Case.*ShellExecuteEx failed: Internal error.*once more" "$work/log"; then
     echo "FAIL: the second start is not said in the log:"
+    cat "$work/log"
+    failures=$((failures + 1))
+fi
+# A program that starts another, which outlives it, is waited for alone.
+printf '%s\n' starts-a-program >"$work/outcomes"
+rm -f "$work/starts"
+started=$(date +%s)
+WORK=$work PATH="$work/bin:$PATH" DISPLAY=${DISPLAY:-:0} \
+    "$runner" --prefix "$work/prefix" setup.exe >"$work/log" 2>&1
+if [ $(($(date +%s) - started)) -ge 20 ] || ! grep -q installed "$work/log"; then
+    echo "FAIL: the runner waited for the program the installer started, or lost its output:"
     cat "$work/log"
     failures=$((failures + 1))
 fi
