@@ -81,20 +81,31 @@ protected:
         return vertical.nPos == state.firstLine && vertical.nMax == state.lineCount - 1 &&
                static_cast<int>(vertical.nPage) == state.visibleLines && horizontal.nPos == state.offset;
     }
+
+    // The console, whose every say comes back, and Moxtrel with its panel open: the view
+    // and the panel's two bars.
+    bool StartWithThePanelOpen(const std::string& tag, Form1Driver& form1, HWND& box, Bars& bars)
+    {
+        if (!StartConsole(tag, ConsoleScript().FloodGuard(0, 0)))
+            return false;
+        form1 = StartMoxtrel(tag);
+        if (!form1.Window())
+            return false;
+        form1.ClickLabel(Form1Control::ConsoleLabel);
+        if (!WaitUntil([&] { return form1.WidthPixels() == 450; }))
+            return false;
+        box = form1.Control(Form1Control::ConsoleView);
+        EnumChildWindows(form1.Window(), CollectBar, reinterpret_cast<LPARAM>(&bars));
+        return box && bars.vertical && bars.horizontal;
+    }
 };
 
 TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEveryScroll)
 {
-    ASSERT_TRUE(StartConsole("view-follow", ConsoleScript().FloodGuard(0, 0))); // every say comes back
-    Form1Driver form1 = StartMoxtrel("view-follow");
-    ASSERT_TRUE(form1.Window());
-    form1.ClickLabel(Form1Control::ConsoleLabel);
-    ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
-    HWND box = form1.Control(Form1Control::ConsoleView);
-    ASSERT_TRUE(box);
+    Form1Driver form1(nullptr);
+    HWND box = nullptr;
     Bars bars;
-    EnumChildWindows(form1.Window(), CollectBar, reinterpret_cast<LPARAM>(&bars));
-    ASSERT_TRUE(bars.vertical && bars.horizontal);
+    ASSERT_TRUE(StartWithThePanelOpen("view-follow", form1, box, bars));
     // Not the box's own: it has none, so that a change of its text draws no bar.
     EXPECT_EQ(GetWindowLongA(box, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
     EXPECT_NE(GetWindowLongA(box, GWL_STYLE) & ES_AUTOHSCROLL, 0);
@@ -148,16 +159,10 @@ TEST_F(ConsoleViewFollowTest, AfterABurstTheLastLineIsInSightAndTheBarsFollowEve
 // follows the end again once the player is back there.
 TEST_F(ConsoleViewFollowTest, ReadingBackKeepsThePlaceUntilThePlayerIsBackAtTheEnd)
 {
-    ASSERT_TRUE(StartConsole("view-read-back", ConsoleScript().FloodGuard(0, 0)));
-    Form1Driver form1 = StartMoxtrel("view-read-back");
-    ASSERT_TRUE(form1.Window());
-    form1.ClickLabel(Form1Control::ConsoleLabel);
-    ASSERT_TRUE(WaitUntil([&] { return form1.WidthPixels() == 450; }));
-    HWND box = form1.Control(Form1Control::ConsoleView);
-    ASSERT_TRUE(box);
+    Form1Driver form1(nullptr);
+    HWND box = nullptr;
     Bars bars;
-    EnumChildWindows(form1.Window(), CollectBar, reinterpret_cast<LPARAM>(&bars));
-    ASSERT_TRUE(bars.vertical);
+    ASSERT_TRUE(StartWithThePanelOpen("view-read-back", form1, box, bars));
     const auto showsConsole = [&] { return form1.Text(Form1Control::ConsoleView) == ConsolePaneText(); };
     const auto lastLineInSight = [&] {
         const BoxState state = StateOf(box);
