@@ -73,9 +73,9 @@ public:
     virtual void PutConsoleViewInPlace(std::size_t from, const std::string& text) = 0;
     // Starts or stops ViewTimer; it is stopped until first started.
     virtual void SetViewTimerEnabled(bool enabled) = 0;
-    // The send timer, once after the milliseconds (replacing one set before); nothing
-    // stops it. It calls the controller's SendTick; for 0, right after the message in hand,
-    // without waiting for a timer.
+    // The send timer, once after the milliseconds (replacing one set before); no value
+    // (nullopt) stops it. It calls the controller's SendTick; for 0, right after the message
+    // in hand, without waiting for a timer.
     virtual void SetSendTimer(std::optional<int> milliseconds) = 0;
     // The command line holds a command that waits to be typed: it keeps it, unchanged,
     // and shows that it waits.

@@ -11,7 +11,7 @@ public:
     // Whether the queue's next run, `in` seconds after `now` (nothing: the queue is
     // empty), asks for another setting than the one in force; Milliseconds then says it.
     bool Follow(std::optional<double> in, double now);
-    // What to set the timer for: nothing stops it, 0 runs at once.
+    // What to set the timer for: no value stops it, 0 runs at once.
     std::optional<int> Milliseconds() const { return milliseconds_; }
     // The timer went off (it runs once): nothing is set any more.
     void Fired();

@@ -1,5 +1,10 @@
+#include "platform/MemorySettingsStore.h"
 #include "responder/Responder.h"
+#include "responder/RuleTableStore.h"
 #include "ResponderFixture.h"
+
+#include <ostream>
+#include <string>
 
 namespace moxtrel {
 namespace {
@@ -34,6 +39,60 @@ INSTANTIATE_TEST_SUITE_P(AllRulesOn, ExampleTable,
         ExampleRow{"Bob entered the game", {"say Hi, Bob!"}}, ExampleRow{"Bob connected", {"say Hi, Bob!"}},
         ExampleRow{"Padawan entered the game", {"say Hey Everyone!"}}, ExampleRow{"Padawan died.", {"say Oops!"}},
         ExampleRow{"Bob: hello there", {}}));
+
+// A first run, from an empty store: each rule, by the label the list shows for it, is on
+// or off as it comes, and its line gets its template as it comes (an off rule's once the
+// player switches it on).
+struct FirstRunRow {
+    int rule;
+    const char* label;
+    bool on;
+    const char* line;
+    Commands answer;
+};
+
+void PrintTo(const FirstRunRow& row, std::ostream* out)
+{
+    *out << row.label;
+}
+
+class FirstRunTable : public ResponderTest, public ::testing::WithParamInterface<FirstRunRow> {
+protected:
+    Commands ToAllRules(const std::string& line)
+    {
+        Commands all;
+        for (Handler handler : {&Responder::OnChatScan2, &Responder::OnChatScan5, &Responder::OnChatScan6}) {
+            const Commands commands = Run(handler, line);
+            all.insert(all.end(), commands.begin(), commands.end());
+        }
+        return all;
+    }
+};
+
+TEST_P(FirstRunTable, EachRuleComesWithItsLabelSwitchAndTemplate)
+{
+    const FirstRunRow& row = GetParam();
+    MemorySettingsStore empty;
+    LoadRuleTable(empty, data);
+    EXPECT_STREQ(kRuleTable.at(row.rule - 1).label, row.label);
+    EXPECT_EQ(data.EnabledOf(row.rule), row.on ? "true" : "false") << row.label;
+    EXPECT_EQ(ToAllRules(row.line), row.on ? row.answer : Commands{}) << row.label;
+    if (!row.on) {
+        data.EnabledOf(row.rule) = "true";
+        EXPECT_EQ(ToAllRules(row.line), row.answer) << row.label << " switched on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOrder, FirstRunTable,
+    ::testing::Values(FirstRunRow{kStartOfDuel, "Start of Duel", true, "Padawan has become engaged in a duel with Bob!",
+                          {"\\bow", "say Good luck, Bob."}},
+        FirstRunRow{kDuelWon, "Duel Ended (won)", true, "Padawan has defeated Bob!", {"say Good fight, Bob!"}},
+        FirstRunRow{kDuelLost, "Duel Ended (lost)", true, "Bob has defeated Padawan!", {"say Nice job, Bob!"}},
+        FirstRunRow{kGreeting, "Greeting", false, "Bob connected", {"say Hi, Bob!"}},
+        FirstRunRow{kSelfEntered, "Self Entered Game", false, "Padawan entered the game", {"say Hey Everyone!"}},
+        FirstRunRow{kGameOver, "Game Over", true, "Timelimit hit.", {"say Good Game!"}},
+        FirstRunRow{kSelfDeath, "Self Death", false, "Padawan died.", {"say Oops!"}}),
+    [](const ::testing::TestParamInfo<FirstRunRow>& info) { return "Rule" + std::to_string(info.param.rule); });
 
 // Lines any player can chat, and lines without the other player's name: none is the
 // game's own event, and none may make the player say anything.
@@ -84,14 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Names, NoNameNoAnswers,
     ::testing::Values(UnknownName{"Padawan", false}, UnknownName{"", true}, UnknownName{"^1^7", true},
         UnknownName{"  ", true}, UnknownName{"^3 ", true}));
 
-TEST(RuleTable, LabelsInListOrder)
-{
-    const char* const labels[kRuleCount] = {"Start of Duel", "Duel Ended (won)", "Duel Ended (lost)", "Greeting",
-        "Self Entered Game", "Game Over", "Self Death"};
-    for (const RuleRow& row : kRuleTable)
-        EXPECT_STREQ(row.label, labels[row.number - 1]) << "rule " << row.number;
-}
-
 // One line, one event: a line that reads both ways is one duel's end, the player's win,
 // and one duel's start, the player first.
 TEST_F(ResponderTest, ALineOfTwoReadingsIsOneEvent)
@@ -102,13 +153,6 @@ TEST_F(ResponderTest, ALineOfTwoReadingsIsOneEvent)
     EXPECT_EQ(Run(&Responder::OnChatScan2,
                   "Padawan has become engaged in a duel with Bob has become engaged in a duel with Padawan!"),
         (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with Padawan."}));
-}
-
-TEST_F(ResponderTest, FirstRunDefaultsSwitchRulesOneTwoThreeAndSixOn)
-{
-    const Commands expectedOn{"true", "true", "true", "false", "false", "true", "false"};
-    for (const RuleRow& row : kRuleTable)
-        EXPECT_EQ(row.defaultSwitch, expectedOn[row.number - 1]) << row.label;
 }
 
 TEST_F(ResponderTest, OnlyTheExactLowerCaseTrueSwitchesARuleOn)
