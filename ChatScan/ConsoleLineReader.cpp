@@ -1,29 +1,28 @@
 #include "ChatScan/ConsoleLineReader.h"
 
+#include "consolebridge/ConsoleText.h"
+
 #include <algorithm>
 
 namespace moxtrel {
 
 namespace {
 
-constexpr char kLineBreak[] = "\r\n";
-constexpr std::size_t kLineBreakChars = 2;
-
 // Where the text's last line break ends, at or after from; from when there is none.
 std::size_t EndOfLastBreak(const std::string& text, std::size_t from)
 {
-    const std::size_t lastBreak = text.rfind(kLineBreak);
-    return lastBreak == std::string::npos || lastBreak < from ? from : lastBreak + kLineBreakChars;
+    const std::size_t lastBreak = text.rfind(kPaneLineBreak);
+    return lastBreak == std::string::npos || lastBreak < from ? from : lastBreak + kPaneLineBreak.size();
 }
 
 // The complete lines of the text from one that starts at from.
 std::vector<std::string> LinesFrom(const std::string& text, std::size_t from)
 {
     std::vector<std::string> lines;
-    for (std::size_t lineBreak = text.find(kLineBreak, from); lineBreak != std::string::npos;
-         lineBreak = text.find(kLineBreak, from)) {
+    for (std::size_t lineBreak = text.find(kPaneLineBreak, from); lineBreak != std::string::npos;
+         lineBreak = text.find(kPaneLineBreak, from)) {
         lines.push_back(text.substr(from, lineBreak - from));
-        from = lineBreak + kLineBreakChars;
+        from = lineBreak + kPaneLineBreak.size();
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "consolebridge/JAConsole.h"
 
+#include "consolebridge/ConsoleText.h"
 #include "consolebridge/ConsoleWindowClass.h"
 #include "consolebridge/JAConsoleParts.h"
 
@@ -11,7 +12,6 @@ namespace moxtrel::JAConsole {
 namespace {
 constexpr unsigned kCarriageReturn = 13;
 constexpr std::intptr_t kKeyDataOnce = 1; // repeat count 1, no flags
-constexpr char kLineBreak[] = "\r\n";
 // The buffer a child's window text is read into: up to 259 characters and the terminator.
 constexpr std::size_t kWindowTextBuffer = 260;
 } // namespace
@@ -85,11 +85,11 @@ PaneReading ReadConsolePane(Desktop& desktop, const WantsWholeText& wantsWholeTe
 
 std::string GetLastLine(const std::string& text)
 {
-    const std::size_t lastBreak = text.rfind(kLineBreak);
+    const std::size_t lastBreak = text.rfind(kPaneLineBreak);
     if (lastBreak == std::string::npos)
         return {};
-    const std::size_t previousBreak = lastBreak == 0 ? std::string::npos : text.rfind(kLineBreak, lastBreak - 1);
-    const std::size_t start = previousBreak == std::string::npos ? 0 : previousBreak + 2;
+    const std::size_t previousBreak = lastBreak == 0 ? std::string::npos : text.rfind(kPaneLineBreak, lastBreak - 1);
+    const std::size_t start = previousBreak == std::string::npos ? 0 : previousBreak + kPaneLineBreak.size();
     return text.substr(start, lastBreak - start);
 }
 

@@ -1,6 +1,6 @@
 #include "responder/Form1Data.h"
 
-#include "responder/ShownText.h"
+#include "consolebridge/ConsoleText.h"
 
 namespace moxtrel {
 

@@ -1,7 +1,7 @@
 #include "responder/GameLines.h"
 
+#include "consolebridge/ConsoleText.h"
 #include "responder/ChatForm.h"
-#include "responder/ShownText.h"
 #include "responder/TextOps.h"
 
 namespace moxtrel {

@@ -1,7 +1,7 @@
 #include "responder/MatchEndLines.h"
 
+#include "consolebridge/ConsoleText.h"
 #include "responder/ChatForm.h"
-#include "responder/ShownText.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "responder/NameTracking.h"
 
-#include "responder/ShownText.h"
+#include "consolebridge/ConsoleText.h"
 #include "responder/TextOps.h"
 
 namespace moxtrel {

@@ -1,6 +1,6 @@
 #include "responder/OwnOutput.h"
 
-#include "responder/ShownText.h"
+#include "consolebridge/ConsoleText.h"
 #include "responder/TextOps.h"
 
 #include <algorithm>
@@ -10,8 +10,6 @@ namespace moxtrel {
 namespace {
 
 constexpr double kRememberSeconds = 10.0;
-// The game takes at most this much of an input line and echoes it.
-constexpr std::size_t kInputLineKeep = 1023;
 // The server keeps this many bytes of a chat line, speaker and colour codes included.
 constexpr std::size_t kChatLineKeep = 149;
 // A player name's bytes with its colour codes; what of it the console shows is not known.
@@ -70,7 +68,7 @@ bool IsChatLineOf(const std::string& line, const std::string& whole, std::size_t
     if (line == whole)
         return true;
     std::string kept = line;
-    if (!text::StartsWith(whole, kept) && !kept.empty() && kept.back() == '^')
+    if (!text::StartsWith(whole, kept) && !kept.empty() && kept.back() == kColourEscape)
         kept.pop_back();
     if (kept.size() >= whole.size() || !text::StartsWith(whole, kept))
         return false;
@@ -83,7 +81,7 @@ void OwnOutput::NoteTyped(const std::string& command, double seconds)
 {
     Typed entry;
     entry.seconds = seconds;
-    entry.echo = "]" + WithoutColourCodes(command.substr(0, kInputLineKeep));
+    entry.echo = EchoOf(command);
     for (const std::string& run : SplitAsTheGameDoes(command)) {
         bool team = false;
         std::string rest;
@@ -136,7 +134,7 @@ LineOrigin OwnOutput::Classify(const std::string& line, const std::string& userN
     const bool named = !ShowsNothing(shownName);
     if (TakeEcho(line) || (named && TakeChatLine(line, shownName)))
         return LineOrigin::Moxtrel;
-    if (text::StartsWith(line, "]"))
+    if (IsEcho(line))
         return LineOrigin::Player;
     if (named && (text::StartsWith(line, shownName + ": ") || text::StartsWith(line, "(" + shownName + "): ") ||
                      text::StartsWith(line, "[" + shownName + "]: ")))

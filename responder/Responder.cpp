@@ -1,9 +1,9 @@
 #include "responder/Responder.h"
 
+#include "consolebridge/ConsoleText.h"
 #include "responder/GameLines.h"
 #include "responder/MatchEndLines.h"
 #include "responder/NameTracking.h"
-#include "responder/ShownText.h"
 #include "responder/TextOps.h"
 
 #include <optional>

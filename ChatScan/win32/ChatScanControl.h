@@ -22,7 +22,10 @@ namespace moxtrel::scopewell {
 // The ChatScan control: a ChatScanner on the real desktop, handed each new console line
 // from creation on by the one tick its thread's controls share, shown at its one fixed size,
 // raising __ChatScan::ChatScan to every advised sink. One object with one reference count behind
-// all of its interfaces.
+// all of its interfaces, its code in a file for each group of them: ChatScanControl.cpp (the
+// unknown, the dual interface and the events), ChatScanControlOleObject.cpp (the OLE object
+// and in-place activation), ChatScanControlViewPersistence.cpp (the view, the persistence and
+// IOleControl).
 class ChatScanControl final
     : public win32::com::RefCounted<IChatScan, IConnectionPointContainer, IProvideClassInfo2, OleObjectExtentForwarder,
           IOleInPlaceObject, IOleControl, ViewObjectExtentForwarder, IPersistStreamInit, IChatScanTickSource>,
