@@ -68,7 +68,7 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , responder_(data_, clock, queue_)
     , nameQuery_(desktop, clock, data_, responder_)
     , commandLine_(queue_, view)
-    , editor_(data_, view)
+    , editor_(data_, view, view)
     , feed_(desktop, view)
     , focus_(view)
 {

@@ -115,7 +115,6 @@ public:
     // Enter and Space act on a keyboard label; Ctrl+A selects a text box's whole text.
     int KeyPress(Form1Control control, int charCode);
     Form1Control Focus() const { return focus_.Current(); }
-    bool PanelOpen() const { return panel_.IsOpen(); }
 
     // The console view's timers. The view timer runs only while the view can be seen: the
     // panel open and the window out of the notification area. Coming into sight, the view
@@ -148,8 +147,6 @@ public:
     Twips GrabX() const { return drag_.GrabX(); }
     Twips GrabY() const { return drag_.GrabY(); }
     int SelectionIndex() const { return editor_.Selection(); }
-    const TrayIcon& TrayRecord() const { return tray_.Record(); }
-    bool Ended() const { return ended_; }
 
 private:
     // After a change of the panel or the tray: the view timer follows whether the view is seen.

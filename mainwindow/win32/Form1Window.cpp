@@ -308,7 +308,7 @@ bool Form1Window::CreateChatScans()
 
 BOOL Form1Window::WantsEveryText()
 {
-    return controller_.ConsoleViewSeen() && !controller_.Ended() ? TRUE : FALSE;
+    return controller_.ConsoleViewSeen() ? TRUE : FALSE;
 }
 
 void Form1Window::TickRead(const scopewell::ConsoleTickReading* reading)

@@ -82,6 +82,10 @@ public:
     void RefuseEdit(
         Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override;
     void SelectAll(Form1TextBox box) override;
+    std::string NameBoxText() override;
+    bool NameBoxFitsCodePage() override;
+    void SetNameBoxText(const std::string& text) override;
+    void RefuseNameBoxEdit(const std::string& kept, const std::string& text, const std::string& title) override;
 
 private:
     // The window's timers, each its own id.

@@ -334,4 +334,24 @@ void Form1Window::SelectAll(Form1TextBox box)
     SendMessageW(BoxWindow(box), EM_SETSEL, 0, -1);
 }
 
+std::string Form1Window::NameBoxText()
+{
+    return Text(Form1TextBox::UserName);
+}
+
+bool Form1Window::NameBoxFitsCodePage()
+{
+    return TextFitsCodePage(Form1TextBox::UserName);
+}
+
+void Form1Window::SetNameBoxText(const std::string& text)
+{
+    SetText(Form1TextBox::UserName, text);
+}
+
+void Form1Window::RefuseNameBoxEdit(const std::string& kept, const std::string& text, const std::string& title)
+{
+    RefuseEdit(Form1TextBox::UserName, kept, text, title);
+}
+
 } // namespace moxtrel::win32

@@ -281,6 +281,13 @@ public:
         Store(box, kept);
     }
     void SelectAll(Form1TextBox box) override { Note(std::string("SelectAll ") + NameOf(box)); }
+    std::string NameBoxText() override { return Text(Form1TextBox::UserName); }
+    bool NameBoxFitsCodePage() override { return TextFitsCodePage(Form1TextBox::UserName); }
+    void SetNameBoxText(const std::string& text) override { SetText(Form1TextBox::UserName, text); }
+    void RefuseNameBoxEdit(const std::string& kept, const std::string& text, const std::string& title) override
+    {
+        RefuseEdit(Form1TextBox::UserName, kept, text, title);
+    }
 
     ScreenRect workArea{0, 0, 1280, 1024};
     std::optional<WindowMenuItem> menuChoice;

@@ -90,7 +90,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
 
     controller.TrayClick();
     ASSERT_FALSE(view.trayCalls.empty());
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), (std::string(kTrayTip) + " (paused)").c_str());
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), (std::string(kTrayTip) + " (paused)").c_str());
     controller.BringBack();
 
     // Unpaused, the same lines are answered again, and the texts are their own. (A minute
@@ -108,7 +108,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Deliver();
     EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), kTrayTip);
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), kTrayTip);
 }
 
 TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
@@ -154,7 +154,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     Start();
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (no game)") << "before the window shows";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found)");
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx (game not found)");
 
     journal.clear();
     controller.GameWatchTick();
@@ -164,7 +164,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     EXPECT_FALSE(controller.GameMissing());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
     EXPECT_EQ(view.trayCalls.back().first, TrayCommand::Modify);
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx");
 
     controller.BringBack();
     controller.PauseAnswersClick();
@@ -173,7 +173,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     controller.GameWatchTick();
     EXPECT_EQ(journal, Journal{"LabelText TitleStrip Moxtrel (no game) (paused)"}) << "no icon to modify";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
 }
 
 // The scanners' shared reading tells it too, with no lookup of the window's own.
