@@ -36,8 +36,10 @@ namespace moxtrel {
 // the orders that span them.
 //
 // Everything typed into the game leaves through one outgoing queue, which the window's send
-// timer runs; nothing is typed inside a handler. Once the program has ended (Close) every
-// handler does nothing, and nothing that waited is typed.
+// timer runs; nothing is typed inside a handler. Close ends the program: nothing that waited
+// is typed, and the window hands no message on after it. Only a handler that runs a nested
+// loop of the window's messages (the window menu) looks afterwards whether the program ended
+// meanwhile.
 class Form1Controller {
 public:
     Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock);

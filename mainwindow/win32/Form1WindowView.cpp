@@ -242,7 +242,8 @@ void Form1Window::NotifyIcon(TrayCommand command, const TrayIcon& icon)
 
 void Form1Window::EndProgram()
 {
-    // At once, from inside the message that ended it: nothing of the window runs after this.
+    // At once, from inside the message that ended it: the window hands no message on after
+    // this, so no handler of the controller runs once the program has ended.
     ExitProcess(0);
 }
 

@@ -97,6 +97,15 @@ public:
     bool ended = false;
     std::vector<std::pair<TrayCommand, TrayIcon>> trayCalls;
 
+    // The window hands a message on to the controller. Once the program has ended there is
+    // nothing to hand it on: the real window's process is gone.
+    template <typename Handler>
+    void Hand(Handler handler)
+    {
+        if (!ended)
+            handler();
+    }
+
     // The user's own typing, which raises the same events as a program change.
     void Type(Form1TextBox box, const std::string& text) { Store(box, text); }
     // Typing that includes a character the ANSI code page has no byte for: the box shows
@@ -110,7 +119,7 @@ public:
     void ClickCheckBox()
     {
         checked = !checked;
-        controller->EnableBoxClick();
+        Hand([this] { controller->EnableBoxClick(); });
     }
 
     Twips Width() override { return width; }
@@ -219,7 +228,7 @@ public:
     {
         focus = control;
         Note(std::string("Focus ") + NameOf(control));
-        controller->FocusChanged(control); // the window reports the focus it gave
+        Hand([this, control] { controller->FocusChanged(control); }); // the window reports the focus it gave
     }
     void ShowMessage(const std::string& text, const std::string& title, unsigned style) override
     {
@@ -299,12 +308,14 @@ private:
     void Store(Form1TextBox box, const std::string& text)
     {
         texts[box] = text;
-        if (box == Form1TextBox::MessageEditor)
-            controller->MessageChange();
-        if (box == Form1TextBox::UserName)
-            controller->UserNameChange();
-        if (box == Form1TextBox::CommandLine)
-            controller->CommandLineChange();
+        Hand([this, box] {
+            if (box == Form1TextBox::MessageEditor)
+                controller->MessageChange();
+            if (box == Form1TextBox::UserName)
+                controller->UserNameChange();
+            if (box == Form1TextBox::CommandLine)
+                controller->CommandLineChange();
+        });
     }
 
     Journal& journal_;
@@ -419,7 +430,7 @@ inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock&
     const double until = clock.now + forSeconds;
     while (view.sendTimer && view.sendTimerSetAt + *view.sendTimer / 1000.0 <= until) {
         clock.now = std::max(clock.now, view.sendTimerSetAt + *std::exchange(view.sendTimer, std::nullopt) / 1000.0);
-        controller.SendTick();
+        view.Hand([&controller] { controller.SendTick(); });
     }
 }
 

@@ -176,7 +176,7 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
         StartedForm1 local(desktop, clock);
         c.before(local.controller);
         const std::size_t calls = local.view.trayCalls.size();
-        local.controller.TaskbarCreated(c.windowShown);
+        local.view.Hand([&] { local.controller.TaskbarCreated(c.windowShown); });
         EXPECT_EQ(local.view.trayCalls.size(), calls);
     }
 }
@@ -194,7 +194,7 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
     EXPECT_TRUE(console.typed.empty()); // nothing typed into the game for it
     controller.LabelClick(Form1Control::ExitLabel);
     journal.clear();
-    controller.BringBack();
+    view.Hand([this] { controller.BringBack(); });
     EXPECT_TRUE(journal.empty());
 }
 
