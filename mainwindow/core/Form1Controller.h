@@ -140,7 +140,6 @@ public:
     // name tracking.
     void ChatScanEvent(int scanner, const std::string& chatLine);
 
-    Form1Data& Data() { return data_; }
     const std::string& ConsoleTxt() const { return feed_.ConsoleTxt(); }
     const std::string& NewTxt() const { return feed_.NewTxt(); }
     const std::string& ViewTxt() const { return feed_.ViewTxt(); }

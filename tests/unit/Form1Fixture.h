@@ -8,6 +8,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
+#include "responder/RuleTable.h"
 #include "responder/RuleTableStore.h"
 #include "FakeClock.h"
 #include "SimConsole.h"
@@ -434,14 +435,43 @@ inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock&
     }
 }
 
+// The player turns a rule's switch: its entry selected, the box clicked when it shows
+// otherwise.
+inline void SetSwitch(Form1Controller& controller, FakeView& view, int rule, bool on)
+{
+    controller.AnswerListClick(rule - 1);
+    if (view.checked != on)
+        view.ClickCheckBox();
+}
+
+// The player edits a rule's template: its entry selected, the text typed.
+inline void SetTemplate(Form1Controller& controller, FakeView& view, int rule, const std::string& text)
+{
+    controller.AnswerListClick(rule - 1);
+    view.Type(Form1TextBox::MessageEditor, text);
+}
+
+// Each switch and template in the settings, by key: what a close saved.
+inline std::map<std::string, std::string> SavedRuleTable(SettingsStore& store)
+{
+    std::map<std::string, std::string> saved;
+    for (int rule = 1; rule <= kRuleCount; ++rule) {
+        for (const std::string& key : {"enabled" + std::to_string(rule), "txt" + std::to_string(rule)})
+            saved[key] = store.ReadSetting(kSettingsApplication, kSettingsSection, key);
+    }
+    return saved;
+}
+
 // A second program beside the fixture's, on the same desktop and clock, with a window and
 // settings of its own; started.
 struct StartedForm1 {
-    StartedForm1(Desktop& desktop, Clock& clock)
+    StartedForm1(Desktop& desktop, Clock& clock, const std::map<std::string, std::string>& settings = {})
         : controller(desktop, store, view, clock)
     {
         view.controller = &controller;
         view.clock = &clock;
+        for (const auto& [key, value] : settings)
+            store.WriteSetting(kSettingsApplication, kSettingsSection, key, value);
         controller.Load();
     }
 
@@ -458,6 +488,12 @@ protected:
         view.controller = &controller;
         view.clock = &clock;
         console.echo = false; // keeps the pane to what a test prints
+    }
+
+    // A setting as a start finds it.
+    void Given(const std::string& key, const std::string& value)
+    {
+        settings.store.WriteSetting(kSettingsApplication, kSettingsSection, key, value);
     }
 
     // Starts the program and forgets what start-up did.

@@ -79,7 +79,8 @@ TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
         v.controller = &c;
         c.Load();
         EXPECT_FALSE(v.checked);
-        EXPECT_EQ(c.Data().EnabledOf(1), odd);
+        c.Close();
+        EXPECT_EQ(SavedRuleTable(store.store)["enabled1"], odd) << "kept as it was";
     }
 }
 
@@ -143,9 +144,9 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
 
 TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
+    Given("enabled5", "true");
     Start();
     controller.ChatScanEvent(1, kNameReply);
-    controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Padawan entered the game");
     Deliver(2.5);
     controller.LabelClick(Form1Control::ExitLabel);

@@ -67,10 +67,10 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
             Deliver(0); // what is due at once leaves before the next line
         }
     };
+    for (int rule = 1; rule <= 7; ++rule)
+        Given("enabled" + std::to_string(rule), "true");
     Start();
     controller.ChatScanEvent(1, kNameReply);
-    for (int rule = 1; rule <= 7; ++rule)
-        controller.Data().EnabledOf(rule) = "true";
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
     ASSERT_TRUE(controller.AnswersPaused());
@@ -85,8 +85,11 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"name", "status"}));
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle") << "the name is still followed";
-    for (int rule = 1; rule <= 7; ++rule)
-        EXPECT_EQ(controller.Data().EnabledOf(rule), "true") << "switch " << rule << " untouched";
+    for (int rule = 1; rule <= 7; ++rule) {
+        view.checked = false;
+        controller.AnswerListClick(rule - 1);
+        EXPECT_TRUE(view.checked) << "switch " << rule << " untouched";
+    }
 
     controller.TrayClick();
     ASSERT_FALSE(view.trayCalls.empty());
@@ -113,9 +116,9 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
 
 TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
 {
+    Given("enabled5", "true");
     Start();
     controller.ChatScanEvent(1, kNameReply);
-    controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Padawan entered the game");
     controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
     controller.ChatScanEvent(6, "Padawan has defeated Bob!");
