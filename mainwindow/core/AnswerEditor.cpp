@@ -5,9 +5,10 @@
 
 namespace moxtrel {
 
-AnswerEditor::AnswerEditor(Form1Data& data, Form1View& view)
+AnswerEditor::AnswerEditor(Form1Data& data, RuleEditorView& view, NameBoxView& nameBox)
     : data_(data)
     , view_(view)
+    , nameBox_(nameBox)
 {
 }
 
@@ -50,10 +51,13 @@ void AnswerEditor::MessageChange()
 
 void AnswerEditor::UserNameChange()
 {
-    if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
+    // A name that a rule would send with a character replaced is never kept, as a template is not.
+    if (!nameBox_.NameBoxFitsCodePage()) {
+        nameBox_.RefuseNameBoxEdit(std::string(data_.UserName), kUnshowableEdit, kRefusalTitle);
         return;
+    }
     // The box shown the field's own text (at start, or after name tracking) gives no name.
-    const std::string typed = view_.Text(Form1TextBox::UserName);
+    const std::string typed = nameBox_.NameBoxText();
     if (typed == data_.UserName)
         return;
     data_.UserName = typed;
@@ -62,17 +66,17 @@ void AnswerEditor::UserNameChange()
 
 void AnswerEditor::ShowUserName()
 {
-    if (view_.Text(Form1TextBox::UserName) != data_.UserName)
-        view_.SetText(Form1TextBox::UserName, data_.UserName);
+    if (nameBox_.NameBoxText() != data_.UserName)
+        nameBox_.SetNameBoxText(data_.UserName);
 }
 
-// A template or a name that a rule would send with a character replaced is never
-// kept: the box goes back to the field's text, and the window says why.
+// A template that a rule would send with a character replaced is never kept: the box
+// goes back to the field's text, and the window says why.
 bool AnswerEditor::RefusedUnshowable(Form1TextBox box, std::string kept)
 {
     if (view_.TextFitsCodePage(box))
         return false;
-    view_.RefuseEdit(box, kept, kUnshowableEdit, kUnshowableTitle);
+    view_.RefuseEdit(box, kept, kUnshowableEdit, kRefusalTitle);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/NameBoxView.h"
+#include "mainwindow/core/RuleEditorView.h"
 #include "responder/Form1Data.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace moxtrel {
 // switch in the enable box, its template in the message editor, and the name box.
 class AnswerEditor {
 public:
-    AnswerEditor(Form1Data& data, Form1View& view);
+    AnswerEditor(Form1Data& data, RuleEditorView& view, NameBoxView& nameBox);
 
     AnswerEditor(const AnswerEditor&) = delete;
     AnswerEditor& operator=(const AnswerEditor&) = delete;
@@ -34,7 +35,8 @@ private:
     bool RefusedUnshowable(Form1TextBox box, std::string kept);
 
     Form1Data& data_;
-    Form1View& view_;
+    RuleEditorView& view_;
+    NameBoxView& nameBox_;
     int selection_ = -1; // no rule selected before start-up
     bool showingSelection_ = false;
 };

@@ -11,7 +11,7 @@ namespace {
 
 // Near the right edge the wide window would hide "Send" and the view's scroll bar past
 // it; closing the panel leaves the window where this put it.
-void KeepOnScreen(Form1View& view)
+void KeepOnScreen(ConsolePanelView& view)
 {
     const ScreenRect window = view.WindowRect();
     const ScreenRect work = view.WorkArea();
@@ -23,7 +23,7 @@ void KeepOnScreen(Form1View& view)
 
 } // namespace
 
-void ConsolePanel::Open(Form1View& view)
+void ConsolePanel::Open(ConsolePanelView& view)
 {
     view.SetWidth(kWideWidth);
     KeepOnScreen(view);
@@ -32,7 +32,7 @@ void ConsolePanel::Open(Form1View& view)
     view.SetLineVisible(PanelLine::PanelTopEdge, true);
 }
 
-void ConsolePanel::Close(Form1View& view)
+void ConsolePanel::Close(ConsolePanelView& view)
 {
     view.SetWidth(kNarrowWidth);
     view.SetTextColour(Form1Control::ConsoleLabel, kNormalColour);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/ConsolePanelView.h"
 
 namespace moxtrel {
 
@@ -9,8 +9,8 @@ class ConsolePanel {
 public:
     // A window that would reach past the right edge of its monitor's work area moves
     // left just as far as the panel needs, and no further than that area's left edge.
-    void Open(Form1View& view);
-    void Close(Form1View& view);
+    void Open(ConsolePanelView& view);
+    void Close(ConsolePanelView& view);
     bool IsOpen() const { return open_; }
 
 private:

@@ -7,7 +7,7 @@
 
 namespace moxtrel {
 
-ConsoleViewFeed::ConsoleViewFeed(Desktop& desktop, Form1View& view)
+ConsoleViewFeed::ConsoleViewFeed(Desktop& desktop, ConsoleFeedView& view)
     : desktop_(desktop)
     , view_(view)
 {

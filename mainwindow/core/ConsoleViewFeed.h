@@ -1,7 +1,7 @@
 #pragma once
 
 #include "consolebridge/JAConsole.h"
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/ConsoleFeedView.h"
 #include "platform/Desktop.h"
 
 #include <optional>
@@ -14,7 +14,7 @@ namespace moxtrel {
 // These are the view's own snapshots, apart from the scanners'.
 class ConsoleViewFeed {
 public:
-    ConsoleViewFeed(Desktop& desktop, Form1View& view);
+    ConsoleViewFeed(Desktop& desktop, ConsoleFeedView& view);
 
     ConsoleViewFeed(const ConsoleViewFeed&) = delete;
     ConsoleViewFeed& operator=(const ConsoleViewFeed&) = delete;
@@ -45,7 +45,7 @@ private:
     void Show(const std::string& text, bool caretToEnd, bool follows);
 
     Desktop& desktop_;
-    Form1View& view_;
+    ConsoleFeedView& view_;
     std::string consoleTxt_;
     std::string newTxt_;
     std::string viewTxt_; // what the console view holds, as it was given it

@@ -68,7 +68,7 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , responder_(data_, clock, queue_)
     , nameQuery_(desktop, clock, data_, responder_)
     , commandLine_(queue_, view)
-    , editor_(data_, view)
+    , editor_(data_, view, view)
     , feed_(desktop, view)
     , focus_(view)
 {
@@ -76,8 +76,6 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
 
 void Form1Controller::Load()
 {
-    if (ended_)
-        return;
     LoadRuleTable(settings_, data_);
     LookForTheGame();
     if (readingsHandedOver_ && !typist_.ConsoleAnswers())
@@ -92,9 +90,6 @@ void Form1Controller::Load()
 
 void Form1Controller::Close()
 {
-    // The program has already ended: the settings are written once.
-    if (ended_)
-        return;
     // What waits is not typed: nothing reaches the game after the settings are saved.
     queue_.DropAll();
     FollowQueue();
@@ -106,15 +101,13 @@ void Form1Controller::Close()
 
 void Form1Controller::FormMouseDown(Twips x, Twips y)
 {
-    if (ended_ || view_.IsMinimised())
+    if (view_.IsMinimised())
         return;
     drag_.Grab(view_, x, y);
 }
 
 void Form1Controller::FormMouseMove(Twips x, Twips /*y*/)
 {
-    if (ended_)
-        return;
     ResetHighlights(view_);
     RestoreFromTray(x);
     if (view_.IsMinimised())
@@ -124,7 +117,7 @@ void Form1Controller::FormMouseMove(Twips x, Twips /*y*/)
 
 void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
 {
-    if (ended_ || view_.IsMinimised())
+    if (view_.IsMinimised())
         return;
     drag_.Release();
 }
@@ -133,29 +126,21 @@ void Form1Controller::FormMouseUp(Twips /*x*/, Twips /*y*/)
 // the label's own offset further on.
 void Form1Controller::TitleStripMouseDown(Twips x, Twips y)
 {
-    if (ended_)
-        return;
     drag_.Grab(view_, kTitleStripRow.left + x, kTitleStripRow.top + y);
 }
 
 void Form1Controller::TitleStripMouseMove(Twips /*x*/, Twips /*y*/)
 {
-    if (ended_)
-        return;
     drag_.Follow(view_);
 }
 
 void Form1Controller::TitleStripMouseUp(Twips /*x*/, Twips /*y*/)
 {
-    if (ended_)
-        return;
     drag_.Release();
 }
 
 void Form1Controller::HighlightMouseMove(Form1Control control)
 {
-    if (ended_)
-        return;
     HighlightUnderPointer(view_, control);
 }
 
@@ -174,8 +159,6 @@ void Form1Controller::RestoreFromTray(Twips x)
 
 void Form1Controller::BringBack()
 {
-    if (ended_)
-        return;
     const bool wasSeen = ConsoleViewSeen();
     tray_.Leave(view_);
     FollowConsoleViewSight(wasSeen);
@@ -183,22 +166,16 @@ void Form1Controller::BringBack()
 
 void Form1Controller::TaskbarCreated(bool windowShown)
 {
-    if (ended_)
-        return;
     tray_.TaskbarCreated(view_, windowShown);
 }
 
 void Form1Controller::HelpClick()
 {
-    if (ended_)
-        return;
     view_.ShowMessage(kHelpText, kHelpTitle, kHelpStyle);
 }
 
 void Form1Controller::TrayClick()
 {
-    if (ended_)
-        return;
     tray_.PrepareIcon(view_, TrayTipText(Status()));
     focus_.LeaveConsolePanel();
     const bool wasSeen = ConsoleViewSeen();
@@ -208,8 +185,6 @@ void Form1Controller::TrayClick()
 
 void Form1Controller::ConsoleClick()
 {
-    if (ended_)
-        return;
     const bool wasSeen = ConsoleViewSeen();
     panel_.Open(view_);
     FollowConsoleViewSight(wasSeen);
@@ -217,8 +192,6 @@ void Form1Controller::ConsoleClick()
 
 void Form1Controller::ClosePanelClick()
 {
-    if (ended_)
-        return;
     const bool wasSeen = ConsoleViewSeen();
     panel_.Close(view_);
     focus_.LeaveConsolePanel();
@@ -235,14 +208,12 @@ void Form1Controller::LabelClick(Form1Control label)
 
 void Form1Controller::WindowMenuKey()
 {
-    if (ended_)
-        return;
     OpenWindowMenu(view_.ScreenPointOf(0, kTitleStripBottom));
 }
 
 void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
 {
-    if (ended_ || y < 0 || y > kTitleStripBottom)
+    if (y < 0 || y > kTitleStripBottom)
         return;
     OpenWindowMenu(view_.CursorPos());
 }
@@ -261,8 +232,6 @@ void Form1Controller::OpenWindowMenu(ScreenPoint at)
 
 void Form1Controller::PauseAnswersClick()
 {
-    if (ended_)
-        return;
     data_.AnswersPaused = !data_.AnswersPaused;
     // Answers already waiting stop too; the player's command and the name query go on.
     if (data_.AnswersPaused)
@@ -273,8 +242,6 @@ void Form1Controller::PauseAnswersClick()
 
 void Form1Controller::GameWatchTick()
 {
-    if (ended_)
-        return;
     LookForTheGame();
 }
 
@@ -300,42 +267,32 @@ void Form1Controller::ShowStatus()
 
 void Form1Controller::AnswerListClick(int index)
 {
-    if (ended_)
-        return;
     editor_.Select(index);
 }
 
 void Form1Controller::EnableBoxClick()
 {
-    if (ended_)
-        return;
     editor_.EnableBoxClick();
 }
 
 void Form1Controller::MessageChange()
 {
-    if (ended_)
-        return;
     editor_.MessageChange();
 }
 
 void Form1Controller::UserNameChange()
 {
-    if (ended_)
-        return;
     editor_.UserNameChange();
 }
 
 void Form1Controller::CommandLineChange()
 {
-    if (ended_)
-        return;
     commandLine_.Changed();
 }
 
 int Form1Controller::CommandLineKeyPress(int charCode)
 {
-    if (ended_ || charCode != kEnterCharacter)
+    if (charCode != kEnterCharacter)
         return charCode;
     SendCommandLine();
     return 0; // Enter never reaches the command line
@@ -343,8 +300,6 @@ int Form1Controller::CommandLineKeyPress(int charCode)
 
 void Form1Controller::SendClick()
 {
-    if (ended_)
-        return;
     SendCommandLine();
 }
 
@@ -355,15 +310,11 @@ void Form1Controller::FocusChanged(Form1Control control)
 
 void Form1Controller::FormGotFocus()
 {
-    if (ended_)
-        return;
     focus_.Restore();
 }
 
 bool Form1Controller::KeyDown(Form1Control control, int virtualKey, bool shift)
 {
-    if (ended_)
-        return false;
     if (virtualKey == kF1Key) {
         HelpClick();
         return true;
@@ -384,7 +335,7 @@ int Form1Controller::KeyPress(Form1Control control, int charCode)
             LabelClick(control);
         return 0;
     }
-    if (charCode == kSelectAllCharacter && !ended_) {
+    if (charCode == kSelectAllCharacter) {
         for (const TextBoxControlRow& row : kTextBoxControls) {
             if (row.control == control) {
                 view_.SelectAll(row.box);
@@ -407,8 +358,6 @@ void Form1Controller::SendCommandLine()
 
 void Form1Controller::SendTick()
 {
-    if (ended_)
-        return;
     sendTimer_.Fired();
     queue_.Run();
     FollowQueue();
@@ -447,15 +396,13 @@ void Form1Controller::FollowConsoleViewSight(bool wasSeen)
 
 void Form1Controller::ViewTick()
 {
-    if (ended_ || !ConsoleViewSeen())
+    if (!ConsoleViewSeen())
         return;
     feed_.Tick();
 }
 
 void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
 {
-    if (ended_)
-        return;
     // The scanners' reading already looked the console up: the status needs no look of its own.
     FollowGameFound(reading.window != 0);
     if (ConsoleViewSeen())
@@ -470,8 +417,6 @@ void Form1Controller::ConsoleRead(const JAConsole::PaneReading& reading)
 
 void Form1Controller::FirstFillTick()
 {
-    if (ended_)
-        return;
     feed_.FirstFillTick();
 }
 
@@ -489,7 +434,7 @@ void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLin
 
 void Form1Controller::ChatScanEvent(int scanner, const std::string& chatLine)
 {
-    if (ended_ || scanner < 1 || scanner > kChatScannerCount)
+    if (scanner < 1 || scanner > kChatScannerCount)
         return;
     ClassifyOnNewRound(scanner, chatLine);
     if (rounds_.Origin() == LineOrigin::Other) {

@@ -36,8 +36,10 @@ namespace moxtrel {
 // the orders that span them.
 //
 // Everything typed into the game leaves through one outgoing queue, which the window's send
-// timer runs; nothing is typed inside a handler. Once the program has ended (Close) every
-// handler does nothing, and nothing that waited is typed.
+// timer runs; nothing is typed inside a handler. Close ends the program: nothing that waited
+// is typed, and the window hands no message on after it. Only a handler that runs a nested
+// loop of the window's messages (the window menu) looks afterwards whether the program ended
+// meanwhile.
 class Form1Controller {
 public:
     Form1Controller(Desktop& desktop, SettingsStore& settings, Form1View& view, Clock& clock);
@@ -115,7 +117,6 @@ public:
     // Enter and Space act on a keyboard label; Ctrl+A selects a text box's whole text.
     int KeyPress(Form1Control control, int charCode);
     Form1Control Focus() const { return focus_.Current(); }
-    bool PanelOpen() const { return panel_.IsOpen(); }
 
     // The console view's timers. The view timer runs only while the view can be seen: the
     // panel open and the window out of the notification area. Coming into sight, the view
@@ -139,7 +140,6 @@ public:
     // name tracking.
     void ChatScanEvent(int scanner, const std::string& chatLine);
 
-    Form1Data& Data() { return data_; }
     const std::string& ConsoleTxt() const { return feed_.ConsoleTxt(); }
     const std::string& NewTxt() const { return feed_.NewTxt(); }
     const std::string& ViewTxt() const { return feed_.ViewTxt(); }
@@ -148,8 +148,6 @@ public:
     Twips GrabX() const { return drag_.GrabX(); }
     Twips GrabY() const { return drag_.GrabY(); }
     int SelectionIndex() const { return editor_.Selection(); }
-    const TrayIcon& TrayRecord() const { return tray_.Record(); }
-    bool Ended() const { return ended_; }
 
 private:
     // After a change of the panel or the tray: the view timer follows whether the view is seen.

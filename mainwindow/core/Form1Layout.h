@@ -36,16 +36,19 @@ constexpr int kTrayRightButtonUp = 517;
 
 constexpr char kConsoleNotFound[] = "Jedi Academy not found.";
 
-// Said when a box is given a character the game cannot show (one the system's ANSI code
-// page has no byte for): no box takes it. And said of a command the game did not take.
-constexpr char kUnshowableTitle[] = "Moxtrel";
+// The tip said when a box is given a character the game cannot show (one the system's
+// ANSI code page has no byte for): no box takes it.
+constexpr char kRefusalTitle[] = "Moxtrel";
+constexpr char kUnshowableEdit[] =
+    "The game shows only the characters of this computer's code page. That character was not taken.";
+
+// The message box said of a command the game did not take.
+constexpr char kCommandNoticeTitle[] = "Moxtrel";
 constexpr char kCommandNoGame[] =
     "The game is not running, so this command was not sent. The command line keeps it for you to send again.";
 constexpr char kCommandNotTaken[] = "The game did not answer in time, so this command was not sent. "
                                     "The command line keeps it for you to send again.";
-constexpr char kUnshowableEdit[] =
-    "The game shows only the characters of this computer's code page. That character was not taken.";
-constexpr unsigned kUnshowableStyle = 48; // exclamation icon, OK button alone
+constexpr unsigned kCommandNoticeStyle = 48; // exclamation icon, OK button alone
 
 enum class ControlKind {
     Label,       // transparent background

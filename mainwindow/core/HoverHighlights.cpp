@@ -19,13 +19,13 @@ constexpr std::array<Form1Control, 5> kResetFirst{Form1Control::TrayLabel, Form1
 
 } // namespace
 
-void HighlightUnderPointer(Form1View& view, Form1Control control)
+void HighlightUnderPointer(HighlightView& view, Form1Control control)
 {
     if (std::find(kHighlightable.begin(), kHighlightable.end(), control) != kHighlightable.end())
         view.SetTextColour(control, kHighlightColour);
 }
 
-void ResetHighlights(Form1View& view)
+void ResetHighlights(HighlightView& view)
 {
     for (Form1Control label : kResetFirst)
         view.SetTextColour(label, kNormalColour);

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "mainwindow/core/Form1Controls.h"
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/HighlightView.h"
 
 namespace moxtrel {
 
 // A move over a clickable label or the enable box lights that control; other controls
 // are left alone.
-void HighlightUnderPointer(Form1View& view, Form1Control control);
+void HighlightUnderPointer(HighlightView& view, Form1Control control);
 
 // A move over the background puts every lit control back in the normal colour, in a fixed
 // order; "Console" stays lit while the window is exactly at its wide width.
-void ResetHighlights(Form1View& view);
+void ResetHighlights(HighlightView& view);
 
 } // namespace moxtrel

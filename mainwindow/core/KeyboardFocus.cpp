@@ -15,7 +15,7 @@ constexpr TextBoxControlRow kSelectedByTab[] = {
 
 } // namespace
 
-KeyboardFocus::KeyboardFocus(Form1View& view)
+KeyboardFocus::KeyboardFocus(KeyboardFocusView& view)
     : view_(view)
 {
 }

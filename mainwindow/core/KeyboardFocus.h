@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/core/Form1Controls.h"
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/KeyboardFocusView.h"
 
 namespace moxtrel {
 
@@ -10,7 +10,7 @@ namespace moxtrel {
 // comes back to where it was when the window is activated again.
 class KeyboardFocus {
 public:
-    explicit KeyboardFocus(Form1View& view);
+    explicit KeyboardFocus(KeyboardFocusView& view);
 
     KeyboardFocus(const KeyboardFocus&) = delete;
     KeyboardFocus& operator=(const KeyboardFocus&) = delete;
@@ -26,7 +26,7 @@ public:
     Form1Control Current() const { return focus_; }
 
 private:
-    Form1View& view_;
+    KeyboardFocusView& view_;
     Form1Control focus_ = Form1Control::AnswerList;
 };
 

@@ -6,7 +6,7 @@
 
 namespace moxtrel {
 
-PlayerCommandLine::PlayerCommandLine(OutgoingQueue& queue, Form1View& view)
+PlayerCommandLine::PlayerCommandLine(OutgoingQueue& queue, CommandLineView& view)
     : queue_(queue)
     , view_(view)
 {
@@ -20,7 +20,7 @@ void PlayerCommandLine::Changed()
         kept_ = view_.Text(Form1TextBox::CommandLine);
         return;
     }
-    view_.RefuseEdit(Form1TextBox::CommandLine, std::string(kept_), kUnshowableEdit, kUnshowableTitle);
+    view_.RefuseEdit(Form1TextBox::CommandLine, std::string(kept_), kUnshowableEdit, kRefusalTitle);
 }
 
 bool PlayerCommandLine::Send()
@@ -54,7 +54,7 @@ void PlayerCommandLine::Left(TypeOutcome outcome)
 void PlayerCommandLine::ShowNoticeOwed()
 {
     if (const char* notice = std::exchange(noticeOwed_, nullptr))
-        view_.ShowMessage(notice, kUnshowableTitle, kUnshowableStyle);
+        view_.ShowMessage(notice, kCommandNoticeTitle, kCommandNoticeStyle);
 }
 
 } // namespace moxtrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/CommandLineView.h"
 #include "responder/OutgoingQueue.h"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace moxtrel {
 // Like the other boxes, the line takes no character the game cannot show.
 class PlayerCommandLine {
 public:
-    PlayerCommandLine(OutgoingQueue& queue, Form1View& view);
+    PlayerCommandLine(OutgoingQueue& queue, CommandLineView& view);
 
     PlayerCommandLine(const PlayerCommandLine&) = delete;
     PlayerCommandLine& operator=(const PlayerCommandLine&) = delete;
@@ -28,7 +28,7 @@ public:
 
 private:
     OutgoingQueue& queue_;
-    Form1View& view_;
+    CommandLineView& view_;
     std::string kept_; // the line's last text that the game can show
     const char* noticeOwed_ = nullptr;
 };

@@ -16,13 +16,13 @@ std::array<char, kTrayTipSize> TrayTipField(const std::string& tip)
 void FillTrayIcon(
     TrayIcon& icon, NativeHandle window, NativeHandle windowIcon, std::uint32_t callbackMessage, const std::string& tip)
 {
-    icon.cbSize = static_cast<std::uint32_t>(kTrayIconRecordSize);
-    icon.hWnd = window;
-    icon.uID = kTrayIconId;
-    icon.uFlags = kTrayFlags;
-    icon.uCallbackMessage = callbackMessage;
-    icon.hIcon = windowIcon;
-    icon.szTip = TrayTipField(tip);
+    icon.recordSize = static_cast<std::uint32_t>(kTrayIconRecordSize);
+    icon.window = window;
+    icon.id = kTrayIconId;
+    icon.flags = kTrayFlags;
+    icon.callbackMessage = callbackMessage;
+    icon.windowIcon = windowIcon;
+    icon.tip = TrayTipField(tip);
 }
 
 namespace {
@@ -38,13 +38,13 @@ void PutLittleEndian(std::uint8_t* at, std::uint32_t value)
 std::array<std::uint8_t, kTrayIconRecordSize> SerialiseTrayIcon(const TrayIcon& icon)
 {
     std::array<std::uint8_t, kTrayIconRecordSize> bytes{};
-    PutLittleEndian(&bytes[0], icon.cbSize);
-    PutLittleEndian(&bytes[4], static_cast<std::uint32_t>(icon.hWnd));
-    PutLittleEndian(&bytes[8], icon.uID);
-    PutLittleEndian(&bytes[12], icon.uFlags);
-    PutLittleEndian(&bytes[16], icon.uCallbackMessage);
-    PutLittleEndian(&bytes[20], static_cast<std::uint32_t>(icon.hIcon));
-    std::copy(icon.szTip.begin(), icon.szTip.end(), bytes.begin() + 24);
+    PutLittleEndian(&bytes[0], icon.recordSize);
+    PutLittleEndian(&bytes[4], static_cast<std::uint32_t>(icon.window));
+    PutLittleEndian(&bytes[8], icon.id);
+    PutLittleEndian(&bytes[12], icon.flags);
+    PutLittleEndian(&bytes[16], icon.callbackMessage);
+    PutLittleEndian(&bytes[20], static_cast<std::uint32_t>(icon.windowIcon));
+    std::copy(icon.tip.begin(), icon.tip.end(), bytes.begin() + 24);
     return bytes;
 }
 

@@ -31,13 +31,13 @@ enum class TrayCommand : std::uint32_t { Add = 0, Modify = 1, Delete = 2 };
 // platform's own version-1 record instead, which is 104 bytes there (8-byte handles and
 // padding); the tip is the same 64 bytes.
 struct TrayIcon {
-    std::uint32_t cbSize = 0;
-    NativeHandle hWnd = 0;
-    std::uint32_t uID = 0;
-    std::uint32_t uFlags = 0;
-    std::uint32_t uCallbackMessage = 0;
-    NativeHandle hIcon = 0;
-    std::array<char, kTrayTipSize> szTip{};
+    std::uint32_t recordSize = 0;
+    NativeHandle window = 0;
+    std::uint32_t id = 0;
+    std::uint32_t flags = 0;
+    std::uint32_t callbackMessage = 0; // the window message the shell reports the pointer with
+    NativeHandle windowIcon = 0;
+    std::array<char, kTrayTipSize> tip{};
 };
 
 // The tip as the record holds it: the text and one NUL, left-aligned, the rest blanks;

@@ -4,21 +4,21 @@
 
 namespace moxtrel {
 
-void TrayPresence::PrepareIcon(Form1View& view, const std::string& tip)
+void TrayPresence::PrepareIcon(TrayView& view, const std::string& tip)
 {
     view.Show();
     view.Refresh();
     FillTrayIcon(icon_, view.WindowHandle(), view.IconHandle(), kTrayCallbackMessage, tip);
 }
 
-void TrayPresence::Enter(Form1View& view)
+void TrayPresence::Enter(TrayView& view)
 {
     view.Hide();
     view.NotifyIcon(TrayCommand::Add, icon_);
     inTray_ = true;
 }
 
-void TrayPresence::Leave(Form1View& view)
+void TrayPresence::Leave(TrayView& view)
 {
     view.RestoreNormal();
     view.SetForegroundWindow();
@@ -27,19 +27,19 @@ void TrayPresence::Leave(Form1View& view)
     inTray_ = false;
 }
 
-void TrayPresence::UpdateTip(Form1View& view, const std::string& tip)
+void TrayPresence::UpdateTip(TrayView& view, const std::string& tip)
 {
     if (!inTray_)
         return;
-    icon_.szTip = TrayTipField(tip);
+    icon_.tip = TrayTipField(tip);
     view.NotifyIcon(TrayCommand::Modify, icon_);
 }
 
-void TrayPresence::TaskbarCreated(Form1View& view, bool windowShown)
+void TrayPresence::TaskbarCreated(TrayView& view, bool windowShown)
 {
     // No field says whether the icon is shown; a hidden window has one, since only "_"
     // hides it. A record never filled ("_" not used yet) has no icon to bring back.
-    if (windowShown || icon_.cbSize == 0)
+    if (windowShown || icon_.recordSize == 0)
         return;
     view.NotifyIcon(TrayCommand::Add, icon_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/TrayView.h"
 #include "mainwindow/core/TrayIcon.h"
 
 #include <string>
@@ -13,21 +13,20 @@ class TrayPresence {
 public:
     // Shows and repaints the window and fills the record: the first half of going to
     // the tray, before the focus leaves what will be hidden.
-    void PrepareIcon(Form1View& view, const std::string& tip);
+    void PrepareIcon(TrayView& view, const std::string& tip);
     // Hides the window and adds the icon.
-    void Enter(Form1View& view);
+    void Enter(TrayView& view);
     // The window shown in front, normal, and the icon removed.
-    void Leave(Form1View& view);
+    void Leave(TrayView& view);
     // The taskbar was made anew: a hidden window's icon is added again.
-    void TaskbarCreated(Form1View& view, bool windowShown);
+    void TaskbarCreated(TrayView& view, bool windowShown);
     // The tip says something new: the icon shown takes it at once; otherwise the next
     // stay in the tray fills it in.
-    void UpdateTip(Form1View& view, const std::string& tip);
+    void UpdateTip(TrayView& view, const std::string& tip);
     // Deleting an icon that is not shown (never sent, or already restored) is harmless.
-    void RemoveIcon(Form1View& view) { view.NotifyIcon(TrayCommand::Delete, icon_); }
+    void RemoveIcon(TrayView& view) { view.NotifyIcon(TrayCommand::Delete, icon_); }
 
     bool InTray() const { return inTray_; }
-    const TrayIcon& Record() const { return icon_; }
 
 private:
     TrayIcon icon_;

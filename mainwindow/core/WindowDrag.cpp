@@ -2,7 +2,7 @@
 
 namespace moxtrel {
 
-void WindowDrag::Grab(Form1View& view, Twips x, Twips y)
+void WindowDrag::Grab(WindowDragView& view, Twips x, Twips y)
 {
     state_ = DragState::Held;
     grabX_ = x;
@@ -12,7 +12,7 @@ void WindowDrag::Grab(Form1View& view, Twips x, Twips y)
     grabbedPixels_ = ScreenPoint{point.x - window.left, point.y - window.top};
 }
 
-void WindowDrag::Follow(Form1View& view) const
+void WindowDrag::Follow(WindowDragView& view) const
 {
     if (state_ != DragState::Held)
         return;

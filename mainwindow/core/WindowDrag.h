@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/core/Form1Controls.h"
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/core/WindowDragView.h"
 
 namespace moxtrel {
 
@@ -16,10 +16,10 @@ public:
     // The grabbed point in twips from the window's top left, whichever control reported
     // the press. Its offset from the window's corner is taken in the screen's pixels, so
     // that the window moves pixel for pixel with the pointer at every screen scale.
-    void Grab(Form1View& view, Twips x, Twips y);
+    void Grab(WindowDragView& view, Twips x, Twips y);
     void Release() { state_ = DragState::Idle; }
     // Moves the window to the pointer while it is held.
-    void Follow(Form1View& view) const;
+    void Follow(WindowDragView& view) const;
 
     DragState State() const { return state_; }
     Twips GrabX() const { return grabX_; }

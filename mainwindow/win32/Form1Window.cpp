@@ -1,14 +1,10 @@
 #include "mainwindow/win32/Form1Window.h"
 
-#include "ChatScan/ChatScanLayout.h"
 #include "consolebridge/JAConsole.h"
 #include "mainwindow/core/Form1TabOrder.h"
-#include "mainwindow/win32/ConsoleViewBox.h"
 #include "mainwindow/win32/MoxtrelResources.h"
 #include "mainwindow/win32/OwnedMessageBox.h"
 #include "mainwindow/win32/SingleCopy.h"
-#include "platform/win32/AnsiText.h"
-#include "responder/RuleTable.h"
 
 #include <windowsx.h>
 
@@ -19,13 +15,7 @@ namespace moxtrel::win32 {
 
 namespace {
 
-constexpr int kFirstControlId = 100;
 constexpr wchar_t kStartFailureTitle[] = L"Moxtrel";
-
-// The hidden scanners sit in a row below the window's bottom edge, at their fixed size.
-constexpr Twips kChatScanTop = 2040;
-constexpr Twips kChatScanWidth = ChatScanLayout::kFixedWidth;
-constexpr Twips kChatScanHeight = ChatScanLayout::kFixedHeight;
 
 // The notifications of the child controls that reach the controller without arguments.
 struct NotificationRow {
@@ -38,22 +28,6 @@ constexpr NotificationRow kNotifications[] = {
     {Form1Control::MessageEditor, EN_CHANGE, &Form1Controller::MessageChange},
     {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
     {Form1Control::CommandLine, EN_CHANGE, &Form1Controller::CommandLineChange},
-};
-
-// The window class of each kind of child control and its styles. The controls are
-// Unicode windows, so that a box shows and holds every character typed or pasted, also
-// one the game cannot show; the controller is told of those.
-struct ChildKindRow {
-    ControlKind kind;
-    const wchar_t* windowClass;
-    DWORD style;
-};
-constexpr ChildKindRow kChildKinds[] = {
-    {ControlKind::TextBox, L"EDIT", ES_AUTOHSCROLL},
-    {ControlKind::ConsoleView, L"EDIT", kConsoleViewStyle},
-    // The list keeps to whole entries: at some scales its height would show a cut-off one.
-    {ControlKind::ListBox, L"LISTBOX", LBS_NOTIFY | WS_VSCROLL},
-    {ControlKind::CheckBox, L"BUTTON", BS_AUTOCHECKBOX},
 };
 
 HICON LoadProgramIcon(HINSTANCE instance, int size)
@@ -72,6 +46,8 @@ Form1Window::Form1Window(HINSTANCE instance)
     , blackBrush_(CreateSolidBrush(kBlack))
     , bigIcon_(LoadProgramIcon(instance, 32))
     , smallIcon_(LoadProgramIcon(instance, 16))
+    , pointer_(controller_, scale_)
+    , labelFocus_(scale_)
     , taskbarCreatedMessage_(RegisterWindowMessageA("TaskbarCreated"))
     , showFirstCopyMessage_(RegisterWindowMessageA(kShowFirstCopyMessageName))
 {
@@ -150,18 +126,18 @@ LRESULT Form1Window::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
-        OnButtonDown(message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        pointer_.ButtonDown(window_.get(), message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        pointer_.Move(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-        OnButtonUp(message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        pointer_.ButtonUp(message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_CAPTURECHANGED:
-        OnCaptureChanged();
+        pointer_.CaptureLost();
         return 0;
     case WM_SETFOCUS:
         controller_.FormGotFocus(); // activated: the focus goes on to its control
@@ -228,106 +204,6 @@ bool Form1Window::OnCreate()
     return CreateChildControls();
 }
 
-bool Form1Window::CreateChildControls()
-{
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.kind == ControlKind::Label)
-            continue;
-        HWND child = CreateChildControl(row);
-        if (!child)
-            return false;
-        children_[IndexOf(row.id)] = child;
-    }
-    for (const RuleRow& rule : kRuleTable)
-        SendMessageA(Child(Form1Control::AnswerList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
-    // The whole console text goes into the view, past the edit box's usual limit.
-    SendMessageA(Child(Form1Control::ConsoleView), EM_SETLIMITTEXT, 0, 0);
-    if (!consoleBars_.Create(
-            window_.get(), Child(Form1Control::ConsoleView), LabelRect(Form1Control::ConsoleView), instance_))
-        return false;
-    // Their keys go through the controller (Tab, Enter, the command line's step), their
-    // focus is reported to it, and EnableBox's pointer moves light it.
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.kind != ControlKind::Label)
-            Subclass(Child(row.id));
-    }
-    return true;
-}
-
-HWND Form1Window::CreateChildControl(const ControlRow& row)
-{
-    const ChildKindRow* kind = nullptr;
-    for (const ChildKindRow& candidate : kChildKinds) {
-        if (candidate.kind == row.kind)
-            kind = &candidate;
-    }
-    if (!kind)
-        return nullptr;
-    const RECT place = scale_.PixelRect(row.left, row.top, row.width, row.height);
-    const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(IndexOf(row.id)));
-    HWND child = CreateWindowExW(0, kind->windowClass, WideFromAnsi(row.text).c_str(),
-        WS_CHILD | WS_VISIBLE | kind->style, place.left, place.top, place.right - place.left, place.bottom - place.top,
-        window_.get(), reinterpret_cast<HMENU>(id), instance_, nullptr);
-    if (!child)
-        return nullptr;
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    // Sized again with its own font: the list rounds its height down to whole entries at
-    // its creation and again at each font, so that made with the system's taller entries
-    // it would keep room for fewer of its own than fit.
-    SetWindowPos(child, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return child;
-}
-
-void Form1Window::Subclass(HWND child)
-{
-    const auto index = static_cast<std::size_t>(GetDlgCtrlID(child) - kFirstControlId);
-    win32::Subclass<Form1Window, &Form1Window::HandleChildMessage>(child, this, childLinks_[index]);
-}
-
-bool Form1Window::CreateChatScans()
-{
-    for (std::size_t i = 0; i < chatScans_.size(); ++i) {
-        const RECT place =
-            scale_.PixelRect(kChatScanWidth * static_cast<Twips>(i), kChatScanTop, kChatScanWidth, kChatScanHeight);
-        const int scanner = static_cast<int>(i) + 1;
-        const HRESULT hr =
-            chatScans_[i].Create(scopewell_, window_.get(), place, [this, scanner](const std::string& chatLine) {
-                inScannerEvent_ = true;
-                controller_.ChatScanEvent(scanner, chatLine);
-                inScannerEvent_ = false;
-            });
-        if (FAILED(hr)) {
-            chatScansFailed_ = true;
-            return false;
-        }
-    }
-    watchingTick_ = SUCCEEDED(chatScans_.front().WatchTick(this));
-    return true;
-}
-
-BOOL Form1Window::WantsEveryText()
-{
-    return controller_.ConsoleViewSeen() && !controller_.Ended() ? TRUE : FALSE;
-}
-
-void Form1Window::TickRead(const scopewell::ConsoleTickReading* reading)
-{
-    {
-        JAConsole::PaneReading shared;
-        shared.answered = reading->answered != FALSE;
-        shared.window = static_cast<moxtrel::WindowHandle>(reading->window);
-        shared.pane = static_cast<moxtrel::WindowHandle>(reading->pane);
-        shared.length = reading->length;
-        if (reading->text)
-            shared.text.emplace(reading->text, reading->textBytes);
-        const ConsoleViewBars::Batch bars(consoleBars_);
-        controller_.ConsoleRead(shared);
-    }
-    if (std::exchange(runOwed_, false))
-        controller_.SendTick();
-}
-
 LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const int index = GetDlgCtrlID(child) - kFirstControlId;
@@ -338,7 +214,7 @@ LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam,
             controller_.HighlightMouseMove(Form1Control::EnableBox);
         break;
     case WM_SETFOCUS:
-        ShowLabelFocus(std::nullopt);
+        labelFocus_.Show(window_.get(), Fonts(), std::nullopt);
         controller_.FocusChanged(control);
         break;
     case WM_KILLFOCUS:
@@ -360,15 +236,12 @@ LRESULT Form1Window::HandleChildMessage(HWND child, UINT message, WPARAM wParam,
         if (code == 0)
             return 0; // swallowed
         wParam = static_cast<WPARAM>(code);
-        EditSelection& before = editSelections_[IndexOf(control)];
-        SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&before.start), reinterpret_cast<LPARAM>(&before.end));
+        editSelections_.Remember(control, child);
         break;
     }
-    case WM_PASTE: {
-        EditSelection& before = editSelections_[IndexOf(control)];
-        SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&before.start), reinterpret_cast<LPARAM>(&before.end));
+    case WM_PASTE:
+        editSelections_.Remember(control, child);
         break;
-    }
     default:
         break;
     }
@@ -388,136 +261,7 @@ void Form1Window::OnPrintClient(HDC dc)
     PaintForm1(dc, client, scale_, look_, Form1Fonts{font_.get(), largeFont_.get()});
     const RECT corner = consoleBars_.Corner();
     FillRect(dc, &corner, ConsoleViewBars::ShaftBrush()); // between the view's two bars
-    DrawLabelFocus(dc);
-}
-
-void Form1Window::ShowLabelFocus(std::optional<Form1Control> label)
-{
-    // Both are drawn again: the window may have just got the focus back for the same label.
-    for (const std::optional<Form1Control>& changed : {focusedLabel_, label}) {
-        if (!changed)
-            continue;
-        InvalidateLabelFocus(*changed);
-    }
-    focusedLabel_ = label;
-}
-
-void Form1Window::InvalidateLabelFocus(Form1Control label) const
-{
-    ScopedWindowDc dc(window_.get());
-    const RECT area = LabelFocusArea(dc.get(), label);
-    InvalidateRect(window_.get(), &area, FALSE);
-}
-
-RECT Form1Window::LabelFocusArea(HDC dc, Form1Control label) const
-{
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.id == label)
-            return LabelFocusRect(dc, row, scale_, Form1Fonts{font_.get(), largeFont_.get()});
-    }
-    return RECT{};
-}
-
-void Form1Window::DrawLabelFocus(HDC dc) const
-{
-    if (!focusedLabel_ || GetFocus() != window_.get())
-        return;
-    const RECT area = LabelFocusArea(dc, *focusedLabel_);
-    DrawFocusRect(dc, &area);
-}
-
-RECT Form1Window::LabelRect(Form1Control label) const
-{
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.id == label)
-            return scale_.PixelRect(row.left, row.top, row.width, row.height);
-    }
-    return RECT{};
-}
-
-std::optional<Form1Control> Form1Window::LabelAt(int x, int y) const
-{
-    const POINT point{x, y};
-    for (const ControlRow& row : kForm1Controls) {
-        if (row.kind != ControlKind::Label)
-            continue;
-        const RECT area = scale_.PixelRect(row.left, row.top, row.width, row.height);
-        if (PtInRect(&area, point))
-            return row.id;
-    }
-    return std::nullopt;
-}
-
-void Form1Window::OnButtonDown(UINT message, int x, int y)
-{
-    if (buttonDown_)
-        return; // another button is already held; its control keeps the pointer
-    const std::optional<Form1Control> target = LabelAt(x, y);
-    buttonDown_ = true;
-    // A double click presses the pointer as any press does, but clicks a label once.
-    secondPressOfDoubleClick_ = message == WM_LBUTTONDBLCLK;
-    pressed_ = target;
-    SetCapture(window_.get());
-    PointerDown(target, x, y);
-}
-
-void Form1Window::OnMouseMove(int x, int y)
-{
-    PointerMove(buttonDown_ ? pressed_ : LabelAt(x, y), x, y);
-}
-
-void Form1Window::OnButtonUp(UINT message, int x, int y)
-{
-    if (!buttonDown_)
-        return;
-    const std::optional<Form1Control> target = pressed_;
-    buttonDown_ = false;
-    pressed_.reset();
-    ReleaseCapture();
-    PointerUp(target, x, y);
-    if (target && message == WM_LBUTTONUP && !secondPressOfDoubleClick_ && LabelAt(x, y) == target)
-        controller_.LabelClick(*target);
-    if (message == WM_RBUTTONUP)
-        controller_.RightButtonUp(scale_.TwipsX(x), scale_.TwipsY(y));
-}
-
-void Form1Window::OnCaptureChanged()
-{
-    // Another window took the pointer (a message box, say): no button is held for us now.
-    buttonDown_ = false;
-    pressed_.reset();
-}
-
-void Form1Window::PointerDown(std::optional<Form1Control> target, int x, int y)
-{
-    if (!target) {
-        controller_.FormMouseDown(scale_.TwipsX(x), scale_.TwipsY(y));
-    } else if (*target == Form1Control::TitleStrip) {
-        const RECT label = LabelRect(Form1Control::TitleStrip);
-        controller_.TitleStripMouseDown(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
-    }
-}
-
-void Form1Window::PointerMove(std::optional<Form1Control> target, int x, int y)
-{
-    if (!target) {
-        controller_.FormMouseMove(scale_.TwipsX(x), scale_.TwipsY(y));
-    } else if (*target == Form1Control::TitleStrip) {
-        const RECT label = LabelRect(Form1Control::TitleStrip);
-        controller_.TitleStripMouseMove(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
-    } else {
-        controller_.HighlightMouseMove(*target);
-    }
-}
-
-void Form1Window::PointerUp(std::optional<Form1Control> target, int x, int y)
-{
-    if (!target) {
-        controller_.FormMouseUp(scale_.TwipsX(x), scale_.TwipsY(y));
-    } else if (*target == Form1Control::TitleStrip) {
-        const RECT label = LabelRect(Form1Control::TitleStrip);
-        controller_.TitleStripMouseUp(scale_.TwipsX(x - label.left), scale_.TwipsY(y - label.top));
-    }
+    labelFocus_.Draw(window_.get(), dc, Fonts());
 }
 
 void Form1Window::OnCommand(int id, int code)
@@ -572,8 +316,7 @@ void Form1Window::OnChar(int charCode)
 void Form1Window::OnKillFocus()
 {
     // The focus rectangle shows only while the window holds the focus.
-    if (focusedLabel_)
-        InvalidateLabelFocus(*focusedLabel_);
+    labelFocus_.WindowLostFocus(window_.get(), Fonts());
 }
 
 void Form1Window::OnTimer(UINT_PTR id)
@@ -641,15 +384,6 @@ bool Form1Window::OnRegisteredMessage(UINT message)
         return true;
     }
     return false;
-}
-
-HWND Form1Window::BoxWindow(Form1TextBox box) const
-{
-    for (const TextBoxControlRow& row : kTextBoxControls) {
-        if (row.box == box)
-            return Child(row.control);
-    }
-    return nullptr;
 }
 
 } // namespace moxtrel::win32

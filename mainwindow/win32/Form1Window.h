@@ -5,8 +5,11 @@
 #include "mainwindow/core/Form1Layout.h"
 #include "mainwindow/core/Form1View.h"
 #include "mainwindow/win32/ConsoleViewBars.h"
+#include "mainwindow/win32/EditSelections.h"
 #include "mainwindow/win32/Form1Painter.h"
 #include "mainwindow/win32/HostedChatScan.h"
+#include "mainwindow/win32/LabelFocusRing.h"
+#include "mainwindow/win32/LabelPointer.h"
 #include "mainwindow/win32/RefusalBalloon.h"
 #include "mainwindow/win32/ScopewellClassSource.h"
 #include "mainwindow/win32/TwipsScale.h"
@@ -27,6 +30,11 @@ namespace moxtrel::win32 {
 // Form1, Moxtrel's one window: borderless and black, its frame lines and labels drawn by
 // itself, the list, text boxes and check box as real child controls, six hidden ChatScan
 // controls. It only shows the controller's state and turns messages into its calls.
+//
+// Its message dispatch is in Form1Window.cpp, the hosting of its child controls and
+// scanners in Form1WindowHosting.cpp, the view calls in one file per kind below. The
+// pointer over the drawn labels, their focus rectangle and the boxes' selections before a
+// refused edit are parts of their own.
 class Form1Window final : public Form1View, private BoundWindow<Form1Window>, private scopewell::IChatScanTickWatcher {
 public:
     static constexpr char kWindowClassName[] = "MoxtrelForm1";
@@ -41,47 +49,60 @@ public:
     // made, a message box has said why.
     bool Start();
 
-    // Form1View
+    // Form1View. The window's place, size and drawn labels (Form1WindowPlace.cpp).
     Twips Width() override;
     void SetWidth(Twips width) override;
     float TwipsPerPixelX() override;
     bool IsMinimised() override;
-    void RestoreNormal() override;
-    void Show() override;
-    void Hide() override;
-    void Refresh() override;
+    ScreenRect WindowRect() override;
+    ScreenPoint ScreenPointOf(Twips x, Twips y) override;
+    ScreenRect WorkArea() override;
+    void MoveTo(ScreenPoint topLeft) override;
+    ScreenPoint CursorPos() override;
     void SetTextColour(Form1Control control, Colour colour) override;
     void SetLineVisible(PanelLine line, bool visible) override;
+    void SetLabelText(Form1Control label, const std::string& text) override;
+
+    // The child controls' texts, checks, selections and focus (Form1WindowBoxes.cpp).
     std::string Text(Form1TextBox box) override;
     bool TextFitsCodePage(Form1TextBox box) override;
     void SetText(Form1TextBox box, const std::string& text) override;
+    void RefuseEdit(
+        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override;
+    void SelectAll(Form1TextBox box) override;
+    std::string NameBoxText() override;
+    bool NameBoxFitsCodePage() override;
+    void SetNameBoxText(const std::string& text) override;
+    void RefuseNameBoxEdit(const std::string& kept, const std::string& text, const std::string& title) override;
     void SetConsoleViewCaret(std::size_t position) override;
     void AppendToConsoleView(std::size_t end, const std::string& text) override;
     bool ConsoleViewAtEnd() override;
     void PutConsoleViewInPlace(std::size_t from, const std::string& text) override;
-    void SetViewTimerEnabled(bool enabled) override;
-    void SetSendTimer(std::optional<int> milliseconds) override;
     void SetCommandLineWaiting(bool waiting) override;
     bool IsChecked() override;
     void SetChecked(bool checked) override;
     void SelectListIndex(int index) override;
     void SetFocus(Form1Control control) override;
-    void ShowMessage(const std::string& text, const std::string& title, unsigned style) override;
-    ScreenPoint CursorPos() override;
+
+    // Showing and hiding, and the notification-area icon (Form1WindowTray.cpp).
+    void RestoreNormal() override;
+    void Show() override;
+    void Hide() override;
+    void Refresh() override;
     void SetForegroundWindow() override;
     NativeHandle WindowHandle() override;
     NativeHandle IconHandle() override;
     void NotifyIcon(TrayCommand command, const TrayIcon& icon) override;
-    void EndProgram() override;
-    ScreenRect WindowRect() override;
-    ScreenPoint ScreenPointOf(Twips x, Twips y) override;
-    ScreenRect WorkArea() override;
-    void MoveTo(ScreenPoint topLeft) override;
+
+    // The view timer and the send timer (Form1WindowTimers.cpp).
+    void SetViewTimerEnabled(bool enabled) override;
+    void SetSendTimer(std::optional<int> milliseconds) override;
+
+    // The message box and the window menu, which run loops of their own, and the end
+    // (Form1WindowModal.cpp).
+    void ShowMessage(const std::string& text, const std::string& title, unsigned style) override;
     std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) override;
-    void SetLabelText(Form1Control label, const std::string& text) override;
-    void RefuseEdit(
-        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override;
-    void SelectAll(Form1TextBox box) override;
+    void EndProgram() override;
 
 private:
     // The window's timers, each its own id.
@@ -96,6 +117,8 @@ private:
     // scanners' tick that handed every scanner the line), where Wine's shortest timer would
     // take some 10 ms.
     static constexpr UINT kRunQueueMessage = WM_APP + 1;
+    // The child controls' ids, in the order of the control table.
+    static constexpr int kFirstControlId = 100;
 
     friend class BoundWindow<Form1Window>;
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -104,10 +127,6 @@ private:
     bool OnCreate();
     void OnPaint();
     void OnPrintClient(HDC dc);
-    void OnButtonDown(UINT message, int x, int y);
-    void OnMouseMove(int x, int y);
-    void OnButtonUp(UINT message, int x, int y);
-    void OnCaptureChanged();
     void OnCommand(int id, int code);
     void OnScroll(HWND bar, int code, int thumbPosition);
     LRESULT OnControlColour(HDC dc, HWND control);
@@ -137,19 +156,9 @@ private:
     std::wstring WideText(Form1TextBox box) const;
     HWND Child(Form1Control control) const { return children_[IndexOf(control)]; }
 
-    // Which drawn label a point of the window is over, if any.
-    std::optional<Form1Control> LabelAt(int x, int y) const;
-    RECT LabelRect(Form1Control label) const;
-    // A pointer event for the window background (no label) or for one label.
-    void PointerDown(std::optional<Form1Control> target, int x, int y);
-    void PointerMove(std::optional<Form1Control> target, int x, int y);
-    void PointerUp(std::optional<Form1Control> target, int x, int y);
-    // The keyboard label with the focus, drawn with a focus rectangle while the window
-    // itself holds the focus; nothing while a child control has it.
-    void ShowLabelFocus(std::optional<Form1Control> label);
-    void DrawLabelFocus(HDC dc) const;
-    RECT LabelFocusArea(HDC dc, Form1Control label) const;
-    void InvalidateLabelFocus(Form1Control label) const;
+    // Where a control is, in the window's pixels.
+    RECT ControlRect(Form1Control control) const;
+    Form1Fonts Fonts() const { return Form1Fonts{font_.get(), largeFont_.get()}; }
 
     HINSTANCE instance_;
     TwipsScale scale_;
@@ -170,19 +179,9 @@ private:
     std::array<HWND, kForm1ControlCount> children_{};
     ConsoleViewBars consoleBars_;
 
-    // The pointer is held by the control under it when a button went down.
-    bool buttonDown_ = false;
-    bool secondPressOfDoubleClick_ = false;
-    std::optional<Form1Control> pressed_;
-
-    std::optional<Form1Control> focusedLabel_;
-    // Each box's selection as it was before the last character or paste reached it: a
-    // refused one puts the caret back there.
-    struct EditSelection {
-        DWORD start = 0;
-        DWORD end = 0;
-    };
-    std::array<EditSelection, kForm1ControlCount> editSelections_{};
+    LabelPointer pointer_;
+    LabelFocusRing labelFocus_;
+    EditSelections editSelections_; // a refused edit puts the caret back where it was
     RefusalBalloon refusal_;
 
     ScopewellClassSource scopewell_; // outlives the controls it made

@@ -13,13 +13,13 @@ NOTIFYICONDATAA ToNotifyIconData(const TrayIcon& icon)
 {
     NOTIFYICONDATAA data;
     std::memset(&data, 0, sizeof data);
-    data.cbSize = icon.cbSize == kTrayIconRecordSize ? static_cast<DWORD>(kNotifyRecordSize) : icon.cbSize;
-    data.hWnd = reinterpret_cast<HWND>(icon.hWnd);
-    data.uID = icon.uID;
-    data.uFlags = icon.uFlags;
-    data.uCallbackMessage = icon.uCallbackMessage;
-    data.hIcon = reinterpret_cast<HICON>(icon.hIcon);
-    std::copy(icon.szTip.begin(), icon.szTip.end(), data.szTip);
+    data.cbSize = icon.recordSize == kTrayIconRecordSize ? static_cast<DWORD>(kNotifyRecordSize) : icon.recordSize;
+    data.hWnd = reinterpret_cast<HWND>(icon.window);
+    data.uID = icon.id;
+    data.uFlags = icon.flags;
+    data.uCallbackMessage = icon.callbackMessage;
+    data.hIcon = reinterpret_cast<HICON>(icon.windowIcon);
+    std::copy(icon.tip.begin(), icon.tip.end(), data.szTip);
     return data;
 }
 

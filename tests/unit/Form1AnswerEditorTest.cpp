@@ -11,16 +11,19 @@ TEST_F(Form1Test, SelectionShowsTheRuleAndTheCascadeChangesNoField)
     settings.store.WriteSetting("moxtrel", "save", "enabled4", "True");
     settings.store.WriteSetting("moxtrel", "save", "txt2", " spaced ");
     Start();
-    const Form1Data before = controller.Data();
+    Form1Data before;
+    LoadRuleTable(settings.store, before);
 
     for (int index : {6, 5, 4, 3, 2, 1, 0, 3}) {
         view.listIndex = index;
         controller.AnswerListClick(index);
         EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], before.txtToSend[index]);
     }
-    EXPECT_EQ(controller.Data().Enabled, before.Enabled);
-    EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
-    EXPECT_EQ(controller.Data().UserName, before.UserName);
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], before.UserName);
+    MemorySettingsStore loaded;
+    SaveRuleTable(loaded, before);
+    controller.Close();
+    EXPECT_EQ(SavedRuleTable(settings.store), SavedRuleTable(loaded));
 }
 
 TEST_F(Form1Test, SelectionSetsTheBoxOnlyForExactlyTrueOrFalse)
@@ -31,23 +34,18 @@ TEST_F(Form1Test, SelectionSetsTheBoxOnlyForExactlyTrueOrFalse)
         bool checkedAfter;
     };
     const Case cases[] = {
-        {true, "false", false},
-        {false, "true", true},
-        {true, "true", true},
-        {false, "false", false},
-        {true, "True", true},
-        {false, "True", false},
-        {true, "yes", true},
-        {false, "", false},
+        {true, "false", false}, {false, "true", true}, {true, "true", true}, {false, "false", false},
+        {true, "True", true}, {false, "True", false}, {true, "yes", true},
+        {false, " ", false}, // a blank stays a blank (an empty one loads as the default)
     };
-    Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.switchText);
-        controller.Data().EnabledOf(2) = c.switchText;
-        view.checked = c.checkedBefore;
-        controller.AnswerListClick(1);
-        EXPECT_EQ(view.checked, c.checkedAfter);
-        EXPECT_EQ(controller.Data().EnabledOf(2), c.switchText);
+        StartedForm1 local(desktop, clock, {{"enabled2", c.switchText}});
+        local.view.checked = c.checkedBefore;
+        local.controller.AnswerListClick(1);
+        EXPECT_EQ(local.view.checked, c.checkedAfter);
+        local.controller.Close();
+        EXPECT_EQ(SavedRuleTable(local.store)["enabled2"], c.switchText);
     }
 }
 
@@ -59,10 +57,14 @@ TEST_F(Form1Test, ClickingTheBoxAfterAnOddSwitchOverwritesIt)
     controller.AnswerListClick(3);
     ASSERT_TRUE(view.checked);
     view.ClickCheckBox();
-    EXPECT_EQ(controller.Data().EnabledOf(4), "false");
+    controller.AnswerListClick(0);
+    ASSERT_TRUE(view.checked);
+    controller.AnswerListClick(3);
+    EXPECT_FALSE(view.checked) << "exactly \"false\" now: an odd switch would leave the box as it was";
     view.ClickCheckBox();
-    EXPECT_EQ(controller.Data().EnabledOf(4), "true");
-    EXPECT_EQ(controller.Data().EnabledOf(1), "true");
+    controller.Close();
+    EXPECT_EQ(SavedRuleTable(settings.store)["enabled4"], "true");
+    EXPECT_EQ(SavedRuleTable(settings.store)["enabled1"], "true");
 }
 
 TEST_F(Form1Test, TypingEditsTheSelectedTemplateAtOnce)
@@ -70,17 +72,17 @@ TEST_F(Form1Test, TypingEditsTheSelectedTemplateAtOnce)
     Start();
     controller.AnswerListClick(2);
     view.Type(Form1TextBox::MessageEditor, "Well played, %n");
-    EXPECT_EQ(controller.Data().TemplateOf(3), "Well played, %n");
     controller.AnswerListClick(0);
     EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
     controller.AnswerListClick(2);
     EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Well played, %n");
 
     view.Type(Form1TextBox::MessageEditor, "");
-    EXPECT_EQ(controller.Data().TemplateOf(3), "");
     controller.AnswerListClick(4);
     controller.AnswerListClick(2);
     EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "");
+    controller.Close();
+    EXPECT_EQ(SavedRuleTable(settings.store)["txt3"], "");
 }
 
 // An emptied template, or one of blanks alone, sends no bare "say ": the duel's bow
@@ -115,23 +117,31 @@ TEST_F(Form1Test, AnEmptyOrBlankMessageIsNotSaid)
 
 TEST_F(Form1Test, NoRuleSelectedMeansEditsAndClicksChangeNothing)
 {
-    LoadRuleTable(settings.store, controller.Data());
-    const Form1Data before = controller.Data();
+    MemorySettingsStore untouched;
+    Form1Data fresh;
+    SaveRuleTable(untouched, fresh);
     view.Type(Form1TextBox::MessageEditor, "stray");
     view.ClickCheckBox();
-    EXPECT_EQ(controller.Data().Enabled, before.Enabled);
-    EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
+    controller.Close();
+    EXPECT_EQ(SavedRuleTable(settings.store), SavedRuleTable(untouched));
 }
 
 TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
 {
     Start();
     view.Type(Form1TextBox::UserName, "Kyle");
-    EXPECT_EQ(controller.Data().UserName, "Kyle");
+    controller.ChatScanEvent(6, "Bob has defeated Kyle!");
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
 
     controller.ChatScanEvent(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
-    EXPECT_EQ(controller.Data().UserName, "Jan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Jan");
+    controller.ChatScanEvent(6, "Bob has defeated Jan!");
+    clock.now += 5;
+    console.typed.clear();
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
+    console.typed.clear();
 
     // The rules see the typed name at once.
     view.Type(Form1TextBox::UserName, "Rosh");
@@ -145,17 +155,17 @@ TEST_F(Form1Test, TemplateAndNameBoxesRefuseACharacterTheGameCannotShowWithATip)
     Start();
     view.Type(Form1TextBox::MessageEditor, "Hi \xE9");
     view.TypeUnshowable(Form1TextBox::MessageEditor, "Hi \xE9?");
-    EXPECT_EQ(controller.Data().TemplateOf(1), "Hi \xE9");
     EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Hi \xE9") << "the box goes back to the template";
     EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::MessageEditor));
 
     view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
-    EXPECT_EQ(controller.Data().UserName, "Padawan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
     EXPECT_EQ(EntriesStartingWith("Refuse "),
         (std::vector<std::string>{std::string("Refuse MessageEditor Moxtrel|") + kUnshowableEdit,
             std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));
     EXPECT_TRUE(EntriesStartingWith("Message ").empty()) << "no box that waits for an answer";
+    controller.Close();
+    EXPECT_EQ(SavedRuleTable(settings.store)["txt1"], "Hi \xE9") << "the template kept";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
+#include "responder/RuleTable.h"
 #include "responder/RuleTableStore.h"
 #include "FakeClock.h"
 #include "SimConsole.h"
@@ -63,7 +64,9 @@ using Journal = std::vector<std::string>;
 
 // A window that behaves like the real one where it matters: widths come back in whole
 // pixels of the screen scale, and program changes of MessageEditor, UserName and
-// CommandLine raise their events before the call returns.
+// CommandLine raise their events before the call returns. Its calls are grouped by the
+// parts' views they serve; a part with logic of its own also has a small fake of its view
+// in its direct tests.
 class FakeView final : public Form1View {
 public:
     explicit FakeView(Journal& journal)
@@ -97,6 +100,15 @@ public:
     bool ended = false;
     std::vector<std::pair<TrayCommand, TrayIcon>> trayCalls;
 
+    // The window hands a message on to the controller. Once the program has ended there is
+    // nothing to hand it on: the real window's process is gone.
+    template <typename Handler>
+    void Hand(Handler handler)
+    {
+        if (!ended)
+            handler();
+    }
+
     // The user's own typing, which raises the same events as a program change.
     void Type(Form1TextBox box, const std::string& text) { Store(box, text); }
     // Typing that includes a character the ANSI code page has no byte for: the box shows
@@ -110,9 +122,11 @@ public:
     void ClickCheckBox()
     {
         checked = !checked;
-        controller->EnableBoxClick();
+        Hand([this] { controller->EnableBoxClick(); });
     }
 
+    // The window's place and width (WindowDragView, ConsolePanelView, HighlightView): its
+    // place in pixels follows its left, top and width in twips.
     Twips Width() override { return width; }
     void SetWidth(Twips twips) override
     {
@@ -121,22 +135,29 @@ public:
     }
     float TwipsPerPixelX() override { return twipsPerPixel; }
     bool IsMinimised() override { return minimised; }
-    void RestoreNormal() override
+    ScreenRect WindowRect() override
     {
-        minimised = false;
-        Note("RestoreNormal");
+        const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
+        return ScreenRect{px(left), px(top), px(left + width), px(top + kForm1Height)};
     }
-    void Show() override
+    ScreenPoint ScreenPointOf(Twips x, Twips y) override
     {
-        visible = true;
-        Note("Show");
+        const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
+        // As the window does it: the point's pixels within the window, from its corner.
+        return ScreenPoint{px(left) + px(x), px(top) + px(y)};
     }
-    void Hide() override
+    ScreenRect WorkArea() override { return workArea; }
+    void MoveTo(ScreenPoint topLeft) override
     {
-        visible = false;
-        Note("Hide");
+        left = topLeft.x * twipsPerPixel;
+        top = topLeft.y * twipsPerPixel;
+        Note("MoveTo " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
     }
-    void Refresh() override { Note("Refresh"); }
+    ScreenPoint CursorPos() override
+    {
+        Note("CursorPos");
+        return cursor;
+    }
     void SetTextColour(Form1Control control, Colour colour) override
     {
         colours[control] = colour;
@@ -148,6 +169,8 @@ public:
         Note(std::string(line == PanelLine::PanelBottomEdge ? "PanelBottomEdge " : "PanelTopEdge ") +
              (shown ? "shown" : "hidden"));
     }
+
+    // The boxes (RuleEditorView, NameBoxView, CommandLineView).
     std::string Text(Form1TextBox box) override
     {
         consoleViewReads += box == Form1TextBox::ConsoleView;
@@ -160,6 +183,37 @@ public:
         unshowable.erase(box); // the program's text is all ANSI
         Store(box, text);
     }
+    void RefuseEdit(
+        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override
+    {
+        Note(std::string("Refuse ") + NameOf(box) + " " + title + "|" + text);
+        unshowable.erase(box);
+        Store(box, kept);
+    }
+    std::string NameBoxText() override { return Text(Form1TextBox::UserName); }
+    bool NameBoxFitsCodePage() override { return TextFitsCodePage(Form1TextBox::UserName); }
+    void SetNameBoxText(const std::string& text) override { SetText(Form1TextBox::UserName, text); }
+    void RefuseNameBoxEdit(const std::string& kept, const std::string& text, const std::string& title) override
+    {
+        RefuseEdit(Form1TextBox::UserName, kept, text, title);
+    }
+    void SetCommandLineWaiting(bool waiting) override
+    {
+        commandLineWaiting = waiting;
+        Note(std::string("CommandLine ") + (waiting ? "waiting" : "ready"));
+    }
+    bool IsChecked() override { return checked; }
+    void SetChecked(bool state) override
+    {
+        Note(std::string("SetChecked ") + (state ? "1" : "0"));
+        checked = state;
+    }
+    void ShowMessage(const std::string& text, const std::string& title, unsigned style) override
+    {
+        Note("Message " + title + "|" + text + "|" + std::to_string(style));
+    }
+
+    // The console view (ConsoleFeedView).
     void SetConsoleViewCaret(std::size_t position) override
     {
         caret = position;
@@ -188,6 +242,43 @@ public:
         caret = std::min(caret, shown.size());
         Note("InPlace ConsoleView " + std::to_string(from) + " " + text);
     }
+
+    // The focus (KeyboardFocusView).
+    void SetFocus(Form1Control control) override
+    {
+        focus = control;
+        Note(std::string("Focus ") + NameOf(control));
+        Hand([this, control] { controller->FocusChanged(control); }); // the window reports the focus it gave
+    }
+    void SelectAll(Form1TextBox box) override { Note(std::string("SelectAll ") + NameOf(box)); }
+
+    // The tray (TrayView).
+    void RestoreNormal() override
+    {
+        minimised = false;
+        Note("RestoreNormal");
+    }
+    void Show() override
+    {
+        visible = true;
+        Note("Show");
+    }
+    void Hide() override
+    {
+        visible = false;
+        Note("Hide");
+    }
+    void Refresh() override { Note("Refresh"); }
+    void SetForegroundWindow() override { Note("SetForegroundWindow"); }
+    NativeHandle WindowHandle() override { return 0x00A1B2C4; }
+    NativeHandle IconHandle() override { return 0x00050D17; }
+    void NotifyIcon(TrayCommand command, const TrayIcon& icon) override
+    {
+        trayCalls.emplace_back(command, icon);
+        Note(command == TrayCommand::Add ? "NIM_ADD" : command == TrayCommand::Modify ? "NIM_MODIFY" : "NIM_DELETE");
+    }
+
+    // The controller's own calls.
     void SetViewTimerEnabled(bool enabled) override
     {
         viewTimerEnabled = enabled;
@@ -199,68 +290,10 @@ public:
         sendTimerSetAt = clock ? clock->Seconds() : 0;
         ++sendTimerSettings;
     }
-    void SetCommandLineWaiting(bool waiting) override
-    {
-        commandLineWaiting = waiting;
-        Note(std::string("CommandLine ") + (waiting ? "waiting" : "ready"));
-    }
-    bool IsChecked() override { return checked; }
-    void SetChecked(bool state) override
-    {
-        Note(std::string("SetChecked ") + (state ? "1" : "0"));
-        checked = state;
-    }
     void SelectListIndex(int index) override
     {
         listIndex = index;
         Note("SelectListIndex " + std::to_string(index));
-    }
-    void SetFocus(Form1Control control) override
-    {
-        focus = control;
-        Note(std::string("Focus ") + NameOf(control));
-        controller->FocusChanged(control); // the window reports the focus it gave
-    }
-    void ShowMessage(const std::string& text, const std::string& title, unsigned style) override
-    {
-        Note("Message " + title + "|" + text + "|" + std::to_string(style));
-    }
-    ScreenPoint CursorPos() override
-    {
-        Note("CursorPos");
-        return cursor;
-    }
-    void SetForegroundWindow() override { Note("SetForegroundWindow"); }
-    NativeHandle WindowHandle() override { return 0x00A1B2C4; }
-    NativeHandle IconHandle() override { return 0x00050D17; }
-    void NotifyIcon(TrayCommand command, const TrayIcon& icon) override
-    {
-        trayCalls.emplace_back(command, icon);
-        Note(command == TrayCommand::Add ? "NIM_ADD" : command == TrayCommand::Modify ? "NIM_MODIFY" : "NIM_DELETE");
-    }
-    void EndProgram() override
-    {
-        ended = true;
-        Note("EndProgram");
-    }
-    // The window's place in pixels follows its left, top and width in twips.
-    ScreenRect WindowRect() override
-    {
-        const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
-        return ScreenRect{px(left), px(top), px(left + width), px(top + kForm1Height)};
-    }
-    ScreenPoint ScreenPointOf(Twips x, Twips y) override
-    {
-        const auto px = [this](Twips t) { return static_cast<std::int32_t>(std::lround(t / twipsPerPixel)); };
-        // As the window does it: the point's pixels within the window, from its corner.
-        return ScreenPoint{px(left) + px(x), px(top) + px(y)};
-    }
-    ScreenRect WorkArea() override { return workArea; }
-    void MoveTo(ScreenPoint topLeft) override
-    {
-        left = topLeft.x * twipsPerPixel;
-        top = topLeft.y * twipsPerPixel;
-        Note("MoveTo " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
     }
     std::optional<WindowMenuItem> TrackWindowMenu(ScreenPoint at, bool answersPaused, bool inTray) override
     {
@@ -273,14 +306,11 @@ public:
         labelTexts[label] = text;
         Note(std::string("LabelText ") + NameOf(label) + " " + text);
     }
-    void RefuseEdit(
-        Form1TextBox box, const std::string& kept, const std::string& text, const std::string& title) override
+    void EndProgram() override
     {
-        Note(std::string("Refuse ") + NameOf(box) + " " + title + "|" + text);
-        unshowable.erase(box);
-        Store(box, kept);
+        ended = true;
+        Note("EndProgram");
     }
-    void SelectAll(Form1TextBox box) override { Note(std::string("SelectAll ") + NameOf(box)); }
 
     ScreenRect workArea{0, 0, 1280, 1024};
     std::optional<WindowMenuItem> menuChoice;
@@ -292,12 +322,14 @@ private:
     void Store(Form1TextBox box, const std::string& text)
     {
         texts[box] = text;
-        if (box == Form1TextBox::MessageEditor)
-            controller->MessageChange();
-        if (box == Form1TextBox::UserName)
-            controller->UserNameChange();
-        if (box == Form1TextBox::CommandLine)
-            controller->CommandLineChange();
+        Hand([this, box] {
+            if (box == Form1TextBox::MessageEditor)
+                controller->MessageChange();
+            if (box == Form1TextBox::UserName)
+                controller->UserNameChange();
+            if (box == Form1TextBox::CommandLine)
+                controller->CommandLineChange();
+        });
     }
 
     Journal& journal_;
@@ -412,18 +444,47 @@ inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock&
     const double until = clock.now + forSeconds;
     while (view.sendTimer && view.sendTimerSetAt + *view.sendTimer / 1000.0 <= until) {
         clock.now = std::max(clock.now, view.sendTimerSetAt + *std::exchange(view.sendTimer, std::nullopt) / 1000.0);
-        controller.SendTick();
+        view.Hand([&controller] { controller.SendTick(); });
     }
+}
+
+// The player turns a rule's switch: its entry selected, the box clicked when it shows
+// otherwise.
+inline void SetSwitch(Form1Controller& controller, FakeView& view, int rule, bool on)
+{
+    controller.AnswerListClick(rule - 1);
+    if (view.checked != on)
+        view.ClickCheckBox();
+}
+
+// The player edits a rule's template: its entry selected, the text typed.
+inline void SetTemplate(Form1Controller& controller, FakeView& view, int rule, const std::string& text)
+{
+    controller.AnswerListClick(rule - 1);
+    view.Type(Form1TextBox::MessageEditor, text);
+}
+
+// Each switch and template in the settings, by key: what a close saved.
+inline std::map<std::string, std::string> SavedRuleTable(SettingsStore& store)
+{
+    std::map<std::string, std::string> saved;
+    for (int rule = 1; rule <= kRuleCount; ++rule) {
+        for (const std::string& key : {"enabled" + std::to_string(rule), "txt" + std::to_string(rule)})
+            saved[key] = store.ReadSetting(kSettingsApplication, kSettingsSection, key);
+    }
+    return saved;
 }
 
 // A second program beside the fixture's, on the same desktop and clock, with a window and
 // settings of its own; started.
 struct StartedForm1 {
-    StartedForm1(Desktop& desktop, Clock& clock)
+    StartedForm1(Desktop& desktop, Clock& clock, const std::map<std::string, std::string>& settings = {})
         : controller(desktop, store, view, clock)
     {
         view.controller = &controller;
         view.clock = &clock;
+        for (const auto& [key, value] : settings)
+            store.WriteSetting(kSettingsApplication, kSettingsSection, key, value);
         controller.Load();
     }
 
@@ -440,6 +501,12 @@ protected:
         view.controller = &controller;
         view.clock = &clock;
         console.echo = false; // keeps the pane to what a test prints
+    }
+
+    // A setting as a start finds it.
+    void Given(const std::string& key, const std::string& value)
+    {
+        settings.store.WriteSetting(kSettingsApplication, kSettingsSection, key, value);
     }
 
     // Starts the program and forgets what start-up did.

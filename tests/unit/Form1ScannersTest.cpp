@@ -8,6 +8,7 @@ namespace {
 
 TEST_F(Form1Test, ScannerEventsReachTheirRules)
 {
+    Given("enabled5", "true");
     Start();
     controller.ChatScanEvent(1, "Loading dll file cgame.");
     controller.ChatScanEvent(3, kNameReply);
@@ -15,7 +16,6 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
     controller.ChatScanEvent(1, "Padawan renamed to Kyle");
     controller.ChatScanEvent(4, "\"name\" is:\"Kyle\" default:\"Padawan\"");
     controller.ChatScanEvent(6, "Bob has defeated Kyle!");
-    controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Kyle entered the game");
     Deliver();
     EXPECT_EQ(console.typed,
@@ -45,7 +45,7 @@ TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
             StartedForm1 local(desktop, clock);
             local.controller.ChatScanEvent(1, kNameReply);
             for (int other = 1; other <= kRuleCount; ++other)
-                local.controller.Data().EnabledOf(other) = other == rule ? "true" : "false";
+                SetSwitch(local.controller, local.view, other, other == rule);
             console.typed.clear();
 
             local.controller.ChatScanEvent(scanner, line);
@@ -104,9 +104,9 @@ protected:
 
     void StartAs(const std::string& name)
     {
-        Start();
         for (const RuleRow& row : kRuleTable)
-            controller.Data().EnabledOf(row.number) = "true";
+            Given("enabled" + std::to_string(row.number), kSwitchOn);
+        Start();
         ToAllScanners("\"name\" is:\"" + name + "\" default:\"Padawan\"");
     }
 };
@@ -124,7 +124,7 @@ class OwnOutputLoop : public LoopTest, public ::testing::WithParamInterface<Loop
 TEST_P(OwnOutputLoop, AMessageHoldingATriggerAnswersOnce)
 {
     StartAs("Kyle");
-    controller.Data().TemplateOf(GetParam().rule) = GetParam().templ;
+    SetTemplate(controller, view, GetParam().rule, GetParam().templ);
     EXPECT_EQ(Typed(GetParam().line), GetParam().typed);
 }
 
@@ -160,12 +160,12 @@ TEST_F(LoopTest, AnEmptiedNameBoxAnswersNothing)
 
 TEST_F(LoopTest, TheStartUpNameAnswersNothingUntilTheGameOrThePlayerGivesOne)
 {
+    Given("enabled7", "true");
     Start();
-    controller.Data().EnabledOf(7) = "true";
     EXPECT_TRUE(Typed("Bob has become engaged in a duel with Padawan!").empty());
     EXPECT_TRUE(Typed("Padawan died.").empty());
     ToAllScanners("Padawan renamed to Kyle");
-    EXPECT_EQ(controller.Data().UserName, "Padawan");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan") << "no name given yet";
     view.Type(Form1TextBox::UserName, "Padawa");
     view.Type(Form1TextBox::UserName, "Padawan");
     EXPECT_EQ(Typed("Padawan died."), std::vector<std::string>{"say Oops!"});
@@ -193,7 +193,6 @@ TEST_F(LoopTest, ChatNeitherRenamesNorSpeaksThroughThePlayer)
     StartAs("Kyle");
     EXPECT_TRUE(Typed("Mallory: Kyle renamed to Bob").empty());
     EXPECT_TRUE(Typed("Mallory: \"name\" is:\"Bob\" default:\"Padawan\"").empty());
-    EXPECT_EQ(controller.Data().UserName, "Kyle");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
     EXPECT_TRUE(Typed("Joe: you are all noobs entered the game").empty());
     EXPECT_TRUE(Typed("Joe: Bob connected").empty());
@@ -251,8 +250,8 @@ TEST_F(Form1Test, ThePlayersBowInTheGameHoldsNoAnswer)
 TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
 {
     StartAs("Kyle");
-    controller.Data().EnabledOf(4) = "false";
-    controller.Data().TemplateOf(2) = "Kyle has defeated %n!";
+    SetSwitch(controller, view, 4, false);
+    SetTemplate(controller, view, 2, "Kyle has defeated %n!");
     EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Kyle has defeated Bob!"});
     const std::size_t before = console.typed.size();
     ToAllScanners("Kyle has defeated Joe!");

@@ -79,7 +79,8 @@ TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
         v.controller = &c;
         c.Load();
         EXPECT_FALSE(v.checked);
-        EXPECT_EQ(c.Data().EnabledOf(1), odd);
+        c.Close();
+        EXPECT_EQ(SavedRuleTable(store.store)["enabled1"], odd) << "kept as it was";
     }
 }
 
@@ -91,8 +92,8 @@ TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
     controller.AnswerListClick(4);
     view.ClickCheckBox();
     controller.LabelClick(Form1Control::ExitLabel);
-    controller.Close(); // a window being torn down after the end
-    controller.LabelClick(Form1Control::ExitLabel);
+    view.Hand([this] { controller.Close(); }); // a window being torn down after the end
+    view.Hand([this] { controller.LabelClick(Form1Control::ExitLabel); });
 
     const auto writes = EntriesStartingWith("write");
     ASSERT_EQ(writes.size(), 14u);
@@ -121,25 +122,31 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
     controller.LabelClick(Form1Control::ExitLabel);
     journal.clear();
 
-    controller.ViewTick();
-    controller.FirstFillTick();
-    controller.FormMouseMove(514 * 15, 0);
-    controller.ConsoleClick();
-    controller.HelpClick();
-    controller.TrayClick();
-    controller.SendClick();
-    controller.ChatScanEvent(2, "Padawan died.");
-    controller.ChatScanEvent(1, "Loading dll file cgame.");
-    controller.Load();
-    EXPECT_EQ(controller.CommandLineKeyPress(13), 13);
-    EXPECT_TRUE(journal.empty()) << journal.front();
+    view.Hand([this] {
+        controller.ViewTick();
+        controller.FirstFillTick();
+        controller.FormMouseMove(514 * 15, 0);
+        controller.ConsoleClick();
+        controller.HelpClick();
+        controller.TrayClick();
+        controller.SendClick();
+        controller.ChatScanEvent(2, "Padawan died.");
+        controller.ChatScanEvent(1, "Loading dll file cgame.");
+        controller.Load();
+        controller.CommandLineKeyPress(13);
+    });
+    view.Type(Form1TextBox::CommandLine, "say late");
+    view.ClickCheckBox();
+    Deliver();
+    EXPECT_EQ(journal, Journal{}) << "nothing handled";
+    EXPECT_TRUE(console.typed.empty()) << "nothing typed";
 }
 
 TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
+    Given("enabled5", "true");
     Start();
     controller.ChatScanEvent(1, kNameReply);
-    controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Padawan entered the game");
     Deliver(2.5);
     controller.LabelClick(Form1Control::ExitLabel);

@@ -15,12 +15,12 @@ TEST(TrayIconRecord, FilledRecordIsThe88BytesTheShellReads)
     const auto bytes = SerialiseTrayIcon(icon);
 
     const std::uint8_t head[24] = {
-        88, 0, 0, 0,            // cbSize
-        0x78, 0x56, 0x34, 0x12, // hWnd
-        1, 0, 0, 0,             // uID
-        7, 0, 0, 0,             // NIF_MESSAGE | NIF_ICON | NIF_TIP
+        88, 0, 0, 0,            // record size
+        0x78, 0x56, 0x34, 0x12, // window
+        1, 0, 0, 0,             // id
+        7, 0, 0, 0,             // flags: message, icon, tip
         0x00, 0x02, 0, 0,       // 512
-        0x0D, 0x0C, 0x0B, 0x0A, // hIcon
+        0x0D, 0x0C, 0x0B, 0x0A, // window icon
     };
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_EQ(bytes[i], head[i]) << "byte " << i;

@@ -13,13 +13,13 @@ TEST_F(Form1Test, SendingToTheTrayShowsRefreshesFillsHidesThenAdds)
     EXPECT_EQ(journal, (Journal{"Show", "Refresh", "Hide", "NIM_ADD"}));
     ASSERT_EQ(view.trayCalls.size(), 1u);
     const TrayIcon& icon = view.trayCalls[0].second;
-    EXPECT_EQ(icon.cbSize, 88u);
-    EXPECT_EQ(icon.hWnd, 0x00A1B2C4u);
-    EXPECT_EQ(icon.uID, 1u);
-    EXPECT_EQ(icon.uFlags, 7u);
-    EXPECT_EQ(icon.uCallbackMessage, 512u);
-    EXPECT_EQ(icon.hIcon, 0x00050D17u);
-    EXPECT_EQ(std::string(icon.szTip.data()), kTrayTip);
+    EXPECT_EQ(icon.recordSize, 88u);
+    EXPECT_EQ(icon.window, 0x00A1B2C4u);
+    EXPECT_EQ(icon.id, 1u);
+    EXPECT_EQ(icon.flags, 7u);
+    EXPECT_EQ(icon.callbackMessage, 512u);
+    EXPECT_EQ(icon.windowIcon, 0x00050D17u);
+    EXPECT_EQ(std::string(icon.tip.data()), kTrayTip);
     EXPECT_FALSE(view.visible);
 }
 
@@ -83,9 +83,9 @@ TEST_F(Form1Test, TheIconsMenuPausesHelpsAndClosesWhileTheWindowStaysInTheTray)
     EXPECT_TRUE(controller.AnswersPaused());
     EXPECT_FALSE(view.visible);
     ASSERT_EQ(view.trayCalls.back().first, TrayCommand::Modify);
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (paused)");
-    EXPECT_EQ(view.trayCalls.back().second.hWnd, view.trayCalls.front().second.hWnd);
-    EXPECT_EQ(view.trayCalls.back().second.uID, 1u);
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx (paused)");
+    EXPECT_EQ(view.trayCalls.back().second.window, view.trayCalls.front().second.window);
+    EXPECT_EQ(view.trayCalls.back().second.id, 1u);
 
     view.menuChoice = WindowMenuItem::Help;
     controller.FormMouseMove(517 * 15, 0);
@@ -176,7 +176,7 @@ TEST_F(Form1Test, ANewTaskbarAddsNothingForAShownWindowOrAnUnusedRecord)
         StartedForm1 local(desktop, clock);
         c.before(local.controller);
         const std::size_t calls = local.view.trayCalls.size();
-        local.controller.TaskbarCreated(c.windowShown);
+        local.view.Hand([&] { local.controller.TaskbarCreated(c.windowShown); });
         EXPECT_EQ(local.view.trayCalls.size(), calls);
     }
 }
@@ -194,7 +194,7 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
     EXPECT_TRUE(console.typed.empty()); // nothing typed into the game for it
     controller.LabelClick(Form1Control::ExitLabel);
     journal.clear();
-    controller.BringBack();
+    view.Hand([this] { controller.BringBack(); });
     EXPECT_TRUE(journal.empty());
 }
 

@@ -67,10 +67,10 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
             Deliver(0); // what is due at once leaves before the next line
         }
     };
+    for (int rule = 1; rule <= 7; ++rule)
+        Given("enabled" + std::to_string(rule), "true");
     Start();
     controller.ChatScanEvent(1, kNameReply);
-    for (int rule = 1; rule <= 7; ++rule)
-        controller.Data().EnabledOf(rule) = "true";
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
     ASSERT_TRUE(controller.AnswersPaused());
@@ -85,12 +85,15 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Deliver();
     EXPECT_EQ(console.typed, (std::vector<std::string>{"name", "status"}));
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle") << "the name is still followed";
-    for (int rule = 1; rule <= 7; ++rule)
-        EXPECT_EQ(controller.Data().EnabledOf(rule), "true") << "switch " << rule << " untouched";
+    for (int rule = 1; rule <= 7; ++rule) {
+        view.checked = false;
+        controller.AnswerListClick(rule - 1);
+        EXPECT_TRUE(view.checked) << "switch " << rule << " untouched";
+    }
 
     controller.TrayClick();
     ASSERT_FALSE(view.trayCalls.empty());
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), (std::string(kTrayTip) + " (paused)").c_str());
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), (std::string(kTrayTip) + " (paused)").c_str());
     controller.BringBack();
 
     // Unpaused, the same lines are answered again, and the texts are their own. (A minute
@@ -108,14 +111,14 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Deliver();
     EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), kTrayTip);
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), kTrayTip);
 }
 
 TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
 {
+    Given("enabled5", "true");
     Start();
     controller.ChatScanEvent(1, kNameReply);
-    controller.Data().EnabledOf(5) = "true";
     controller.ChatScanEvent(5, "Padawan entered the game");
     controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
     controller.ChatScanEvent(6, "Padawan has defeated Bob!");
@@ -154,7 +157,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     Start();
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (no game)") << "before the window shows";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found)");
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx (game not found)");
 
     journal.clear();
     controller.GameWatchTick();
@@ -164,7 +167,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     EXPECT_FALSE(controller.GameMissing());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
     EXPECT_EQ(view.trayCalls.back().first, TrayCommand::Modify);
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx");
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx");
 
     controller.BringBack();
     controller.PauseAnswersClick();
@@ -173,7 +176,7 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     controller.GameWatchTick();
     EXPECT_EQ(journal, Journal{"LabelText TitleStrip Moxtrel (no game) (paused)"}) << "no icon to modify";
     controller.TrayClick();
-    EXPECT_STREQ(view.trayCalls.back().second.szTip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
+    EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx (game not found) (paused)");
 }
 
 // The scanners' shared reading tells it too, with no lookup of the window's own.

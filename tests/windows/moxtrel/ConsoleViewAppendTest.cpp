@@ -144,6 +144,10 @@ public:
     void SetLabelText(Form1Control, const std::string&) override {}
     void RefuseEdit(Form1TextBox, const std::string&, const std::string&, const std::string&) override {}
     void SelectAll(Form1TextBox) override {}
+    std::string NameBoxText() override { return {}; }
+    bool NameBoxFitsCodePage() override { return true; }
+    void SetNameBoxText(const std::string&) override {}
+    void RefuseNameBoxEdit(const std::string&, const std::string&, const std::string&) override {}
 
 private:
     HWND whole_;

@@ -308,7 +308,7 @@ TEST_F(RealInputTest, TheCommandLineRefusesACharacterTheGameCannotShowWithATip)
     ASSERT_TRUE(WaitUntil([&] { return WideText(line) == L"say "; }));
     TypeKeys(L"\u041f");
     ASSERT_TRUE(WaitUntil([&] { return ShownTipOf(form1_.Window()) != nullptr; })) << "a tip says why";
-    EXPECT_EQ(MessageBoxTitled(kUnshowableTitle), nullptr) << "no box that waits for an answer";
+    EXPECT_EQ(MessageBoxTitled(kRefusalTitle), nullptr) << "no box that waits for an answer";
     EXPECT_EQ(Focus(), line) << "the focus stays in the line";
     EXPECT_EQ(WideText(line), L"say ");
     EXPECT_EQ(SendMessageA(line, EM_GETSEL, 0, 0), MAKELONG(4, 4)) << "the caret stays where it was";
@@ -343,7 +343,7 @@ TEST_P(RefusalTest, ARefusedCharacterIsSaidInATipWhileTheFocusAndTheCaretStayAnd
 
     TypeKeys(L"\u041f");
     ASSERT_TRUE(WaitUntil([&] { return ShownTipOf(form1_.Window()) != nullptr; })) << "a tip says why";
-    EXPECT_EQ(MessageBoxTitled(kUnshowableTitle), nullptr) << "no box that waits for an answer";
+    EXPECT_EQ(MessageBoxTitled(kRefusalTitle), nullptr) << "no box that waits for an answer";
     EXPECT_EQ(Focus(), box) << "the focus stays in the box";
     EXPECT_EQ(form1_.Text(c.box), c.text);
     EXPECT_EQ(SendMessageA(box, EM_GETSEL, 0, 0), MAKELONG(3, 3)) << "the caret stays where it was";
