@@ -61,7 +61,7 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , settings_(settings)
     , view_(view)
     , clock_(clock)
-    , rounds_(data_, clock)
+    , rounds_(data_, clock, kChatScannerCount)
     , typist_(desktop, [this](const std::string& command) { rounds_.NoteTyped(command); })
     , queue_(clock, typist_,
           [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
@@ -475,28 +475,28 @@ void Form1Controller::FirstFillTick()
     feed_.FirstFillTick();
 }
 
-void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLine)
+void Form1Controller::BeginRound(LineNumber line, const std::string& chatLine)
 {
-    if (!rounds_.StartsRound(scanner, chatLine))
-        return;
     nameQuery_.FollowConsole();
     // The server's flood guard counts the player's own commands too, but not what the
     // client keeps to itself: the echo of a bow is no server command.
     const bool clientOnlyEcho = !chatLine.empty() && chatLine[0] == ']' && !ReachesServer(chatLine.substr(1));
-    if (rounds_.Classify(chatLine) == LineOrigin::Player && !clientOnlyEcho)
+    if (rounds_.Begin(line, chatLine) == LineOrigin::Player && !clientOnlyEcho)
         queue_.ServerCommandSeen();
 }
 
-void Form1Controller::ChatScanEvent(int scanner, const std::string& chatLine)
+void Form1Controller::ChatScanEvent(int scanner, LineNumber line, const std::string& chatLine)
 {
     if (ended_ || scanner < 1 || scanner > kChatScannerCount)
         return;
-    ClassifyOnNewRound(scanner, chatLine);
-    if (rounds_.Origin() == LineOrigin::Other) {
+    if (!rounds_.Begun(line))
+        BeginRound(line, chatLine);
+    if (rounds_.Origin(line) == LineOrigin::Other) {
         (responder_.*kChatScanners[scanner - 1].handler)(chatLine);
         // After the name tracking: the line may be the reply itself.
         nameQuery_.AskAgainForAMissedName();
     }
+    rounds_.Reported(line);
     editor_.ShowUserName();
     FollowQueue();
 }

@@ -133,11 +133,11 @@ public:
     // The send timer: types what the outgoing queue has due, and sets the timer again.
     void SendTick();
 
-    // A ChatScan event of a scanner, numbered from 1 in the order of the scanner table.
-    // Each console line is classified once, when the first scanner reports it: the lines
-    // Moxtrel's own typing caused, and the player's own, reach neither the rules nor the
-    // name tracking.
-    void ChatScanEvent(int scanner, const std::string& chatLine);
+    // A ChatScan event of a scanner, numbered from 1 in the order of the scanner table,
+    // about the console line of that number. Each console line is classified once, when
+    // the first scanner reports it: the lines Moxtrel's own typing caused, and the player's
+    // own, reach neither the rules nor the name tracking.
+    void ChatScanEvent(int scanner, LineNumber line, const std::string& chatLine);
 
     Form1Data& Data() { return data_; }
     const std::string& ConsoleTxt() const { return feed_.ConsoleTxt(); }
@@ -170,7 +170,7 @@ private:
     void OpenWindowMenu(ScreenPoint at);
     // The first report of a line classifies it; the player's own command is counted by
     // the server's flood guard too.
-    void ClassifyOnNewRound(int scanner, const std::string& chatLine);
+    void BeginRound(LineNumber line, const std::string& chatLine);
 
     Desktop& desktop_;
     SettingsStore& settings_;

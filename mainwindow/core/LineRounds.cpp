@@ -2,9 +2,10 @@
 
 namespace moxtrel {
 
-LineRounds::LineRounds(const Form1Data& data, Clock& clock)
+LineRounds::LineRounds(const Form1Data& data, Clock& clock, int scanners)
     : data_(data)
     , clock_(clock)
+    , scanners_(scanners)
 {
 }
 
@@ -13,19 +14,25 @@ void LineRounds::NoteTyped(const std::string& command)
     ownOutput_.NoteTyped(command, clock_.Seconds());
 }
 
-bool LineRounds::StartsRound(int scanner, const std::string& chatLine)
-{
-    const bool newRound = scanner <= lastScanner_ || chatLine != lastLine_;
-    lastScanner_ = scanner;
-    lastLine_ = chatLine;
-    return newRound;
-}
-
-LineOrigin LineRounds::Classify(const std::string& chatLine)
+LineOrigin LineRounds::Begin(LineNumber line, const std::string& chatLine)
 {
     const std::string knownName = IsUserNameKnown(data_) ? data_.UserName : std::string();
-    origin_ = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
-    return origin_;
+    const LineOrigin origin = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
+    open_[line] = Round{origin, 0};
+    return origin;
+}
+
+LineOrigin LineRounds::Origin(LineNumber line) const
+{
+    const auto round = open_.find(line);
+    return round != open_.end() ? round->second.origin : LineOrigin::Other;
+}
+
+void LineRounds::Reported(LineNumber line)
+{
+    const auto round = open_.find(line);
+    if (round != open_.end() && ++round->second.reports >= scanners_)
+        open_.erase(round);
 }
 
 } // namespace moxtrel

@@ -4,35 +4,52 @@
 #include "responder/Form1Data.h"
 #include "responder/OwnOutput.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace moxtrel {
 
+// A console line's number in the order the console printed it, as the scanners' shared
+// tick tells it: two lines of one text are two numbers.
+using LineNumber = std::uint64_t;
+
 // A console line reaches every scanner in turn, one round per line. The first report of
-// a round classifies the line once, for the whole round: Moxtrel's own output, the
-// player's, or another's.
+// a line classifies it once, for its whole round: Moxtrel's own output, the player's, or
+// another's. Rounds may overlap (a handler's message loop runs a tick inside the tick, so
+// a later line may reach the first scanners before an earlier one reached the last): each
+// report names its line, and is told that line's classification.
 class LineRounds {
 public:
-    LineRounds(const Form1Data& data, Clock& clock);
+    // Each line's round is over once that many scanners reported it: every scanner reports
+    // every line, since Moxtrel types nothing through one (a scanner keeps back only the
+    // echoes of its own typing).
+    LineRounds(const Form1Data& data, Clock& clock, int scanners);
 
     LineRounds(const LineRounds&) = delete;
     LineRounds& operator=(const LineRounds&) = delete;
 
     // A command Moxtrel typed, whose echo and chat line are its own output.
     void NoteTyped(const std::string& command);
-    // A scanner number not above the last one's, or another line, starts a line's round.
-    bool StartsRound(int scanner, const std::string& chatLine);
-    // Classifies the round's line; Origin() says the same until the next round.
-    LineOrigin Classify(const std::string& chatLine);
-    LineOrigin Origin() const { return origin_; }
+    // Whether the line's round is under way: a report of it came before.
+    bool Begun(LineNumber line) const { return open_.count(line) != 0; }
+    // Classifies the line as its round begins; Origin says the same until the round ends.
+    LineOrigin Begin(LineNumber line, const std::string& chatLine);
+    LineOrigin Origin(LineNumber line) const;
+    // A scanner's report of the line is done; the last one ends its round.
+    void Reported(LineNumber line);
 
 private:
+    struct Round {
+        LineOrigin origin;
+        int reports;
+    };
+
     const Form1Data& data_;
     Clock& clock_;
+    const int scanners_;
     OwnOutput ownOutput_;
-    int lastScanner_ = 0; // none yet
-    std::string lastLine_;
-    LineOrigin origin_ = LineOrigin::Other;
+    std::map<LineNumber, Round> open_; // the rounds under way
 };
 
 } // namespace moxtrel

@@ -90,7 +90,7 @@ TEST_F(Form1Test, AnEmptyOrBlankMessageIsNotSaid)
     settings.store.WriteSetting("moxtrel", "save", "enabled5", "true");
     settings.store.WriteSetting("moxtrel", "save", "enabled7", "true");
     Start();
-    controller.ChatScanEvent(1, kNameReply);
+    Scan(1, kNameReply);
     for (const char* message : {"", " ", " \t  "}) {
         SCOPED_TRACE(std::string("\"") + message + "\"");
         for (int index : {0, 2, 4, 6}) {
@@ -105,8 +105,7 @@ TEST_F(Form1Test, AnEmptyOrBlankMessageIsNotSaid)
                  {2, "Padawan died."},
              }) {
             console.PrintLine(line);
-            for (int s = 1; s <= kChatScannerCount; ++s)
-                controller.ChatScanEvent(s, line);
+            ToAllScanners(line);
         }
         Deliver();
         EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
@@ -129,13 +128,13 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
     view.Type(Form1TextBox::UserName, "Kyle");
     EXPECT_EQ(controller.Data().UserName, "Kyle");
 
-    controller.ChatScanEvent(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
+    Scan(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
     EXPECT_EQ(controller.Data().UserName, "Jan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Jan");
 
     // The rules see the typed name at once.
     view.Type(Form1TextBox::UserName, "Rosh");
-    controller.ChatScanEvent(6, "Bob has defeated Rosh!");
+    Scan(6, "Bob has defeated Rosh!");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
 }

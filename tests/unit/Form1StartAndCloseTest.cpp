@@ -128,8 +128,8 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
     controller.HelpClick();
     controller.TrayClick();
     controller.SendClick();
-    controller.ChatScanEvent(2, "Padawan died.");
-    controller.ChatScanEvent(1, "Loading dll file cgame.");
+    Scan(2, "Padawan died.");
+    Scan(1, "Loading dll file cgame.");
     controller.Load();
     EXPECT_EQ(controller.CommandLineKeyPress(13), 13);
     EXPECT_TRUE(journal.empty()) << journal.front();
@@ -138,9 +138,9 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
 TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
     Start();
-    controller.ChatScanEvent(1, kNameReply);
+    Scan(1, kNameReply);
     controller.Data().EnabledOf(5) = "true";
-    controller.ChatScanEvent(5, "Padawan entered the game");
+    Scan(5, "Padawan entered the game");
     Deliver(2.5);
     controller.LabelClick(Form1Control::ExitLabel);
     Deliver();
