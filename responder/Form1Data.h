@@ -14,11 +14,8 @@ struct Form1Data {
     // The name came from the game's reply or the player's typing, not from start-up: the
     // game's default name is carried by many players on a server.
     bool UserNameGiven = false;
-    std::string PersonName;
     std::array<std::string, kRuleCount> Enabled;   // Enabled1..Enabled7
     std::array<std::string, kRuleCount> txtToSend; // txtToSend1..txtToSend7
-    // The player's one switch over all answers, apart from the seven; never saved.
-    bool AnswersPaused = false;
 
     std::string& EnabledOf(int rule) { return Enabled.at(rule - 1); }
     std::string& TemplateOf(int rule) { return txtToSend.at(rule - 1); }

@@ -32,9 +32,9 @@ bool IsOwnRename(const Form1Data& data, const std::string& line)
     return IsUserNameKnown(data) && text::StartsWith(line, WithoutColourCodes(data.UserName) + kRenameMarker);
 }
 
-bool IsReloadLine(const std::string& line)
+bool IsMapLoadLine(const std::string& line)
 {
-    return line == kReloadLine;
+    return line == kMapLoadLine;
 }
 
 } // namespace moxtrel

@@ -6,7 +6,7 @@
 
 namespace moxtrel {
 
-constexpr char kReloadLine[] = "Loading dll file cgame.";
+constexpr char kMapLoadLine[] = "Loading dll file cgame.";
 
 // Takes UserName from the game's reply to "name", whose marker starts the line. Only the
 // reply tells the name for certain: a name can't hold '"', which closes it.
@@ -18,6 +18,6 @@ void TrackPlayerName(Form1Data& data, const std::string& line);
 bool IsOwnRename(const Form1Data& data, const std::string& line);
 
 // The whole line is the one the game prints when its client module loads.
-bool IsReloadLine(const std::string& line);
+bool IsMapLoadLine(const std::string& line);
 
 } // namespace moxtrel

@@ -74,12 +74,16 @@ void OutgoingQueue::Add(Entry entry)
 
 void OutgoingQueue::Answer(const std::string& command)
 {
+    if (answersPaused_)
+        return;
     const double now = clock_.Seconds();
     Add({OutgoingKind::Answer, command, {}, now, now});
 }
 
 void OutgoingQueue::AnswerAfter(double seconds, LateCommand command)
 {
+    if (answersPaused_)
+        return;
     const double now = clock_.Seconds();
     Add({OutgoingKind::Answer, {}, std::move(command), now, now + seconds});
 }
@@ -120,8 +124,11 @@ void OutgoingQueue::DropAll()
     entries_.clear();
 }
 
-void OutgoingQueue::DropAnswers()
+void OutgoingQueue::PauseAnswers(bool paused)
 {
+    answersPaused_ = paused;
+    if (!paused)
+        return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                        [](const Entry& entry) { return entry.kind == OutgoingKind::Answer; }),
         entries_.end());

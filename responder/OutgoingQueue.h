@@ -80,6 +80,7 @@ public:
     void Answer(const std::string& command) override;
     void AnswerAfter(double seconds, LateCommand command) override;
     void AskName() override;
+    bool TakesAnswers() const override { return !answersPaused_; }
 
     // The player's command line; false when one of its commands still waits.
     bool PlayerCommand(const std::string& command);
@@ -89,8 +90,11 @@ public:
     void ServerCommandSeen();
     // The program ends: nothing that waits is typed.
     void DropAll();
-    // Answers are paused: none that waits is typed.
-    void DropAnswers();
+    // The player's one switch over all answers, apart from the seven; never saved. Paused,
+    // the queue drops the answers that wait and takes no new ones; the name query and the
+    // player's commands go on.
+    void PauseAnswers(bool paused);
+    bool AnswersPaused() const { return answersPaused_; }
 
     // Types every entry that may leave now.
     void Run();
@@ -127,6 +131,7 @@ private:
     std::deque<Entry> entries_; // in the order they came
     std::optional<double> lastServerCommandAt_;
     std::optional<double> consoleSilentAt_; // the last Run found the console not answering
+    bool answersPaused_ = false;
 };
 
 } // namespace moxtrel

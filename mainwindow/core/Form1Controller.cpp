@@ -250,7 +250,7 @@ void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
 void Form1Controller::OpenWindowMenu(ScreenPoint at)
 {
     // The menu's loop runs the window's messages: the program may have ended meanwhile.
-    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused, tray_.InTray());
+    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, queue_.AnswersPaused(), tray_.InTray());
     if (!chosen || ended_)
         return;
     for (const WindowMenuChoiceRow& row : kWindowMenuChoices) {
@@ -263,10 +263,7 @@ void Form1Controller::PauseAnswersClick()
 {
     if (ended_)
         return;
-    data_.AnswersPaused = !data_.AnswersPaused;
-    // Answers already waiting stop too; the player's command and the name query go on.
-    if (data_.AnswersPaused)
-        queue_.DropAnswers();
+    queue_.PauseAnswers(!queue_.AnswersPaused());
     ShowStatus();
     FollowQueue();
 }
@@ -492,7 +489,7 @@ void Form1Controller::ChatScanEvent(int scanner, LineNumber line, const std::str
     if (!rounds_.Begun(line))
         BeginRound(line, chatLine);
     if (rounds_.Origin(line) == LineOrigin::Other) {
-        (responder_.*kChatScanners[scanner - 1].handler)(chatLine);
+        responder_.Run(kChatScanners[scanner - 1], chatLine);
         // After the name tracking: the line may be the reply itself.
         nameQuery_.AskAgainForAMissedName();
     }

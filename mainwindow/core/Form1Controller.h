@@ -88,7 +88,7 @@ public:
     // Every answer stops, or goes on, without touching the seven switches; the title
     // strip and the tray tip say so. The name query and the command line are no answers.
     void PauseAnswersClick();
-    bool AnswersPaused() const { return data_.AnswersPaused; }
+    bool AnswersPaused() const { return queue_.AnswersPaused(); }
     // Looks whether the game's console is there; while it is not, the title strip and the
     // tray tip say so. The scanners' readings tell it too (ConsoleRead); a window whose
     // scanners do not hand their readings over runs this on a timer of its own instead.
@@ -165,7 +165,7 @@ private:
     void RestoreFromTray(Twips x);
     void LookForTheGame();
     void FollowGameFound(bool found);
-    WindowStatus Status() const { return WindowStatus{data_.AnswersPaused, gameMissing_}; }
+    WindowStatus Status() const { return WindowStatus{queue_.AnswersPaused(), gameMissing_}; }
     void ShowStatus(); // in the title strip and the tray tip
     void OpenWindowMenu(ScreenPoint at);
     // The first report of a line classifies it; the player's own command is counted by

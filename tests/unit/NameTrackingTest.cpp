@@ -78,21 +78,21 @@ using NameTrackingHandlers = testsupport::ResponderTest;
 // The first scanner asks the game on the player's rename; the name moves with the reply.
 TEST_F(NameTrackingHandlers, ARenameAsksTheGameOnceAndTheReplyRenames)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan1, "Padawan renamed to Bob"), std::vector<std::string>{"name"});
-    EXPECT_TRUE(Run(&Responder::OnChatScan3, "Padawan renamed to Bob").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan4, "Padawan renamed to Bob").empty());
+    EXPECT_EQ(Run(1, "Padawan renamed to Bob"), std::vector<std::string>{"name"});
+    EXPECT_TRUE(Run(3, "Padawan renamed to Bob").empty());
+    EXPECT_TRUE(Run(4, "Padawan renamed to Bob").empty());
     EXPECT_EQ(data.UserName, "Padawan");
-    Run(&Responder::OnChatScan3, "\"name\" is:\"Bob\" default:\"Padawan\"");
+    Run(3, "\"name\" is:\"Bob\" default:\"Padawan\"");
     EXPECT_EQ(data.UserName, "Bob");
 }
 
 TEST_F(NameTrackingHandlers, OnlyTheFirstScannerAsksAgainOnTheExactReloadLine)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan1, "Loading dll file cgame."), std::vector<std::string>{"name"});
-    EXPECT_TRUE(Run(&Responder::OnChatScan3, "Loading dll file cgame.").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan4, "Loading dll file cgame.").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan1, "loading dll file cgame.").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan1, "Loading dll file cgame. ").empty());
+    EXPECT_EQ(Run(1, "Loading dll file cgame."), std::vector<std::string>{"name"});
+    EXPECT_TRUE(Run(3, "Loading dll file cgame.").empty());
+    EXPECT_TRUE(Run(4, "Loading dll file cgame.").empty());
+    EXPECT_TRUE(Run(1, "loading dll file cgame.").empty());
+    EXPECT_TRUE(Run(1, "Loading dll file cgame. ").empty());
 }
 
 } // namespace

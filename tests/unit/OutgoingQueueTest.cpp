@@ -101,6 +101,11 @@ Session::Action Do(std::function<void(OutgoingQueue&)> what)
     return [what](Session& session) { what(session.queue); };
 }
 
+Session::Action Pause(bool paused)
+{
+    return [paused](Session& session) { session.queue.PauseAnswers(paused); };
+}
+
 Session::Action Console(bool answering)
 {
     return [answering](Session& session) { session.console.answering = answering; };
@@ -191,7 +196,23 @@ INSTANTIATE_TEST_SUITE_P(Waiting, QueueCases,
             5, {{3.5, "say next"}}},
         QueueCase{"NothingWaitingIsTypedAfterTheClose",
             {{0, Answer("say a")}, {0, Answer("say b")}, {0.5, Do([](OutgoingQueue& queue) { queue.DropAll(); })}}, 4,
-            {{0, "say a"}}}),
+            {{0, "say a"}}},
+        // Paused, the queue drops the answers that wait, the late one too, and takes no new
+        // one until the answers go on; the name query and the player's command go on.
+        QueueCase{"PausedAnswersAreDroppedAndRefusedWhileTheRestGoesOn",
+            {{0, Answer("say a")}, {0, Answer("say b")}, {0, Do([](OutgoingQueue& queue) {
+                                                              queue.AnswerAfter(3, [] {
+                                                                  return std::optional<std::string>("say late");
+                                                              });
+                                                          })},
+                {0.5, Pause(true)}, {0.6, Answer("say c")}, {0.6, Do([](OutgoingQueue& queue) {
+                                                                 queue.AnswerAfter(0.1, [] {
+                                                                     return std::optional<std::string>("say later");
+                                                                 });
+                                                             })},
+                {0.7, AskName()}, {0.8, Do([](OutgoingQueue& queue) { queue.PlayerCommand("kill"); })},
+                {4, Pause(false)}, {4.5, Answer("say d")}},
+            6, {{0, "say a"}, {0.7, "name"}, {1.2, "kill"}, {4.5, "say d"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A command the console stopped on may still be taken by the stopped window later:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/core/ChatScanners.h"
 #include "responder/Form1Data.h"
 #include "responder/Responder.h"
 #include "FakeClock.h"
@@ -26,12 +27,11 @@ protected:
         }
     }
 
-    using Handler = void (Responder::*)(const std::string&);
-
-    std::vector<std::string> Run(Handler handler, const std::string& line)
+    // The line as the scanner of that number, from 1, reports it.
+    std::vector<std::string> Run(int scanner, const std::string& line)
     {
         outbox.answers.clear();
-        (responder.*handler)(line);
+        responder.Run(kChatScanners[scanner - 1], line);
         outbox.FallDue([this](double seconds) {
             pauses.push_back(seconds);
             duringPause();
