@@ -2,7 +2,6 @@
 
 #include "responder/GameLines.h"
 #include "responder/MatchEndLines.h"
-#include "responder/NameTracking.h"
 #include "responder/ShownText.h"
 #include "responder/TextOps.h"
 
@@ -71,8 +70,9 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
     return filled;
 }
 
-Responder::Responder(Form1Data& data, Clock& clock, Outbox& outbox)
+Responder::Responder(Form1Data& data, PlayerName& name, Clock& clock, Outbox& outbox)
     : data_(data)
+    , name_(name)
     , clock_(clock)
     , outbox_(outbox)
 {
@@ -103,7 +103,7 @@ bool Responder::IsOn(int rule) const
 {
     // Every rule here concerns the player, so none answers before the player's name is
     // known; nor while the outbox refuses answers, so that no rule counts a line answered.
-    return outbox_.TakesAnswers() && IsSwitchOn(data_.Enabled.at(rule - 1)) && IsUserNameKnown(data_);
+    return outbox_.TakesAnswers() && IsSwitchOn(data_.Enabled.at(rule - 1)) && name_.Known();
 }
 
 void Responder::Say(const std::string& message)
@@ -112,28 +112,23 @@ void Responder::Say(const std::string& message)
         outbox_.Answer(*command);
 }
 
-void Responder::SendNameQuery()
-{
-    outbox_.AskName();
-}
-
 void Responder::FollowName(const ScannerRow& row, const std::string& line)
 {
     if (row.tracksName)
-        TrackPlayerName(data_, line);
+        name_.FollowReply(line);
     if (!row.followsMapLoad)
         return;
     if (IsMapLoadLine(line))
         arrivals_.MapLoadStarted(clock_.Seconds());
-    else if (!IsOwnRename(data_, line))
+    else if (!name_.IsOwnRename(line))
         return;
     // The game tells the name; a renamed player keeps the old one until then.
-    SendNameQuery();
+    name_.Ask();
 }
 
 Responder::Then Responder::SelfDeath(const std::string& line)
 {
-    if (IsOn(kSelfDeath) && IsDeathOf(line, data_.UserName))
+    if (IsOn(kSelfDeath) && IsDeathOf(line, name_.Name()))
         Say(data_.TemplateOf(kSelfDeath)); // no placeholder is replaced
     return Then::Next;
 }
@@ -146,7 +141,7 @@ Responder::Then Responder::Greeting(const std::string& line)
     if (!arrival)
         return Then::Next;
     const std::string otherName = arrival->name;
-    if (otherName == WithoutColourCodes(data_.UserName))
+    if (otherName == WithoutColourCodes(name_.Name()))
         return Then::EndRow; // the user's own arrival is never greeted
     if (!HasOtherName(otherName))
         return Then::Next;
@@ -156,7 +151,7 @@ Responder::Then Responder::Greeting(const std::string& line)
     const bool greeted =
         arrival->connected ? arrivals_.GreetConnected(otherName, now) : arrivals_.GreetEntered(otherName, now);
     if (greeted)
-        Say(FillTemplate(data_.TemplateOf(kGreeting), otherName, data_.UserName));
+        Say(FillTemplate(data_.TemplateOf(kGreeting), otherName, name_.Name()));
     return Then::Next;
 }
 
@@ -165,7 +160,7 @@ Responder::Then Responder::DuelStart(const std::string& line)
     if (!IsOn(kStartOfDuel))
         return Then::Next;
     // One line, one duel: the player first, else the player last.
-    if (const std::optional<std::string> otherName = DuelStartedWith(line, data_.UserName))
+    if (const std::optional<std::string> otherName = DuelStartedWith(line, name_.Name()))
         BowAndWishLuck(*otherName);
     return Then::Next;
 }
@@ -174,7 +169,7 @@ void Responder::BowAndWishLuck(const std::string& otherName)
 {
     if (!HasOtherName(otherName))
         return; // neither bow nor wish to nobody
-    const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), otherName, data_.UserName);
+    const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), otherName, name_.Name());
     // Two commands, each its own entry; the bow never reaches the server's guard, so the
     // wish follows it at once.
     outbox_.Answer(kBow);
@@ -183,18 +178,18 @@ void Responder::BowAndWishLuck(const std::string& otherName)
 
 Responder::Then Responder::GreetOthersAfterOwnArrival(const std::string& line)
 {
-    if (!IsOn(kSelfEntered) || line != WithoutColourCodes(data_.UserName) + kEnteredTrigger)
+    if (!IsOn(kSelfEntered) || line != WithoutColourCodes(name_.Name()) + kEnteredTrigger)
         return Then::Next;
     outbox_.AnswerAfter(kSelfEnteredDelay, [this]() -> std::optional<std::string> {
         // Read only when due: the user or other lines may have changed them meanwhile.
-        return SayCommand(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName)));
+        return SayCommand(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(name_.Name())));
     });
     return Then::Next;
 }
 
 Responder::Then Responder::DuelWon(const std::string& line)
 {
-    if (const std::optional<std::string> loser = DuelWonAgainst(line, data_.UserName))
+    if (const std::optional<std::string> loser = DuelWonAgainst(line, name_.Name()))
         SayToOther(kDuelWon, *loser);
     return Then::Next;
 }
@@ -202,9 +197,9 @@ Responder::Then Responder::DuelWon(const std::string& line)
 Responder::Then Responder::DuelLost(const std::string& line)
 {
     // One line, one duel's end: a line that reads as the player's win is not also a loss.
-    if (DuelWonAgainst(line, data_.UserName))
+    if (DuelWonAgainst(line, name_.Name()))
         return Then::Next;
-    if (const std::optional<std::string> winner = DuelLostTo(line, data_.UserName))
+    if (const std::optional<std::string> winner = DuelLostTo(line, name_.Name()))
         SayToOther(kDuelLost, *winner);
     return Then::Next;
 }
@@ -212,7 +207,7 @@ Responder::Then Responder::DuelLost(const std::string& line)
 void Responder::SayToOther(int rule, const std::string& otherName)
 {
     if (IsOn(rule) && HasOtherName(otherName))
-        Say(FillTemplate(data_.TemplateOf(rule), otherName, data_.UserName));
+        Say(FillTemplate(data_.TemplateOf(rule), otherName, name_.Name()));
 }
 
 Responder::Then Responder::GameOver(const std::string& line)
@@ -224,7 +219,7 @@ Responder::Then Responder::GameOver(const std::string& line)
     if (!sameEnd)
         matchEndedAt_ = now;
     if (!sameEnd && IsOn(kGameOver))
-        Say(text::ReplaceAll(data_.TemplateOf(kGameOver), kOwnName, CommandSafeName(data_.UserName)));
+        Say(text::ReplaceAll(data_.TemplateOf(kGameOver), kOwnName, CommandSafeName(name_.Name())));
     return Then::Next;
 }
 

@@ -4,6 +4,7 @@
 #include "responder/ArrivalLog.h"
 #include "responder/Form1Data.h"
 #include "responder/Outbox.h"
+#include "responder/PlayerName.h"
 #include "responder/ScannerRow.h"
 
 #include <optional>
@@ -27,11 +28,9 @@ std::string CommandSafeName(const std::string& name);
 // they are paused.
 class Responder {
 public:
-    Responder(Form1Data& data, Clock& clock, Outbox& outbox);
+    Responder(Form1Data& data, PlayerName& name, Clock& clock, Outbox& outbox);
 
     void Run(const ScannerRow& row, const std::string& line);
-
-    void SendNameQuery();
 
 private:
     // Whether a rule goes on to the next rule of its row.
@@ -57,6 +56,7 @@ private:
     void BowAndWishLuck(const std::string& otherName);
 
     Form1Data& data_;
+    PlayerName& name_;
     Clock& clock_;
     Outbox& outbox_;
     ArrivalLog arrivals_;

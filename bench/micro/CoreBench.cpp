@@ -78,14 +78,15 @@ public:
 void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
 {
     Form1Data data;
-    data.UserNameGiven = true; // as after the game's reply to the name query
     for (const RuleRow& row : kRuleTable) {
         data.EnabledOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
     CountingOutbox outbox;
     SteadyClock clock;
-    Responder responder(data, clock, outbox);
+    PlayerName player(clock, outbox);
+    player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
+    Responder responder(data, player, clock, outbox);
     const std::string text(line);
     for (auto _ : state) {
         responder.Run(kChatScanners[1], text);

@@ -5,8 +5,9 @@
 
 namespace moxtrel {
 
-AnswerEditor::AnswerEditor(Form1Data& data, Form1View& view)
+AnswerEditor::AnswerEditor(Form1Data& data, PlayerName& name, Form1View& view)
     : data_(data)
+    , name_(name)
     , view_(view)
 {
 }
@@ -50,20 +51,16 @@ void AnswerEditor::MessageChange()
 
 void AnswerEditor::UserNameChange()
 {
-    if (RefusedUnshowable(Form1TextBox::UserName, data_.UserName))
+    if (RefusedUnshowable(Form1TextBox::UserName, name_.Name()))
         return;
-    // The box shown the field's own text (at start, or after name tracking) gives no name.
-    const std::string typed = view_.Text(Form1TextBox::UserName);
-    if (typed == data_.UserName)
-        return;
-    data_.UserName = typed;
-    data_.UserNameGiven = true;
+    // The box shown the name's own text (at start, or after the game told it) gives no name.
+    name_.Typed(view_.Text(Form1TextBox::UserName));
 }
 
-void AnswerEditor::ShowUserName()
+void AnswerEditor::FollowGameToldName()
 {
-    if (view_.Text(Form1TextBox::UserName) != data_.UserName)
-        view_.SetText(Form1TextBox::UserName, data_.UserName);
+    if (name_.TakeBoxOwed())
+        view_.SetText(Form1TextBox::UserName, name_.Name());
 }
 
 // A template or a name that a rule would send with a character replaced is never

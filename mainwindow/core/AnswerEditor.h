@@ -2,6 +2,7 @@
 
 #include "mainwindow/core/Form1View.h"
 #include "responder/Form1Data.h"
+#include "responder/PlayerName.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace moxtrel {
 // switch in the enable box, its template in the message editor, and the name box.
 class AnswerEditor {
 public:
-    AnswerEditor(Form1Data& data, Form1View& view);
+    AnswerEditor(Form1Data& data, PlayerName& name, Form1View& view);
 
     AnswerEditor(const AnswerEditor&) = delete;
     AnswerEditor& operator=(const AnswerEditor&) = delete;
@@ -22,8 +23,8 @@ public:
     void EnableBoxClick();
     void MessageChange();
     void UserNameChange();
-    // Shows in the name box what name tracking left in the field.
-    void ShowUserName();
+    // Shows in the name box a name the game told since the box last showed one.
+    void FollowGameToldName();
 
     int Selection() const { return selection_; }
 
@@ -34,6 +35,7 @@ private:
     bool RefusedUnshowable(Form1TextBox box, std::string kept);
 
     Form1Data& data_;
+    PlayerName& name_;
     Form1View& view_;
     int selection_ = -1; // no rule selected before start-up
     bool showingSelection_ = false;

@@ -61,14 +61,14 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , settings_(settings)
     , view_(view)
     , clock_(clock)
-    , rounds_(data_, clock, kChatScannerCount)
+    , rounds_(playerName_, clock, kChatScannerCount)
     , typist_(desktop, [this](const std::string& command) { rounds_.NoteTyped(command); })
     , queue_(clock, typist_,
           [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
-    , responder_(data_, clock, queue_)
-    , nameQuery_(desktop, clock, data_, responder_)
+    , playerName_(clock, queue_)
+    , responder_(data_, playerName_, clock, queue_)
     , commandLine_(queue_, view)
-    , editor_(data_, view)
+    , editor_(data_, playerName_, view)
     , feed_(desktop, view)
     , focus_(view)
 {
@@ -86,7 +86,7 @@ void Form1Controller::Load()
     // Selecting an entry from the program raises no click, so the step runs here.
     view_.SelectListIndex(0);
     editor_.Select(0);
-    nameQuery_.Start();
+    playerName_.Start(JAConsole::FindConsoleWindow(desktop_));
     FollowQueue();
 }
 
@@ -422,7 +422,7 @@ void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
 {
     switch (kind) {
     case OutgoingKind::NameQuery:
-        nameQuery_.Left(outcome);
+        playerName_.QueryLeft(outcome == TypeOutcome::Typed);
         break;
     case OutgoingKind::PlayerCommand:
         commandLine_.Left(outcome);
@@ -474,7 +474,7 @@ void Form1Controller::FirstFillTick()
 
 void Form1Controller::BeginRound(LineNumber line, const std::string& chatLine)
 {
-    nameQuery_.FollowConsole();
+    playerName_.FollowConsole(JAConsole::FindConsoleWindow(desktop_));
     // The server's flood guard counts the player's own commands too, but not what the
     // client keeps to itself: the echo of a bow is no server command.
     const bool clientOnlyEcho = !chatLine.empty() && chatLine[0] == ']' && !ReachesServer(chatLine.substr(1));
@@ -491,10 +491,10 @@ void Form1Controller::ChatScanEvent(int scanner, LineNumber line, const std::str
     if (rounds_.Origin(line) == LineOrigin::Other) {
         responder_.Run(kChatScanners[scanner - 1], chatLine);
         // After the name tracking: the line may be the reply itself.
-        nameQuery_.AskAgainForAMissedName();
+        playerName_.AskAgainIfMissed();
     }
     rounds_.Reported(line);
-    editor_.ShowUserName();
+    editor_.FollowGameToldName();
     FollowQueue();
 }
 

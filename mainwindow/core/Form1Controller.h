@@ -8,7 +8,6 @@
 #include "mainwindow/core/Form1View.h"
 #include "mainwindow/core/KeyboardFocus.h"
 #include "mainwindow/core/LineRounds.h"
-#include "mainwindow/core/NameQuery.h"
 #include "mainwindow/core/PlayerCommandLine.h"
 #include "mainwindow/core/SendTimerState.h"
 #include "mainwindow/core/TrayIcon.h"
@@ -21,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "responder/Form1Data.h"
 #include "responder/OutgoingQueue.h"
+#include "responder/PlayerName.h"
 #include "responder/Responder.h"
 
 #include <optional>
@@ -181,8 +181,8 @@ private:
     LineRounds rounds_;
     DesktopTypist typist_;
     OutgoingQueue queue_;
+    PlayerName playerName_;
     Responder responder_;
-    NameQuery nameQuery_;
     PlayerCommandLine commandLine_;
     AnswerEditor editor_;
     ConsoleViewFeed feed_;

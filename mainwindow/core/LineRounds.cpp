@@ -2,8 +2,8 @@
 
 namespace moxtrel {
 
-LineRounds::LineRounds(const Form1Data& data, Clock& clock, int scanners)
-    : data_(data)
+LineRounds::LineRounds(const PlayerName& name, Clock& clock, int scanners)
+    : name_(name)
     , clock_(clock)
     , scanners_(scanners)
 {
@@ -16,7 +16,7 @@ void LineRounds::NoteTyped(const std::string& command)
 
 LineOrigin LineRounds::Begin(LineNumber line, const std::string& chatLine)
 {
-    const std::string knownName = IsUserNameKnown(data_) ? data_.UserName : std::string();
+    const std::string knownName = name_.Known() ? name_.Name() : std::string();
     const LineOrigin origin = ownOutput_.Classify(chatLine, knownName, clock_.Seconds());
     open_[line] = Round{origin, 0};
     return origin;

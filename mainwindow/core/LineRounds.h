@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "responder/Form1Data.h"
 #include "responder/OwnOutput.h"
+#include "responder/PlayerName.h"
 
 #include <cstdint>
 #include <map>
@@ -24,7 +24,7 @@ public:
     // Each line's round is over once that many scanners reported it: every scanner reports
     // every line, since Moxtrel types nothing through one (a scanner keeps back only the
     // echoes of its own typing).
-    LineRounds(const Form1Data& data, Clock& clock, int scanners);
+    LineRounds(const PlayerName& name, Clock& clock, int scanners);
 
     LineRounds(const LineRounds&) = delete;
     LineRounds& operator=(const LineRounds&) = delete;
@@ -45,7 +45,7 @@ private:
         int reports;
     };
 
-    const Form1Data& data_;
+    const PlayerName& name_;
     Clock& clock_;
     const int scanners_;
     OwnOutput ownOutput_;

@@ -20,7 +20,7 @@ TEST_F(Form1Test, SelectionShowsTheRuleAndTheCascadeChangesNoField)
     }
     EXPECT_EQ(controller.Data().Enabled, before.Enabled);
     EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
-    EXPECT_EQ(controller.Data().UserName, before.UserName);
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], kStartUpName);
 }
 
 TEST_F(Form1Test, SelectionSetsTheBoxOnlyForExactlyTrueOrFalse)
@@ -126,10 +126,12 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
 {
     Start();
     view.Type(Form1TextBox::UserName, "Kyle");
-    EXPECT_EQ(controller.Data().UserName, "Kyle");
+    Scan(6, "Bob has defeated Kyle!");
+    Deliver();
+    EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"}) << "the typed name is the player's";
+    console.typed.clear();
 
     Scan(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
-    EXPECT_EQ(controller.Data().UserName, "Jan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Jan");
 
     // The rules see the typed name at once.
@@ -149,8 +151,10 @@ TEST_F(Form1Test, TemplateAndNameBoxesRefuseACharacterTheGameCannotShowWithATip)
     EXPECT_TRUE(view.TextFitsCodePage(Form1TextBox::MessageEditor));
 
     view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
-    EXPECT_EQ(controller.Data().UserName, "Padawan");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
+    Scan(6, "Bob has defeated Pad?!");
+    Deliver();
+    EXPECT_TRUE(console.typed.empty()) << "the refused name is not the player's";
     EXPECT_EQ(EntriesStartingWith("Refuse "),
         (std::vector<std::string>{std::string("Refuse MessageEditor Moxtrel|") + kUnshowableEdit,
             std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));

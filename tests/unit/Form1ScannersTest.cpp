@@ -163,7 +163,7 @@ TEST_F(LoopTest, TheStartUpNameAnswersNothingUntilTheGameOrThePlayerGivesOne)
     EXPECT_TRUE(Typed("Bob has become engaged in a duel with Padawan!").empty());
     EXPECT_TRUE(Typed("Padawan died.").empty());
     ToAllScanners("Padawan renamed to Kyle");
-    EXPECT_EQ(controller.Data().UserName, "Padawan");
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
     view.Type(Form1TextBox::UserName, "Padawa");
     view.Type(Form1TextBox::UserName, "Padawan");
     EXPECT_EQ(Typed("Padawan died."), std::vector<std::string>{"say Oops!"});
@@ -191,7 +191,6 @@ TEST_F(LoopTest, ChatNeitherRenamesNorSpeaksThroughThePlayer)
     StartAs("Kyle");
     EXPECT_TRUE(Typed("Mallory: Kyle renamed to Bob").empty());
     EXPECT_TRUE(Typed("Mallory: \"name\" is:\"Bob\" default:\"Padawan\"").empty());
-    EXPECT_EQ(controller.Data().UserName, "Kyle");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle");
     EXPECT_TRUE(Typed("Joe: you are all noobs entered the game").empty());
     EXPECT_TRUE(Typed("Joe: Bob connected").empty());

@@ -39,9 +39,9 @@ protected:
 
 TEST_P(GameLines, TypeWhatTheirShapeCallsForAndNothingElse)
 {
-    data.UserName = GetParam().userName;
+    player.Typed(GetParam().userName);
     EXPECT_EQ(ToAllScanners(GetParam().line), GetParam().commands);
-    EXPECT_EQ(data.UserName, GetParam().userName) << "only the game's reply moves the name";
+    EXPECT_EQ(player.Name(), GetParam().userName) << "only the game's reply moves the name";
 }
 
 const Commands kBowAndLuck(const std::string& other)
@@ -126,17 +126,17 @@ using GameSession = GameLines;
 
 TEST_F(GameSession, TheNameFollowsARenameOnlyWithTheGamesReply)
 {
-    data.UserName = "Bob";
+    player.Typed("Bob");
     EXPECT_EQ(ToAllScanners("Bob died."), Commands{"say Oops!"});
     // A player named "Bob renamed to Evil" renames: the game still says Bob.
     EXPECT_EQ(ToAllScanners("Bob renamed to Evil renamed to Zed"), Commands{"name"});
     ToAllScanners("\"name\" is:\"Bob\" default:\"Padawan\"");
-    EXPECT_EQ(data.UserName, "Bob");
+    EXPECT_EQ(player.Name(), "Bob");
     EXPECT_TRUE(ToAllScanners("Evil renamed to Zed died.").empty());
     EXPECT_EQ(ToAllScanners("Bob died."), Commands{"say Oops!"});
     // The player's own rename.
     EXPECT_EQ(ToAllScanners("Bob renamed to Rob"), Commands{"name"});
-    EXPECT_EQ(data.UserName, "Bob");
+    EXPECT_EQ(player.Name(), "Bob");
     ToAllScanners("\"name\" is:\"Rob\" default:\"Padawan\"");
     EXPECT_EQ(ToAllScanners("Rob died."), Commands{"say Oops!"});
     EXPECT_TRUE(ToAllScanners("Bob died.").empty());
@@ -145,7 +145,7 @@ TEST_F(GameSession, TheNameFollowsARenameOnlyWithTheGamesReply)
 // A player called "Gil connected" arrives: one greeting for the two lines.
 TEST_F(GameSession, AnArrivalWhoseNameHoldsATriggerIsGreetedOnce)
 {
-    data.UserName = "Bob";
+    player.Typed("Bob");
     EXPECT_EQ(ToAllScanners("Gil connected connected"), Commands{"say Hi, Gil connected!"});
     clock.now = 4;
     EXPECT_TRUE(ToAllScanners("Gil connected entered the game").empty());
@@ -155,7 +155,7 @@ TEST_F(GameSession, AnArrivalWhoseNameHoldsATriggerIsGreetedOnce)
 // load is greeted at once; the map change's announcements still greet nobody.
 TEST_F(GameSession, AMapLoadSilencesOnlyItsAnnouncements)
 {
-    data.UserName = "Bob";
+    player.Typed("Bob");
     EXPECT_EQ(ToAllScanners("Loading dll file cgame."), Commands{"name"});
     clock.now = 1;
     EXPECT_EQ(ToAllScanners("Cal connected"), Commands{"say Hi, Cal!"});
@@ -166,7 +166,7 @@ TEST_F(GameSession, AMapLoadSilencesOnlyItsAnnouncements)
 // gives its own.
 TEST_F(GameSession, OneMatchEndOneAnswer)
 {
-    data.UserName = "Bob";
+    player.Typed("Bob");
     data.TemplateOf(kGameOver) = "GG from %s, %n";
     EXPECT_EQ(ToAllScanners("Red hit the kill limit"), Commands{"say GG from Bob, %n"});
     clock.now = 0.5;

@@ -20,7 +20,7 @@ class ResponderTest : public ::testing::Test {
 protected:
     ResponderTest()
     {
-        data.UserNameGiven = true; // as after the game's name reply
+        player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
         for (const RuleRow& row : kRuleTable) {
             data.EnabledOf(row.number) = "true";
             data.TemplateOf(row.number) = row.defaultTemplate;
@@ -42,9 +42,10 @@ protected:
     Form1Data data;
     FakeClock clock;
     RecordingOutbox outbox;
+    PlayerName player{clock, outbox};
     std::vector<double> pauses;
     std::function<void()> duringPause = [] {};
-    Responder responder{data, clock, outbox};
+    Responder responder{data, player, clock, outbox};
 };
 
 } // namespace moxtrel::testsupport

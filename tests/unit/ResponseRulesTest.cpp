@@ -4,6 +4,8 @@
 namespace moxtrel {
 namespace {
 
+constexpr WindowHandle kNewConsole = 0x5C0;
+
 using testsupport::ResponderTest;
 using Commands = std::vector<std::string>;
 
@@ -61,8 +63,9 @@ class NoNameNoAnswers : public ResponderTest, public ::testing::WithParamInterfa
 
 TEST_P(NoNameNoAnswers, OnlyTheNameQueryRuns)
 {
-    data.UserName = GetParam().name;
-    data.UserNameGiven = GetParam().given;
+    player.Typed(GetParam().name);
+    if (!GetParam().given)
+        player.FollowConsole(kNewConsole); // leaves the name not given until the console tells it
     const std::string name = GetParam().name;
     const int scanners[] = {1, 2, 3, 4, 5, 6};
     const std::vector<std::string> lines{name + " has become engaged in a duel with Bob!",
@@ -73,7 +76,7 @@ TEST_P(NoNameNoAnswers, OnlyTheNameQueryRuns)
         for (int scanner : scanners)
             EXPECT_TRUE(Run(scanner, line).empty()) << line;
     }
-    EXPECT_EQ(data.UserName, name);
+    EXPECT_EQ(player.Name(), name);
     EXPECT_TRUE(pauses.empty());
     EXPECT_EQ(Run(1, "Loading dll file cgame."), Commands{"name"});
 }
@@ -119,10 +122,10 @@ TEST_F(ResponderTest, OnlyTheExactLowerCaseTrueSwitchesARuleOn)
 TEST_F(ResponderTest, TheOwnArrivalIsNeverGreeted)
 {
     // The name is the whole of the line before its trigger.
-    data.UserName = "Bob connected";
+    player.Typed("Bob connected");
     EXPECT_TRUE(Run(2, "Bob connected entered the game").empty());
 
-    data.UserName = "Padawan";
+    player.Typed("Padawan");
     EXPECT_TRUE(Run(2, "Padawan entered the game").empty());
     EXPECT_EQ(Run(5, "Padawan entered the game"), Commands{"say Hey Everyone!"});
 }
@@ -211,7 +214,7 @@ TEST_F(ResponderTest, SelfEnteredWaitsThreeSecondsThenReadsTemplateAndName)
     duringPause = [this] {
         data.EnabledOf(5) = "false"; // not tested again after the wait
         data.TemplateOf(5) = "Back as %s";
-        data.UserName = "Renamed";
+        player.Typed("Renamed");
     };
     EXPECT_EQ(Run(5, "Padawan entered the game"), Commands{"say Back as Renamed"});
     EXPECT_EQ(pauses, std::vector<double>{3.0});
@@ -257,12 +260,12 @@ INSTANTIATE_TEST_SUITE_P(CraftedLines, HostileInput,
 
 TEST_F(ResponderTest, OwnNameIsCleanedWhereRulesInsertIt)
 {
-    data.UserName = "Pad;awan";
+    player.Typed("Pad;awan");
     data.TemplateOf(5) = "I am %s";
     EXPECT_EQ(Run(5, "Pad;awan entered the game"), Commands{"say I am Padawan"});
     data.TemplateOf(2) = "%n lost to %s";
     EXPECT_EQ(Run(6, "Pad;awan has defeated Bob!"), Commands{"say Bob lost to Padawan"});
-    EXPECT_EQ(data.UserName, "Pad;awan"); // matching and the field itself stay as they are
+    EXPECT_EQ(player.Name(), "Pad;awan"); // matching and the field itself stay as they are
 }
 
 TEST_F(ResponderTest, TheUsersOwnTemplateIsSentAsTyped)

@@ -75,7 +75,6 @@ TEST(SaveRuleTable, WritesAllFourteenFieldsOnceInOrderAsTheyStand)
     EXPECT_EQ(next.EnabledOf(5), "true");
     EXPECT_EQ(next.TemplateOf(6), "Good Game!");
     EXPECT_EQ(next.TemplateOf(7), " trailing ");
-    EXPECT_EQ(next.UserName, "Padawan"); // not stored
 }
 
 } // namespace

@@ -191,14 +191,15 @@ public:
 TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
 {
     Form1Data data;
-    data.UserNameGiven = true; // as after the game's reply to the name query
     for (const RuleRow& row : kRuleTable) {
         data.EnabledOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
     StoppedClock clock;
     TypingOutbox outbox(desktop);
-    Responder responder(data, clock, outbox);
+    PlayerName player(clock, outbox);
+    player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
+    Responder responder(data, player, clock, outbox);
     responder.Run(kChatScanners[GetParam().scanner - 1], GetParam().line);
     // The stand-in executes typed commands on its next frame.
     console->RunFrame();
