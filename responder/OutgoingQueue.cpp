@@ -204,8 +204,8 @@ void OutgoingQueue::Run()
         // A command the console stopped on may still be taken: the server's second counts.
         if (outcome != TypeOutcome::NoConsole && ReachesServer(*command))
             lastServerCommandAt_ = now;
-        if (left_ && entry.kind != OutgoingKind::Answer)
-            left_(entry.kind, *command, outcome);
+        if (left_)
+            left_(Departure{entry.kind, *command, outcome});
     }
 }
 

@@ -56,6 +56,15 @@ protected:
 
 enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 
+// What became of an entry that left the queue: the command as typed, and the typing's
+// outcome. Every entry typed, or tried, is reported; a late answer with nothing left to
+// say, and what was dropped, are not.
+struct Departure {
+    OutgoingKind kind;
+    std::string command;
+    TypeOutcome outcome;
+};
+
 // Everything Moxtrel types leaves through here, in order: rule answers, the name query
 // and the player's own commands. A command bound for the server leaves no sooner than
 // kServerCommandSpacing after the previous one, the player's own included; a command that
@@ -67,9 +76,8 @@ enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 // NextRunIn.
 class OutgoingQueue final : public Outbox {
 public:
-    // What became of an entry that left the queue: the name query and the player's
-    // command, whose senders care.
-    using LeftHandler = std::function<void(OutgoingKind kind, const std::string& command, TypeOutcome outcome)>;
+    // Told of each entry that left, in the order they left.
+    using LeftHandler = std::function<void(const Departure& departure)>;
 
     OutgoingQueue(Clock& clock, ConsoleTypist& console, LeftHandler left = {});
 

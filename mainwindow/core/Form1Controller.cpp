@@ -62,9 +62,8 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , view_(view)
     , clock_(clock)
     , rounds_(playerName_, clock, kChatScannerCount)
-    , typist_(desktop, [this](const std::string& command) { rounds_.NoteTyped(command); })
-    , queue_(clock, typist_,
-          [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
+    , typist_(desktop)
+    , queue_(clock, typist_, [this](const Departure& departure) { CommandLeft(departure); })
     , playerName_(clock, queue_)
     , responder_(data_, playerName_, clock, queue_)
     , commandLine_(queue_, view)
@@ -418,14 +417,18 @@ void Form1Controller::FollowQueue()
         view_.SetSendTimer(sendTimer_.Milliseconds());
 }
 
-void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
+void Form1Controller::CommandLeft(const Departure& departure)
 {
-    switch (kind) {
+    // What reached the console's input line, or may have (a stopped console may still take
+    // it once it wakes), comes back as its echo and chat line: Moxtrel's own output.
+    if (departure.outcome != TypeOutcome::NoConsole)
+        rounds_.NoteTyped(departure.command);
+    switch (departure.kind) {
     case OutgoingKind::NameQuery:
-        playerName_.QueryLeft(outcome == TypeOutcome::Typed);
+        playerName_.QueryLeft(departure.outcome == TypeOutcome::Typed);
         break;
     case OutgoingKind::PlayerCommand:
-        commandLine_.Left(outcome);
+        commandLine_.Left(departure.outcome);
         break;
     case OutgoingKind::Answer:
         break;

@@ -159,7 +159,8 @@ private:
     // and left alone while that stays so: each timer call costs a round trip under Wine,
     // and most console lines change nothing in the queue.
     void FollowQueue();
-    void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
+    // Every entry that left the queue: its own output noted, its sender told.
+    void CommandLeft(const Departure& departure);
     // A left-button release over the icon restores the window; a right-button release
     // opens the window menu there, while the window is in the notification area.
     void RestoreFromTray(Twips x);

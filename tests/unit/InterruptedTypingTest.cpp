@@ -77,7 +77,7 @@ protected:
     FakeClock clock;
     SimDesktop desktop;
     SimConsole console{desktop};
-    DesktopTypist typist{desktop, [](const std::string&) {}};
+    DesktopTypist typist{desktop};
     OutgoingQueue queue{clock, typist};
     bool stopped = false;
     std::size_t wokeAtMessage = 0;

@@ -60,8 +60,9 @@ public:
     FakeClock clock;
     RecordingConsole console{clock};
     std::vector<std::string> left;
-    OutgoingQueue queue{clock, console, [this](OutgoingKind, const std::string& command, TypeOutcome outcome) {
-                            left.push_back(command + (outcome == TypeOutcome::Typed ? " typed" : " not taken"));
+    OutgoingQueue queue{clock, console, [this](const Departure& departure) {
+                            left.push_back(departure.command +
+                                           (departure.outcome == TypeOutcome::Typed ? " typed" : " not taken"));
                         }};
 
     void Play(std::vector<Step> steps, double until)
@@ -239,7 +240,7 @@ TEST(OutgoingQueue, ThePlayersCommandWaitsAloneAndIsToldWhatBecameOfIt)
             {2, Do([](OutgoingQueue& queue) { queue.PlayerCommand("team red"); })}, {2.5, Console(true)}},
         4);
     EXPECT_EQ(session.console.typed, (std::vector<Typed>{{0, "say a"}, {1.2, "kill"}, {2.5, "team red"}}));
-    EXPECT_EQ(session.left, (std::vector<std::string>{"kill typed", "team red not taken"}));
+    EXPECT_EQ(session.left, (std::vector<std::string>{"say a typed", "kill typed", "team red not taken"}));
 }
 
 // Nothing to do costs nothing: no timer runs for an empty queue.
