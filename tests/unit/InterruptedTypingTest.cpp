@@ -7,10 +7,10 @@
 #include "FakeClock.h"
 #include "SimConsole.h"
 
-#include "mainwindow/core/DesktopTypist.h"
+#include "outgoing/DesktopTypist.h"
 #include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
 #include <gtest/gtest.h>
 

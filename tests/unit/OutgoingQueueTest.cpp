@@ -1,4 +1,4 @@
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 #include "FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +60,10 @@ public:
     FakeClock clock;
     RecordingConsole console{clock};
     std::vector<std::string> left;
-    OutgoingQueue queue{clock, console, [this](const Departure& departure) {
-                            left.push_back(departure.command +
-                                           (departure.outcome == TypeOutcome::Typed ? " typed" : " not taken"));
-                        }};
+    OutgoingQueue queue{
+        clock, console, [this](const Departure& departure) {
+            left.push_back(departure.command + (departure.outcome == TypeOutcome::Typed ? " typed" : " not taken"));
+        }};
 
     void Play(std::vector<Step> steps, double until)
     {

@@ -1,7 +1,6 @@
-#include "mainwindow/core/DesktopTypist.h"
+#include "outgoing/DesktopTypist.h"
 
 #include "consolebridge/JAConsole.h"
-
 
 namespace moxtrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "responder/OwnOutput.h"
+#include "outgoing/OwnOutput.h"
 #include "responder/PlayerName.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mainwindow/core/LineRounds.h"
+#include "outgoing/LineRounds.h"
 
 namespace moxtrel {
 

@@ -2,7 +2,7 @@
 
 #include "consolebridge/JAConsole.h"
 #include "platform/Desktop.h"
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "responder/OwnOutput.h"
+#include "outgoing/OwnOutput.h"
 
 #include "responder/ShownText.h"
 #include "responder/TextOps.h"

@@ -1,4 +1,4 @@
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
 #include <algorithm>
 #include <cctype>
