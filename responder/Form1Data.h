@@ -10,11 +10,11 @@ namespace moxtrel {
 // The rule table's switches and templates, as the rule editor and the settings store write
 // them and the rules read them. Every rule reads a field at the moment it needs it.
 struct Form1Data {
-    std::array<std::string, kRuleCount> Enabled;   // Enabled1..Enabled7
-    std::array<std::string, kRuleCount> txtToSend; // txtToSend1..txtToSend7
+    std::array<std::string, kRuleCount> switches;  // rule n at n - 1, stored as "enabled<n>"
+    std::array<std::string, kRuleCount> templates; // rule n at n - 1, stored as "txt<n>"
 
-    std::string& EnabledOf(int rule) { return Enabled.at(rule - 1); }
-    std::string& TemplateOf(int rule) { return txtToSend.at(rule - 1); }
+    std::string& SwitchOf(int rule) { return switches.at(rule - 1); }
+    std::string& TemplateOf(int rule) { return templates.at(rule - 1); }
 };
 
 } // namespace moxtrel

@@ -103,7 +103,7 @@ bool Responder::IsOn(int rule) const
 {
     // Every rule here concerns the player, so none answers before the player's name is
     // known; nor while the outbox refuses answers, so that no rule counts a line answered.
-    return outbox_.TakesAnswers() && IsSwitchOn(data_.Enabled.at(rule - 1)) && name_.Known();
+    return outbox_.TakesAnswers() && IsSwitchOn(data_.switches.at(rule - 1)) && name_.Known();
 }
 
 void Responder::Say(const std::string& message)

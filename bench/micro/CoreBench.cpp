@@ -79,7 +79,7 @@ void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
 {
     Form1Data data;
     for (const RuleRow& row : kRuleTable) {
-        data.EnabledOf(row.number) = "true";
+        data.SwitchOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
     CountingOutbox outbox;

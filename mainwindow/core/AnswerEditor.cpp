@@ -25,9 +25,9 @@ void AnswerEditor::Select(int index)
     const int rule = selection_ + 1;
     showingSelection_ = true;
     view_.SetText(Form1TextBox::MessageEditor, data_.TemplateOf(rule));
-    if (data_.EnabledOf(rule) == kSwitchOn)
+    if (data_.SwitchOf(rule) == kSwitchOn)
         view_.SetChecked(true);
-    if (data_.EnabledOf(rule) == kSwitchOff)
+    if (data_.SwitchOf(rule) == kSwitchOff)
         view_.SetChecked(false);
     // Any other switch text leaves the box as the rule selected before left it.
     showingSelection_ = false;
@@ -37,7 +37,7 @@ void AnswerEditor::EnableBoxClick()
 {
     if (showingSelection_ || !HasSelection())
         return;
-    data_.EnabledOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
+    data_.SwitchOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
 }
 
 void AnswerEditor::MessageChange()

@@ -16,10 +16,10 @@ TEST_F(Form1Test, SelectionShowsTheRuleAndTheCascadeChangesNoField)
     for (int index : {6, 5, 4, 3, 2, 1, 0, 3}) {
         view.listIndex = index;
         controller.AnswerListClick(index);
-        EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], before.txtToSend[index]);
+        EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], before.templates[index]);
     }
-    EXPECT_EQ(controller.Data().Enabled, before.Enabled);
-    EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
+    EXPECT_EQ(controller.Data().switches, before.switches);
+    EXPECT_EQ(controller.Data().templates, before.templates);
     EXPECT_EQ(view.texts[Form1TextBox::UserName], kStartUpName);
 }
 
@@ -43,11 +43,11 @@ TEST_F(Form1Test, SelectionSetsTheBoxOnlyForExactlyTrueOrFalse)
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.switchText);
-        controller.Data().EnabledOf(2) = c.switchText;
+        controller.Data().SwitchOf(2) = c.switchText;
         view.checked = c.checkedBefore;
         controller.AnswerListClick(1);
         EXPECT_EQ(view.checked, c.checkedAfter);
-        EXPECT_EQ(controller.Data().EnabledOf(2), c.switchText);
+        EXPECT_EQ(controller.Data().SwitchOf(2), c.switchText);
     }
 }
 
@@ -59,10 +59,10 @@ TEST_F(Form1Test, ClickingTheBoxAfterAnOddSwitchOverwritesIt)
     controller.AnswerListClick(3);
     ASSERT_TRUE(view.checked);
     view.ClickCheckBox();
-    EXPECT_EQ(controller.Data().EnabledOf(4), "false");
+    EXPECT_EQ(controller.Data().SwitchOf(4), "false");
     view.ClickCheckBox();
-    EXPECT_EQ(controller.Data().EnabledOf(4), "true");
-    EXPECT_EQ(controller.Data().EnabledOf(1), "true");
+    EXPECT_EQ(controller.Data().SwitchOf(4), "true");
+    EXPECT_EQ(controller.Data().SwitchOf(1), "true");
 }
 
 TEST_F(Form1Test, TypingEditsTheSelectedTemplateAtOnce)
@@ -118,8 +118,8 @@ TEST_F(Form1Test, NoRuleSelectedMeansEditsAndClicksChangeNothing)
     const Form1Data before = controller.Data();
     view.Type(Form1TextBox::MessageEditor, "stray");
     view.ClickCheckBox();
-    EXPECT_EQ(controller.Data().Enabled, before.Enabled);
-    EXPECT_EQ(controller.Data().txtToSend, before.txtToSend);
+    EXPECT_EQ(controller.Data().switches, before.switches);
+    EXPECT_EQ(controller.Data().templates, before.templates);
 }
 
 TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)

@@ -19,7 +19,7 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
     Scan(1, "Padawan renamed to Kyle");
     Scan(4, "\"name\" is:\"Kyle\" default:\"Padawan\"");
     Scan(6, "Bob has defeated Kyle!");
-    controller.Data().EnabledOf(5) = "true";
+    controller.Data().SwitchOf(5) = "true";
     Scan(5, "Kyle entered the game");
     Deliver();
     EXPECT_EQ(console.typed,
@@ -49,7 +49,7 @@ TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
             StartedForm1 local(desktop, clock);
             local.Scan(1, kNameReply);
             for (int other = 1; other <= kRuleCount; ++other)
-                local.controller.Data().EnabledOf(other) = other == rule ? "true" : "false";
+                local.controller.Data().SwitchOf(other) = other == rule ? "true" : "false";
             console.typed.clear();
 
             local.Scan(scanner, line);
@@ -104,7 +104,7 @@ protected:
     {
         Start();
         for (const RuleRow& row : kRuleTable)
-            controller.Data().EnabledOf(row.number) = "true";
+            controller.Data().SwitchOf(row.number) = "true";
         ToAllScanners("\"name\" is:\"" + name + "\" default:\"Padawan\"");
     }
 };
@@ -159,7 +159,7 @@ TEST_F(LoopTest, AnEmptiedNameBoxAnswersNothing)
 TEST_F(LoopTest, TheStartUpNameAnswersNothingUntilTheGameOrThePlayerGivesOne)
 {
     Start();
-    controller.Data().EnabledOf(7) = "true";
+    controller.Data().SwitchOf(7) = "true";
     EXPECT_TRUE(Typed("Bob has become engaged in a duel with Padawan!").empty());
     EXPECT_TRUE(Typed("Padawan died.").empty());
     ToAllScanners("Padawan renamed to Kyle");
@@ -248,7 +248,7 @@ TEST_F(Form1Test, ThePlayersBowInTheGameHoldsNoAnswer)
 TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
 {
     StartAs("Kyle");
-    controller.Data().EnabledOf(4) = "false";
+    controller.Data().SwitchOf(4) = "false";
     controller.Data().TemplateOf(2) = "Kyle has defeated %n!";
     EXPECT_EQ(Typed("Kyle has defeated Bob!"), std::vector<std::string>{"say Kyle has defeated Bob!"});
     const std::size_t before = console.typed.size();

@@ -79,7 +79,7 @@ TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
         v.controller = &c;
         c.Load();
         EXPECT_FALSE(v.checked);
-        EXPECT_EQ(c.Data().EnabledOf(1), odd);
+        EXPECT_EQ(c.Data().SwitchOf(1), odd);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
     Start();
     Scan(1, kNameReply);
-    controller.Data().EnabledOf(5) = "true";
+    controller.Data().SwitchOf(5) = "true";
     Scan(5, "Padawan entered the game");
     Deliver(2.5);
     controller.LabelClick(Form1Control::ExitLabel);

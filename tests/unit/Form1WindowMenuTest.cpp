@@ -70,7 +70,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Start();
     Scan(1, kNameReply);
     for (int rule = 1; rule <= 7; ++rule)
-        controller.Data().EnabledOf(rule) = "true";
+        controller.Data().SwitchOf(rule) = "true";
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
     ASSERT_TRUE(controller.AnswersPaused());
@@ -86,7 +86,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     EXPECT_EQ(console.typed, (std::vector<std::string>{"name", "status"}));
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle") << "the name is still followed";
     for (int rule = 1; rule <= 7; ++rule)
-        EXPECT_EQ(controller.Data().EnabledOf(rule), "true") << "switch " << rule << " untouched";
+        EXPECT_EQ(controller.Data().SwitchOf(rule), "true") << "switch " << rule << " untouched";
 
     controller.TrayClick();
     ASSERT_FALSE(view.trayCalls.empty());
@@ -115,7 +115,7 @@ TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
 {
     Start();
     Scan(1, kNameReply);
-    controller.Data().EnabledOf(5) = "true";
+    controller.Data().SwitchOf(5) = "true";
     Scan(5, "Padawan entered the game");
     Scan(2, "Bob has become engaged in a duel with Padawan!");
     Scan(6, "Padawan has defeated Bob!");

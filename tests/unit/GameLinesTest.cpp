@@ -174,7 +174,7 @@ TEST_F(GameSession, OneMatchEndOneAnswer)
     EXPECT_TRUE(ToAllScanners("Timelimit hit.").empty());
     clock.now = 300;
     EXPECT_EQ(ToAllScanners("Timelimit hit."), Commands{"say GG from Bob, %n"});
-    data.EnabledOf(kGameOver) = "false";
+    data.SwitchOf(kGameOver) = "false";
     clock.now = 600;
     EXPECT_TRUE(ToAllScanners("Timelimit hit.").empty());
 }

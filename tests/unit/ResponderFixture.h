@@ -22,7 +22,7 @@ protected:
     {
         player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
         for (const RuleRow& row : kRuleTable) {
-            data.EnabledOf(row.number) = "true";
+            data.SwitchOf(row.number) = "true";
             data.TemplateOf(row.number) = row.defaultTemplate;
         }
     }

@@ -114,7 +114,7 @@ TEST_F(ResponderTest, FirstRunDefaultsSwitchRulesOneTwoThreeAndSixOn)
 TEST_F(ResponderTest, OnlyTheExactLowerCaseTrueSwitchesARuleOn)
 {
     for (const char* value : {"True", "TRUE", "", "yes", "true "}) {
-        data.EnabledOf(7) = value;
+        data.SwitchOf(7) = value;
         EXPECT_TRUE(Run(2, "Padawan died.").empty()) << value;
     }
 }
@@ -182,7 +182,7 @@ TEST_F(ResponderTest, DuelStartDoesNotIgnoreCase)
 TEST_F(ResponderTest, UnsettledLinesSendNothing)
 {
     // Pattern A with nothing left of the line, rule 2 without a "!" to cut at.
-    data.EnabledOf(4) = "false";
+    data.SwitchOf(4) = "false";
     EXPECT_TRUE(Run(2, "Padawan has become engaged in a duel with ").empty());
     EXPECT_TRUE(Run(6, "Padawan has defeated Bob").empty());
 }
@@ -202,8 +202,8 @@ TEST_F(ResponderTest, AnArrivalIsGreetedOnceAndAMapChangeGreetsNobody)
 
 TEST_F(ResponderTest, SwitchesAreTestedRuleByRule)
 {
-    data.EnabledOf(1) = "false";
-    data.EnabledOf(3) = "false";
+    data.SwitchOf(1) = "false";
+    data.SwitchOf(3) = "false";
     EXPECT_TRUE(Run(2, "Bob has become engaged in a duel with Padawan!").empty());
     EXPECT_TRUE(Run(6, "Bob has defeated Padawan!").empty());
     EXPECT_EQ(Run(6, "Padawan has defeated Bob!"), Commands{"say Good fight, Bob!"});
@@ -212,7 +212,7 @@ TEST_F(ResponderTest, SwitchesAreTestedRuleByRule)
 TEST_F(ResponderTest, SelfEnteredWaitsThreeSecondsThenReadsTemplateAndName)
 {
     duringPause = [this] {
-        data.EnabledOf(5) = "false"; // not tested again after the wait
+        data.SwitchOf(5) = "false"; // not tested again after the wait
         data.TemplateOf(5) = "Back as %s";
         player.Typed("Renamed");
     };

@@ -192,7 +192,7 @@ TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
 {
     Form1Data data;
     for (const RuleRow& row : kRuleTable) {
-        data.EnabledOf(row.number) = "true";
+        data.SwitchOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
     StoppedClock clock;
