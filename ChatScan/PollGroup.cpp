@@ -85,9 +85,14 @@ void PollGroup::Dispatch()
         // the entry stays valid, and the line is copied before it runs.
         PollMember* member = entries_[chosen].member;
         const std::string line = lines_[entries_[chosen].next - firstLine_];
+        const LineNumber number = entries_[chosen].next + 1;
         ++entries_[chosen].next;
         entries_[chosen].handling = true;
+        inHand_.push_back(number);
+        if (watcher_)
+            watcher_->LineInHand(number);
         member->OnLine(line);
+        inHand_.pop_back();
         entries_[chosen].handling = false;
     }
 }
@@ -113,6 +118,9 @@ void PollGroup::Tick()
     Dispatch();
     if (watcher_)
         watcher_->TickRead(reading);
+    // A tick inside a handler returns to that handler's line.
+    if (watcher_ && !inHand_.empty())
+        watcher_->LineInHand(inHand_.back());
     if (--depth_ == 0)
         DropLeftAndDelivered();
 }

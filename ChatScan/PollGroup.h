@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -20,10 +21,18 @@ protected:
     ~PollMember() = default;
 };
 
-// What a host sees of its thread's shared tick: each reading of the console, once the new
-// lines of that reading have reached every member.
+// The number of a console line in the order the console printed it, from 1: what tells two
+// lines of the same text apart, and the line of one member's handler from another's.
+using LineNumber = std::uint64_t;
+
+// What a host sees of its thread's shared tick: the line each member is handed, and each
+// reading of the console, once the new lines of that reading have reached every member.
 class PollWatcher {
 public:
+    // The line the members' handlers are about from now on: told before each member is
+    // handed a line, and again when a tick inside a handler returns to that handler, whose
+    // line it was. A line's first telling begins its way through the members.
+    virtual void LineInHand(LineNumber line) = 0;
     // Whether the tick is to read the whole text every time, not only when the pane or its
     // length changed: a host that shows the console shows a text replaced at the same length.
     virtual bool WantsEveryText() = 0;
@@ -80,6 +89,7 @@ private:
     std::deque<std::string> lines_; // lines not yet handed to every member
     std::size_t firstLine_ = 0;     // the number of lines_.front()
     std::vector<Entry> entries_;
+    std::vector<LineNumber> inHand_; // the lines of the handlers running, innermost last
     int depth_ = 0;
     PollWatcher* watcher_ = nullptr;
 };

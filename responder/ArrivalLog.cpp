@@ -7,7 +7,7 @@ bool ArrivalLog::Within(const std::optional<double>& since, double seconds, doub
     return since && seconds - *since <= span;
 }
 
-void ArrivalLog::OwnMapLoad(double seconds)
+void ArrivalLog::MapLoadStarted(double seconds)
 {
     ownMapLoadAt_ = seconds;
 }

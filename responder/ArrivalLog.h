@@ -17,7 +17,7 @@ constexpr double kMapChangeAnnouncements = 30.0; // after the client's own map l
 class ArrivalLog {
 public:
     // The client's own "Loading dll file cgame.".
-    void OwnMapLoad(double seconds);
+    void MapLoadStarted(double seconds);
     // Whether the line's arrival is greeted; a greeting is counted as given when this
     // says yes.
     bool GreetConnected(const std::string& name, double seconds);

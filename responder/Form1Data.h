@@ -7,25 +7,14 @@
 
 namespace moxtrel {
 
-// The main window's hidden and visible text fields that the rules read and the editor
-// and the settings store write. Every handler reads a field at the moment it needs it.
+// The rule table's switches and templates, as the rule editor and the settings store write
+// them and the rules read them. Every rule reads a field at the moment it needs it.
 struct Form1Data {
-    std::string UserName = "Padawan";
-    // The name came from the game's reply or the player's typing, not from start-up: the
-    // game's default name is carried by many players on a server.
-    bool UserNameGiven = false;
-    std::string PersonName;
-    std::array<std::string, kRuleCount> Enabled;   // Enabled1..Enabled7
-    std::array<std::string, kRuleCount> txtToSend; // txtToSend1..txtToSend7
-    // The player's one switch over all answers, apart from the seven; never saved.
-    bool AnswersPaused = false;
+    std::array<std::string, kRuleCount> switches;  // rule n at n - 1, stored as "enabled<n>"
+    std::array<std::string, kRuleCount> templates; // rule n at n - 1, stored as "txt<n>"
 
-    std::string& EnabledOf(int rule) { return Enabled.at(rule - 1); }
-    std::string& TemplateOf(int rule) { return txtToSend.at(rule - 1); }
+    std::string& SwitchOf(int rule) { return switches.at(rule - 1); }
+    std::string& TemplateOf(int rule) { return templates.at(rule - 1); }
 };
-
-// Whether the rules may take UserName for the player: given by the game or the player,
-// and showing something. Until then no rule that concerns the player answers.
-bool IsUserNameKnown(const Form1Data& data);
 
 } // namespace moxtrel

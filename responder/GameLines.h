@@ -34,4 +34,11 @@ std::optional<ArrivalLine> ArrivalOf(const std::string& line);
 constexpr std::size_t kDeathNameBytes = 29;
 bool IsDeathOf(const std::string& line, const std::string& userName);
 
+// The whole line the game prints when its client module loads: the player's own map load.
+constexpr char kMapLoadLine[] = "Loading dll file cgame.";
+inline bool IsMapLoadLine(const std::string& line)
+{
+    return line == kMapLoadLine;
+}
+
 } // namespace moxtrel

@@ -20,6 +20,8 @@ public:
     virtual void AnswerAfter(double seconds, LateCommand command) = 0;
     // The bare "name" query, which the client answers itself.
     virtual void AskName() = 0;
+    // False while the player has paused the answers: an answer given meanwhile is dropped.
+    virtual bool TakesAnswers() const = 0;
 
 protected:
     ~Outbox() = default;

@@ -3,7 +3,6 @@
 #include "consolebridge/ConsoleText.h"
 #include "responder/GameLines.h"
 #include "responder/MatchEndLines.h"
-#include "responder/NameTracking.h"
 #include "responder/TextOps.h"
 
 #include <optional>
@@ -71,17 +70,40 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
     return filled;
 }
 
-Responder::Responder(Form1Data& data, Clock& clock, Outbox& outbox)
+Responder::Responder(Form1Data& data, PlayerName& name, Clock& clock, Outbox& outbox)
     : data_(data)
+    , name_(name)
     , clock_(clock)
     , outbox_(outbox)
 {
 }
 
+const Responder::RuleStep Responder::kRuleSteps[] = {
+    {kStartOfDuel, &Responder::DuelStart},
+    {kDuelWon, &Responder::DuelWon},
+    {kDuelLost, &Responder::DuelLost},
+    {kGreeting, &Responder::Greeting},
+    {kSelfEntered, &Responder::GreetOthersAfterOwnArrival},
+    {kGameOver, &Responder::GameOver},
+    {kSelfDeath, &Responder::SelfDeath},
+};
+
+void Responder::Run(const ScannerRow& row, const std::string& line)
+{
+    FollowName(row, line);
+    for (const int rule : row.rules) {
+        for (const RuleStep& step : kRuleSteps) {
+            if (step.rule == rule && (this->*step.run)(line) == Then::EndRow)
+                return;
+        }
+    }
+}
+
 bool Responder::IsOn(int rule) const
 {
-    // Every rule here concerns the player, so none answers before the player's name is known.
-    return !data_.AnswersPaused && IsSwitchOn(data_.Enabled.at(rule - 1)) && IsUserNameKnown(data_);
+    // Every rule here concerns the player, so none answers before the player's name is
+    // known; nor while the outbox refuses answers, so that no rule counts a line answered.
+    return outbox_.TakesAnswers() && IsSwitchOn(data_.switches.at(rule - 1)) && name_.Known();
 }
 
 void Responder::Say(const std::string& message)
@@ -90,141 +112,115 @@ void Responder::Say(const std::string& message)
         outbox_.Answer(*command);
 }
 
-void Responder::SendNameQuery()
+void Responder::FollowName(const ScannerRow& row, const std::string& line)
 {
-    outbox_.AskName();
-}
-
-void Responder::OnChatScan1(const std::string& line)
-{
-    TrackPlayerName(data_, line);
-    if (IsReloadLine(line))
-        arrivals_.OwnMapLoad(clock_.Seconds());
-    else if (!IsOwnRename(data_, line))
+    if (row.tracksName)
+        name_.FollowReply(line);
+    if (!row.followsMapLoad)
+        return;
+    if (IsMapLoadLine(line))
+        arrivals_.MapLoadStarted(clock_.Seconds());
+    else if (!name_.IsOwnRename(line))
         return;
     // The game tells the name; a renamed player keeps the old one until then.
-    SendNameQuery();
+    name_.Ask();
 }
 
-void Responder::OnChatScan3(const std::string& line)
+Responder::Then Responder::SelfDeath(const std::string& line)
 {
-    TrackPlayerName(data_, line);
-}
-
-void Responder::OnChatScan4(const std::string& line)
-{
-    TrackPlayerName(data_, line);
-}
-
-void Responder::OnChatScan2(const std::string& line)
-{
-    SelfDeath(line);
-    Greeting(line);
-    DuelStart(line);
-}
-
-void Responder::OnChatScan5(const std::string& line)
-{
-    GreetOthersAfterOwnArrival(line);
-}
-
-void Responder::OnChatScan6(const std::string& line)
-{
-    DuelEnd(line);
-    GameOver(line);
-}
-
-void Responder::SelfDeath(const std::string& line)
-{
-    if (IsOn(kSelfDeath) && IsDeathOf(line, data_.UserName))
+    if (IsOn(kSelfDeath) && IsDeathOf(line, name_.Name()))
         Say(data_.TemplateOf(kSelfDeath)); // no placeholder is replaced
+    return Then::Next;
 }
 
-void Responder::Greeting(const std::string& line)
+Responder::Then Responder::Greeting(const std::string& line)
 {
     if (!IsOn(kGreeting))
-        return;
+        return Then::Next;
     const std::optional<ArrivalLine> arrival = ArrivalOf(line);
     if (!arrival)
-        return;
-    data_.PersonName = arrival->name;
-    if (data_.PersonName == WithoutColourCodes(data_.UserName) || !HasOtherName(data_.PersonName))
-        return; // the user's own arrival is never greeted
+        return Then::Next;
+    const std::string otherName = arrival->name;
+    if (otherName == WithoutColourCodes(name_.Name()))
+        return Then::EndRow; // the user's own arrival is never greeted
+    if (!HasOtherName(otherName))
+        return Then::Next;
     // One arrival shows "connected" and then "entered the game", and every map change
     // announces everyone again: only the first line of an arrival is greeted.
     const double now = clock_.Seconds();
-    const bool greeted = arrival->connected ? arrivals_.GreetConnected(data_.PersonName, now)
-                                            : arrivals_.GreetEntered(data_.PersonName, now);
+    const bool greeted =
+        arrival->connected ? arrivals_.GreetConnected(otherName, now) : arrivals_.GreetEntered(otherName, now);
     if (greeted)
-        Say(FillTemplate(data_.TemplateOf(kGreeting), data_.PersonName, data_.UserName));
+        Say(FillTemplate(data_.TemplateOf(kGreeting), otherName, name_.Name()));
+    return Then::Next;
 }
 
-void Responder::DuelStart(const std::string& line)
+Responder::Then Responder::DuelStart(const std::string& line)
 {
     if (!IsOn(kStartOfDuel))
-        return;
+        return Then::Next;
     // One line, one duel: the player first, else the player last.
-    const std::optional<std::string> other = DuelStartedWith(line, data_.UserName);
-    if (!other)
-        return;
-    data_.PersonName = *other;
-    BowAndWishLuck();
+    if (const std::optional<std::string> otherName = DuelStartedWith(line, name_.Name()))
+        BowAndWishLuck(*otherName);
+    return Then::Next;
 }
 
-void Responder::BowAndWishLuck()
+void Responder::BowAndWishLuck(const std::string& otherName)
 {
-    if (!HasOtherName(data_.PersonName))
+    if (!HasOtherName(otherName))
         return; // neither bow nor wish to nobody
-    const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), data_.PersonName, data_.UserName);
+    const std::string message = FillTemplate(data_.TemplateOf(kStartOfDuel), otherName, name_.Name());
     // Two commands, each its own entry; the bow never reaches the server's guard, so the
     // wish follows it at once.
     outbox_.Answer(kBow);
     Say(message);
 }
 
-void Responder::GreetOthersAfterOwnArrival(const std::string& line)
+Responder::Then Responder::GreetOthersAfterOwnArrival(const std::string& line)
 {
-    if (!IsOn(kSelfEntered) || line != WithoutColourCodes(data_.UserName) + kEnteredTrigger)
-        return;
+    if (!IsOn(kSelfEntered) || line != WithoutColourCodes(name_.Name()) + kEnteredTrigger)
+        return Then::Next;
     outbox_.AnswerAfter(kSelfEnteredDelay, [this]() -> std::optional<std::string> {
         // Read only when due: the user or other lines may have changed them meanwhile.
-        if (data_.AnswersPaused)
-            return std::nullopt;
-        return SayCommand(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(data_.UserName)));
+        return SayCommand(text::ReplaceAll(data_.TemplateOf(kSelfEntered), kOwnName, CommandSafeName(name_.Name())));
     });
+    return Then::Next;
 }
 
-void Responder::DuelEnd(const std::string& line)
+Responder::Then Responder::DuelWon(const std::string& line)
+{
+    if (const std::optional<std::string> loser = DuelWonAgainst(line, name_.Name()))
+        SayToOther(kDuelWon, *loser);
+    return Then::Next;
+}
+
+Responder::Then Responder::DuelLost(const std::string& line)
 {
     // One line, one duel's end: a line that reads as the player's win is not also a loss.
-    if (const std::optional<std::string> loser = DuelWonAgainst(line, data_.UserName)) {
-        SayToOther(kDuelWon, *loser);
-        return;
-    }
-    if (const std::optional<std::string> winner = DuelLostTo(line, data_.UserName))
+    if (DuelWonAgainst(line, name_.Name()))
+        return Then::Next;
+    if (const std::optional<std::string> winner = DuelLostTo(line, name_.Name()))
         SayToOther(kDuelLost, *winner);
+    return Then::Next;
 }
 
 void Responder::SayToOther(int rule, const std::string& otherName)
 {
-    if (!IsOn(rule))
-        return;
-    data_.PersonName = otherName;
-    if (HasOtherName(data_.PersonName))
-        Say(FillTemplate(data_.TemplateOf(rule), data_.PersonName, data_.UserName));
+    if (IsOn(rule) && HasOtherName(otherName))
+        Say(FillTemplate(data_.TemplateOf(rule), otherName, name_.Name()));
 }
 
-void Responder::GameOver(const std::string& line)
+Responder::Then Responder::GameOver(const std::string& line)
 {
     if (!IsMatchEnd(line))
-        return;
+        return Then::Next;
     const double now = clock_.Seconds();
     const bool sameEnd = matchEndedAt_ && now - *matchEndedAt_ <= kOneMatchEnd;
     if (!sameEnd)
         matchEndedAt_ = now;
-    if (sameEnd || !IsOn(kGameOver))
-        return;
-    Say(text::ReplaceAll(data_.TemplateOf(kGameOver), kOwnName, CommandSafeName(data_.UserName)));
+    if (!sameEnd && IsOn(kGameOver))
+        Say(text::ReplaceAll(data_.TemplateOf(kGameOver), kOwnName, CommandSafeName(name_.Name())));
+    return Then::Next;
 }
 
 } // namespace moxtrel

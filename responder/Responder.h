@@ -4,6 +4,8 @@
 #include "responder/ArrivalLog.h"
 #include "responder/Form1Data.h"
 #include "responder/Outbox.h"
+#include "responder/PlayerName.h"
+#include "responder/ScannerRow.h"
 
 #include <optional>
 #include <string>
@@ -18,39 +20,43 @@ std::string FillTemplate(const std::string& templ, const std::string& otherName,
 // A name as it may stand inside a console command: without ';', '"', CR and LF.
 std::string CommandSafeName(const std::string& name);
 
-// What the main window does with each scanner's ChatScan event (the main window's
-// scanner table says which handler serves which scanner): name tracking, or the response
-// rules each handler names beside it. No rule answers before
-// the player's name is known, none answers a chat line (the text in front of its trigger
-// is a speaker and ": "), and none sends an answer whose other player's name is empty. What
-// they answer goes to the outbox, which types it when the server listens.
+// The rules, run for each line a scanner reports as its row of the scanner table says:
+// the player's name, then the row's rules in order. No rule answers before the player's
+// name is known, none answers a chat line (the text in front of its trigger is a speaker
+// and ": "), and none sends an answer whose other player's name is empty. What they answer
+// goes to the outbox, which types it when the server listens, and refuses answers while
+// they are paused.
 class Responder {
 public:
-    Responder(Form1Data& data, Clock& clock, Outbox& outbox);
+    Responder(Form1Data& data, PlayerName& name, Clock& clock, Outbox& outbox);
 
-    void OnChatScan1(const std::string& line); // name tracking, then the query on a reload or a rename
-    void OnChatScan2(const std::string& line); // rules 7, 4 and 1
-    void OnChatScan3(const std::string& line); // name tracking
-    void OnChatScan4(const std::string& line); // name tracking
-    void OnChatScan5(const std::string& line); // rule 5
-    void OnChatScan6(const std::string& line); // rules 2 and 3, then rule 6
-
-    void SendNameQuery();
+    void Run(const ScannerRow& row, const std::string& line);
 
 private:
+    // Whether a rule goes on to the next rule of its row.
+    enum class Then { Next, EndRow };
+    struct RuleStep {
+        int rule;
+        Then (Responder::*run)(const std::string& line);
+    };
+    static const RuleStep kRuleSteps[];
+
+    void FollowName(const ScannerRow& row, const std::string& line);
     bool IsOn(int rule) const;
     void Say(const std::string& message);
     // The rule's template filled with the other player's name, when the rule is on.
     void SayToOther(int rule, const std::string& otherName);
-    void SelfDeath(const std::string& line);
-    void Greeting(const std::string& line);
-    void DuelStart(const std::string& line);
-    void GreetOthersAfterOwnArrival(const std::string& line);
-    void DuelEnd(const std::string& line);
-    void GameOver(const std::string& line);
-    void BowAndWishLuck();
+    Then SelfDeath(const std::string& line);
+    Then Greeting(const std::string& line);
+    Then DuelStart(const std::string& line);
+    Then GreetOthersAfterOwnArrival(const std::string& line);
+    Then DuelWon(const std::string& line);
+    Then DuelLost(const std::string& line);
+    Then GameOver(const std::string& line);
+    void BowAndWishLuck(const std::string& otherName);
 
     Form1Data& data_;
+    PlayerName& name_;
     Clock& clock_;
     Outbox& outbox_;
     ArrivalLog arrivals_;

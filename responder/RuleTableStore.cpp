@@ -19,7 +19,7 @@ std::vector<StoredField> StoredFields(Form1Data& data)
 {
     std::vector<StoredField> fields;
     for (const RuleRow& row : kRuleTable)
-        fields.push_back({row.switchKey, &data.EnabledOf(row.number), row.defaultSwitch});
+        fields.push_back({row.switchKey, &data.SwitchOf(row.number), row.defaultSwitch});
     for (const RuleRow& row : kRuleTable)
         fields.push_back({row.templateKey, &data.TemplateOf(row.number), row.defaultTemplate});
     return fields;

@@ -16,12 +16,17 @@ struct ConsoleTickReading {
     ULONG textBytes;
 };
 
-// What an in-process host implements to hear of its thread's tick: the console as read for
-// the controls, after the new lines of that reading reached every control's event.
+// What an in-process host implements to hear of its thread's tick: the line each control's
+// event is about, and the console as read for the controls, after the new lines of that
+// reading reached every control's event.
 struct IChatScanTickWatcher {
     // Whether the tick is to read the whole text every time, not only when it changed.
     virtual BOOL STDMETHODCALLTYPE WantsEveryText() = 0;
     virtual void STDMETHODCALLTYPE TickRead(const ConsoleTickReading* reading) = 0;
+    // The line, numbered from 1 in the order the console printed it, that the controls'
+    // events are about from now on: told before each control is handed a line, and again
+    // when a tick inside an event's handler returns to that event.
+    virtual void STDMETHODCALLTYPE LineInHand(ULONGLONG line) = 0;
 
 protected:
     ~IChatScanTickWatcher() = default;

@@ -28,6 +28,7 @@ public:
 private:
     void OnPollTick() override;
     // PollWatcher: the host's watcher, in the plain terms it shares with the library.
+    void LineInHand(LineNumber line) override { watcher_->LineInHand(line); }
     bool WantsEveryText() override { return watcher_->WantsEveryText() != FALSE; }
     void TickRead(const JAConsole::PaneReading& reading) override;
 

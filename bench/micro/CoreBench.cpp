@@ -1,7 +1,8 @@
-// The per-poll work of the core, natively: what six scanners and three rule handlers
+// The per-poll work of the core, natively: what six scanners and the rows of three of them
 // cost on every change of a full console.
 #include "ChatScan/ConsoleLineReader.h"
 #include "consolebridge/JAConsole.h"
+#include "mainwindow/core/ChatScanners.h"
 #include "responder/Form1Data.h"
 #include "responder/Outbox.h"
 #include "responder/Responder.h"
@@ -63,6 +64,7 @@ public:
     void Answer(const std::string& command) override { sent += command.size(); }
     void AnswerAfter(double, LateCommand) override {}
     void AskName() override {}
+    bool TakesAnswers() const override { return true; }
     std::size_t sent = 0;
 };
 
@@ -71,24 +73,25 @@ public:
     double Seconds() override { return 0.0; }
 };
 
-// The three rule handlers on one line, all rules on, nothing sent for a chat line and
-// one answer for a matching one.
+// The rows of the scanners 2, 6 and 1 on one line, all rules on, nothing sent for a chat
+// line and one answer for a matching one.
 void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
 {
     Form1Data data;
-    data.UserNameGiven = true; // as after the game's reply to the name query
     for (const RuleRow& row : kRuleTable) {
-        data.EnabledOf(row.number) = "true";
+        data.SwitchOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
     CountingOutbox outbox;
     SteadyClock clock;
-    Responder responder(data, clock, outbox);
+    PlayerName player(clock, outbox);
+    player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
+    Responder responder(data, player, clock, outbox);
     const std::string text(line);
     for (auto _ : state) {
-        responder.OnChatScan2(text);
-        responder.OnChatScan6(text);
-        responder.OnChatScan1(text);
+        responder.Run(kChatScanners[1], text);
+        responder.Run(kChatScanners[5], text);
+        responder.Run(kChatScanners[0], text);
     }
     benchmark::DoNotOptimize(outbox.sent);
 }

@@ -5,8 +5,9 @@
 
 namespace moxtrel {
 
-AnswerEditor::AnswerEditor(Form1Data& data, RuleEditorView& view, NameBoxView& nameBox)
+AnswerEditor::AnswerEditor(Form1Data& data, PlayerName& name, RuleEditorView& view, NameBoxView& nameBox)
     : data_(data)
+    , name_(name)
     , view_(view)
     , nameBox_(nameBox)
 {
@@ -25,9 +26,9 @@ void AnswerEditor::Select(int index)
     const int rule = selection_ + 1;
     showingSelection_ = true;
     view_.SetText(Form1TextBox::MessageEditor, data_.TemplateOf(rule));
-    if (data_.EnabledOf(rule) == kSwitchOn)
+    if (data_.SwitchOf(rule) == kSwitchOn)
         view_.SetChecked(true);
-    if (data_.EnabledOf(rule) == kSwitchOff)
+    if (data_.SwitchOf(rule) == kSwitchOff)
         view_.SetChecked(false);
     // Any other switch text leaves the box as the rule selected before left it.
     showingSelection_ = false;
@@ -37,7 +38,7 @@ void AnswerEditor::EnableBoxClick()
 {
     if (showingSelection_ || !HasSelection())
         return;
-    data_.EnabledOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
+    data_.SwitchOf(selection_ + 1) = view_.IsChecked() ? kSwitchOn : kSwitchOff;
 }
 
 void AnswerEditor::MessageChange()
@@ -53,21 +54,17 @@ void AnswerEditor::UserNameChange()
 {
     // A name that a rule would send with a character replaced is never kept, as a template is not.
     if (!nameBox_.NameBoxFitsCodePage()) {
-        nameBox_.RefuseNameBoxEdit(std::string(data_.UserName), kUnshowableEdit, kRefusalTitle);
+        nameBox_.RefuseNameBoxEdit(name_.Name(), kUnshowableEdit, kRefusalTitle);
         return;
     }
-    // The box shown the field's own text (at start, or after name tracking) gives no name.
-    const std::string typed = nameBox_.NameBoxText();
-    if (typed == data_.UserName)
-        return;
-    data_.UserName = typed;
-    data_.UserNameGiven = true;
+    // The box shown the name's own text (at start, or after the game told it) gives no name.
+    name_.Typed(nameBox_.NameBoxText());
 }
 
-void AnswerEditor::ShowUserName()
+void AnswerEditor::FollowGameToldName()
 {
-    if (nameBox_.NameBoxText() != data_.UserName)
-        nameBox_.SetNameBoxText(data_.UserName);
+    if (name_.TakeBoxOwed())
+        nameBox_.SetNameBoxText(name_.Name());
 }
 
 // A template that a rule would send with a character replaced is never kept: the box

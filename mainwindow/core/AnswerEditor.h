@@ -3,6 +3,7 @@
 #include "mainwindow/core/NameBoxView.h"
 #include "mainwindow/core/RuleEditorView.h"
 #include "responder/Form1Data.h"
+#include "responder/PlayerName.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace moxtrel {
 // switch in the enable box, its template in the message editor, and the name box.
 class AnswerEditor {
 public:
-    AnswerEditor(Form1Data& data, RuleEditorView& view, NameBoxView& nameBox);
+    AnswerEditor(Form1Data& data, PlayerName& name, RuleEditorView& view, NameBoxView& nameBox);
 
     AnswerEditor(const AnswerEditor&) = delete;
     AnswerEditor& operator=(const AnswerEditor&) = delete;
@@ -23,8 +24,8 @@ public:
     void EnableBoxClick();
     void MessageChange();
     void UserNameChange();
-    // Shows in the name box what name tracking left in the field.
-    void ShowUserName();
+    // Shows in the name box a name the game told since the box last showed one.
+    void FollowGameToldName();
 
     int Selection() const { return selection_; }
 
@@ -35,6 +36,7 @@ private:
     bool RefusedUnshowable(Form1TextBox box, std::string kept);
 
     Form1Data& data_;
+    PlayerName& name_;
     RuleEditorView& view_;
     NameBoxView& nameBox_;
     int selection_ = -1; // no rule selected before start-up

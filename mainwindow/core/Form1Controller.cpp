@@ -61,14 +61,13 @@ Form1Controller::Form1Controller(Desktop& desktop, SettingsStore& settings, Form
     , settings_(settings)
     , view_(view)
     , clock_(clock)
-    , rounds_(data_, clock)
-    , typist_(desktop, [this](const std::string& command) { rounds_.NoteTyped(command); })
-    , queue_(clock, typist_,
-          [this](OutgoingKind kind, const std::string&, TypeOutcome outcome) { CommandLeft(kind, outcome); })
-    , responder_(data_, clock, queue_)
-    , nameQuery_(desktop, clock, data_, responder_)
+    , rounds_(playerName_, clock, kChatScannerCount)
+    , typist_(desktop)
+    , queue_(clock, typist_, [this](const Departure& departure) { CommandLeft(departure); })
+    , playerName_(clock, queue_)
+    , responder_(data_, playerName_, clock, queue_)
     , commandLine_(queue_, view)
-    , editor_(data_, view, view)
+    , editor_(data_, playerName_, view, view)
     , feed_(desktop, view)
     , focus_(view)
 {
@@ -84,7 +83,7 @@ void Form1Controller::Load()
     // Selecting an entry from the program raises no click, so the step runs here.
     view_.SelectListIndex(0);
     editor_.Select(0);
-    nameQuery_.Start();
+    playerName_.Start(JAConsole::FindConsoleWindow(desktop_));
     FollowQueue();
 }
 
@@ -221,7 +220,7 @@ void Form1Controller::RightButtonUp(Twips /*x*/, Twips y)
 void Form1Controller::OpenWindowMenu(ScreenPoint at)
 {
     // The menu's loop runs the window's messages: the program may have ended meanwhile.
-    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, data_.AnswersPaused, tray_.InTray());
+    const std::optional<WindowMenuItem> chosen = view_.TrackWindowMenu(at, queue_.AnswersPaused(), tray_.InTray());
     if (!chosen || ended_)
         return;
     for (const WindowMenuChoiceRow& row : kWindowMenuChoices) {
@@ -232,10 +231,7 @@ void Form1Controller::OpenWindowMenu(ScreenPoint at)
 
 void Form1Controller::PauseAnswersClick()
 {
-    data_.AnswersPaused = !data_.AnswersPaused;
-    // Answers already waiting stop too; the player's command and the name query go on.
-    if (data_.AnswersPaused)
-        queue_.DropAnswers();
+    queue_.PauseAnswers(!queue_.AnswersPaused());
     ShowStatus();
     FollowQueue();
 }
@@ -370,14 +366,18 @@ void Form1Controller::FollowQueue()
         view_.SetSendTimer(sendTimer_.Milliseconds());
 }
 
-void Form1Controller::CommandLeft(OutgoingKind kind, TypeOutcome outcome)
+void Form1Controller::CommandLeft(const Departure& departure)
 {
-    switch (kind) {
+    // What reached the console's input line, or may have (a stopped console may still take
+    // it once it wakes), comes back as its echo and chat line: Moxtrel's own output.
+    if (departure.outcome != TypeOutcome::NoConsole)
+        rounds_.NoteTyped(departure.command);
+    switch (departure.kind) {
     case OutgoingKind::NameQuery:
-        nameQuery_.Left(outcome);
+        playerName_.QueryLeft(departure.outcome == TypeOutcome::Typed);
         break;
     case OutgoingKind::PlayerCommand:
-        commandLine_.Left(outcome);
+        commandLine_.Left(departure.outcome);
         break;
     case OutgoingKind::Answer:
         break;
@@ -420,29 +420,29 @@ void Form1Controller::FirstFillTick()
     feed_.FirstFillTick();
 }
 
-void Form1Controller::ClassifyOnNewRound(int scanner, const std::string& chatLine)
+void Form1Controller::BeginRound(LineNumber line, const std::string& chatLine)
 {
-    if (!rounds_.StartsRound(scanner, chatLine))
-        return;
-    nameQuery_.FollowConsole();
+    playerName_.FollowConsole(JAConsole::FindConsoleWindow(desktop_));
     // The server's flood guard counts the player's own commands too, but not what the
     // client keeps to itself: the echo of a bow is no server command.
     const bool clientOnlyEcho = !chatLine.empty() && chatLine[0] == ']' && !ReachesServer(chatLine.substr(1));
-    if (rounds_.Classify(chatLine) == LineOrigin::Player && !clientOnlyEcho)
+    if (rounds_.Begin(line, chatLine) == LineOrigin::Player && !clientOnlyEcho)
         queue_.ServerCommandSeen();
 }
 
-void Form1Controller::ChatScanEvent(int scanner, const std::string& chatLine)
+void Form1Controller::ChatScanEvent(int scanner, LineNumber line, const std::string& chatLine)
 {
     if (scanner < 1 || scanner > kChatScannerCount)
         return;
-    ClassifyOnNewRound(scanner, chatLine);
-    if (rounds_.Origin() == LineOrigin::Other) {
-        (responder_.*kChatScanners[scanner - 1].handler)(chatLine);
+    if (!rounds_.Begun(line))
+        BeginRound(line, chatLine);
+    if (rounds_.Origin(line) == LineOrigin::Other) {
+        responder_.Run(kChatScanners[scanner - 1], chatLine);
         // After the name tracking: the line may be the reply itself.
-        nameQuery_.AskAgainForAMissedName();
+        playerName_.AskAgainIfMissed();
     }
-    editor_.ShowUserName();
+    rounds_.Reported(line);
+    editor_.FollowGameToldName();
     FollowQueue();
 }
 

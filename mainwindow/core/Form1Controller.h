@@ -3,12 +3,11 @@
 #include "mainwindow/core/AnswerEditor.h"
 #include "mainwindow/core/ConsolePanel.h"
 #include "mainwindow/core/ConsoleViewFeed.h"
-#include "mainwindow/core/DesktopTypist.h"
+#include "outgoing/DesktopTypist.h"
 #include "mainwindow/core/Form1Controls.h"
 #include "mainwindow/core/Form1View.h"
 #include "mainwindow/core/KeyboardFocus.h"
-#include "mainwindow/core/LineRounds.h"
-#include "mainwindow/core/NameQuery.h"
+#include "outgoing/LineRounds.h"
 #include "mainwindow/core/PlayerCommandLine.h"
 #include "mainwindow/core/SendTimerState.h"
 #include "mainwindow/core/TrayIcon.h"
@@ -20,7 +19,8 @@
 #include "platform/Desktop.h"
 #include "platform/SettingsStore.h"
 #include "responder/Form1Data.h"
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
+#include "responder/PlayerName.h"
 #include "responder/Responder.h"
 
 #include <optional>
@@ -90,7 +90,7 @@ public:
     // Every answer stops, or goes on, without touching the seven switches; the title
     // strip and the tray tip say so. The name query and the command line are no answers.
     void PauseAnswersClick();
-    bool AnswersPaused() const { return data_.AnswersPaused; }
+    bool AnswersPaused() const { return queue_.AnswersPaused(); }
     // Looks whether the game's console is there; while it is not, the title strip and the
     // tray tip say so. The scanners' readings tell it too (ConsoleRead); a window whose
     // scanners do not hand their readings over runs this on a timer of its own instead.
@@ -134,11 +134,11 @@ public:
     // The send timer: types what the outgoing queue has due, and sets the timer again.
     void SendTick();
 
-    // A ChatScan event of a scanner, numbered from 1 in the order of the scanner table.
-    // Each console line is classified once, when the first scanner reports it: the lines
-    // Moxtrel's own typing caused, and the player's own, reach neither the rules nor the
-    // name tracking.
-    void ChatScanEvent(int scanner, const std::string& chatLine);
+    // A ChatScan event of a scanner, numbered from 1 in the order of the scanner table,
+    // about the console line of that number. Each console line is classified once, when
+    // the first scanner reports it: the lines Moxtrel's own typing caused, and the player's
+    // own, reach neither the rules nor the name tracking.
+    void ChatScanEvent(int scanner, LineNumber line, const std::string& chatLine);
 
     const std::string& ConsoleTxt() const { return feed_.ConsoleTxt(); }
     const std::string& NewTxt() const { return feed_.NewTxt(); }
@@ -157,18 +157,19 @@ private:
     // and left alone while that stays so: each timer call costs a round trip under Wine,
     // and most console lines change nothing in the queue.
     void FollowQueue();
-    void CommandLeft(OutgoingKind kind, TypeOutcome outcome);
+    // Every entry that left the queue: its own output noted, its sender told.
+    void CommandLeft(const Departure& departure);
     // A left-button release over the icon restores the window; a right-button release
     // opens the window menu there, while the window is in the notification area.
     void RestoreFromTray(Twips x);
     void LookForTheGame();
     void FollowGameFound(bool found);
-    WindowStatus Status() const { return WindowStatus{data_.AnswersPaused, gameMissing_}; }
+    WindowStatus Status() const { return WindowStatus{queue_.AnswersPaused(), gameMissing_}; }
     void ShowStatus(); // in the title strip and the tray tip
     void OpenWindowMenu(ScreenPoint at);
     // The first report of a line classifies it; the player's own command is counted by
     // the server's flood guard too.
-    void ClassifyOnNewRound(int scanner, const std::string& chatLine);
+    void BeginRound(LineNumber line, const std::string& chatLine);
 
     Desktop& desktop_;
     SettingsStore& settings_;
@@ -179,8 +180,8 @@ private:
     LineRounds rounds_;
     DesktopTypist typist_;
     OutgoingQueue queue_;
+    PlayerName playerName_;
     Responder responder_;
-    NameQuery nameQuery_;
     PlayerCommandLine commandLine_;
     AnswerEditor editor_;
     ConsoleViewFeed feed_;

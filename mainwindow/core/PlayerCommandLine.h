@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/core/CommandLineView.h"
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
 #include <string>
 

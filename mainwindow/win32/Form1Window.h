@@ -150,6 +150,11 @@ private:
     // due at once once every scanner has seen its line.
     BOOL STDMETHODCALLTYPE WantsEveryText() override;
     void STDMETHODCALLTYPE TickRead(const scopewell::ConsoleTickReading* reading) override;
+    // The scanners' events are about that line from now on.
+    void STDMETHODCALLTYPE LineInHand(ULONGLONG line) override { lineInHand_ = line; }
+    // The line a scanner's event is about: the tick's number; without the watch, every line
+    // reaches the first scanner first, and its event begins the next.
+    LineNumber EventLine(int scanner);
     // After the scanners failed: what the user is to be told, empty when there is nothing to say.
     std::wstring StartFailureReport() const;
     HWND BoxWindow(Form1TextBox box) const;
@@ -193,6 +198,7 @@ private:
     // (a control that offers none) it reads the console on its timer.
     bool watchingTick_ = false;
     bool inScannerEvent_ = false;
+    LineNumber lineInHand_ = 0;
     bool runOwed_ = false; // a run at once, asked for inside a scanner's event
 
     UINT taskbarCreatedMessage_ = 0; // the shell's, after Explorer (re)starts

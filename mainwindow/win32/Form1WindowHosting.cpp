@@ -102,7 +102,7 @@ bool Form1Window::CreateChatScans()
         const HRESULT hr =
             chatScans_[i].Create(scopewell_, window_.get(), place, [this, scanner](const std::string& chatLine) {
                 inScannerEvent_ = true;
-                controller_.ChatScanEvent(scanner, chatLine);
+                controller_.ChatScanEvent(scanner, EventLine(scanner), chatLine);
                 inScannerEvent_ = false;
             });
         if (FAILED(hr)) {
@@ -112,6 +112,13 @@ bool Form1Window::CreateChatScans()
     }
     watchingTick_ = SUCCEEDED(chatScans_.front().WatchTick(this));
     return true;
+}
+
+LineNumber Form1Window::EventLine(int scanner)
+{
+    if (!watchingTick_ && scanner == 1)
+        ++lineInHand_;
+    return lineInHand_;
 }
 
 BOOL Form1Window::WantsEveryText()

@@ -8,7 +8,7 @@
 namespace moxtrel {
 namespace {
 
-enum class Line { Connected, Entered, OwnMapLoad };
+enum class Line { Connected, Entered, MapLoad };
 
 struct ArrivalStep {
     double at;
@@ -41,8 +41,8 @@ TEST_P(ArrivalCases, GreetsEachArrivalOnce)
         case Line::Entered:
             greeted = log.GreetEntered(step.name, step.at);
             break;
-        case Line::OwnMapLoad:
-            log.OwnMapLoad(step.at);
+        case Line::MapLoad:
+            log.MapLoadStarted(step.at);
             break;
         }
         EXPECT_EQ(greeted, step.greeted) << step.name << " at " << step.at;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, ArrivalCases,
         ArrivalCase{"EnteredLongAfterConnectedIsAJoinFromTheSpectators",
             {{0, Line::Connected, "Ann", true}, {700, Line::Entered, "Ann", true}}},
         ArrivalCase{"TheMapChangesAnnouncementsGreetNobody",
-            {{0, Line::Connected, "Ann", true}, {200, Line::OwnMapLoad, "", false}, {205, Line::Entered, "Ann", false},
+            {{0, Line::Connected, "Ann", true}, {200, Line::MapLoad, "", false}, {205, Line::Entered, "Ann", false},
                 {206, Line::Entered, "Bob", false}, {240, Line::Entered, "Cid", true}}},
         ArrivalCase{"TheSameNameIsNotGreetedAgainForTenMinutes",
             {{0, Line::Entered, "Bob", true}, {300, Line::Connected, "Bob", false}, {599, Line::Entered, "Bob", false},

@@ -70,14 +70,14 @@ TEST_F(FileSettingsStoreTest, RuleTableRoundTripsThroughTheFile)
     FileSettingsStore store(directory);
     LoadRuleTable(store, data);
     data.TemplateOf(4) = " Hi, %n! ";
-    data.EnabledOf(4) = "true";
+    data.SwitchOf(4) = "true";
     SaveRuleTable(store, data);
 
     Form1Data next;
     FileSettingsStore reopened(directory);
     LoadRuleTable(reopened, next);
-    EXPECT_EQ(next.txtToSend, data.txtToSend);
-    EXPECT_EQ(next.Enabled, data.Enabled);
+    EXPECT_EQ(next.templates, data.templates);
+    EXPECT_EQ(next.switches, data.switches);
 }
 
 TEST(FileSettingsStoreDirectory, FollowsXdgConfigHomeElseHome)

@@ -17,9 +17,9 @@ TEST_F(Form1Test, SelectionShowsTheRuleAndTheCascadeChangesNoField)
     for (int index : {6, 5, 4, 3, 2, 1, 0, 3}) {
         view.listIndex = index;
         controller.AnswerListClick(index);
-        EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], before.txtToSend[index]);
+        EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], before.templates[index]);
     }
-    EXPECT_EQ(view.texts[Form1TextBox::UserName], before.UserName);
+    EXPECT_EQ(view.texts[Form1TextBox::UserName], kStartUpName);
     MemorySettingsStore loaded;
     SaveRuleTable(loaded, before);
     controller.Close();
@@ -92,7 +92,7 @@ TEST_F(Form1Test, AnEmptyOrBlankMessageIsNotSaid)
     settings.store.WriteSetting("moxtrel", "save", "enabled5", "true");
     settings.store.WriteSetting("moxtrel", "save", "enabled7", "true");
     Start();
-    controller.ChatScanEvent(1, kNameReply);
+    Scan(1, kNameReply);
     for (const char* message : {"", " ", " \t  "}) {
         SCOPED_TRACE(std::string("\"") + message + "\"");
         for (int index : {0, 2, 4, 6}) {
@@ -107,8 +107,7 @@ TEST_F(Form1Test, AnEmptyOrBlankMessageIsNotSaid)
                  {2, "Padawan died."},
              }) {
             console.PrintLine(line);
-            for (int s = 1; s <= kChatScannerCount; ++s)
-                controller.ChatScanEvent(s, line);
+            ToAllScanners(line);
         }
         Deliver();
         EXPECT_EQ(console.typed, std::vector<std::string>{"\\bow"});
@@ -130,13 +129,13 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
 {
     Start();
     view.Type(Form1TextBox::UserName, "Kyle");
-    controller.ChatScanEvent(6, "Bob has defeated Kyle!");
+    Scan(6, "Bob has defeated Kyle!");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
 
-    controller.ChatScanEvent(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
+    Scan(3, "\"name\" is:\"Jan\" default:\"Padawan\"");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Jan");
-    controller.ChatScanEvent(6, "Bob has defeated Jan!");
+    Scan(6, "Bob has defeated Jan!");
     clock.now += 5;
     console.typed.clear();
     Deliver();
@@ -145,7 +144,7 @@ TEST_F(Form1Test, UserNameBoxAndFieldFollowEachOther)
 
     // The rules see the typed name at once.
     view.Type(Form1TextBox::UserName, "Rosh");
-    controller.ChatScanEvent(6, "Bob has defeated Rosh!");
+    Scan(6, "Bob has defeated Rosh!");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Nice job, Bob!"});
 }
@@ -160,6 +159,9 @@ TEST_F(Form1Test, TemplateAndNameBoxesRefuseACharacterTheGameCannotShowWithATip)
 
     view.TypeUnshowable(Form1TextBox::UserName, "Pad?");
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Padawan");
+    Scan(6, "Bob has defeated Pad?!");
+    Deliver();
+    EXPECT_TRUE(console.typed.empty()) << "the refused name is not the player's";
     EXPECT_EQ(EntriesStartingWith("Refuse "),
         (std::vector<std::string>{std::string("Refuse MessageEditor Moxtrel|") + kUnshowableEdit,
             std::string("Refuse UserName Moxtrel|") + kUnshowableEdit}));

@@ -68,8 +68,8 @@ TEST_F(Form1Test, SendSendsWhatEnterWouldAndClearsTheLine)
 TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 {
     Start();
-    controller.ChatScanEvent(1, kNameReply); // the game told the name
-    controller.ChatScanEvent(6, "Bob has defeated Padawan!");
+    Scan(1, kNameReply); // the game told the name
+    Scan(6, "Bob has defeated Padawan!");
     view.Type(Form1TextBox::CommandLine, "kill");
     controller.SendClick();
     Deliver(0.5);
@@ -118,8 +118,8 @@ TEST_F(Form1Test, TheCommandLineKeepsItsCommandUntilTheGameTakesIt)
 TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
 {
     Start();
-    controller.ChatScanEvent(1, kNameReply); // the game told the name
-    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
+    Scan(1, kNameReply); // the game told the name
+    Scan(2, "Bob has become engaged in a duel with Padawan!");
     EXPECT_TRUE(console.typed.empty());
     EXPECT_EQ(view.sendTimer, 0);
     Deliver();
@@ -133,10 +133,7 @@ TEST_F(Form1Test, AnswersAreTypedByTheSendTimerNotInsideTheEvent)
 TEST_F(Form1Test, TheSendTimerChangesOnlyWithWhatIsDue)
 {
     Start();
-    const auto allScanners = [this](const std::string& line) {
-        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
-            controller.ChatScanEvent(scanner, line);
-    };
+    const auto allScanners = [this](const std::string& line) { ToAllScanners(line); };
     const auto settingsAfter = [&](const std::function<void()>& act) {
         const int before = view.sendTimerSettings;
         act();
@@ -185,10 +182,10 @@ TEST_F(Form1Test, TheNameIsAskedOfEveryNewConsole)
     EXPECT_TRUE(console.typed.empty());
     console.Open();
     console.PrintLine("Jedi Academy starts");
-    controller.ChatScanEvent(1, "Jedi Academy starts");
+    Scan(1, "Jedi Academy starts");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
-    controller.ChatScanEvent(2, "more");
+    Scan(2, "more");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"}) << "asked once";
 }

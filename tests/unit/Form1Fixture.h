@@ -488,10 +488,14 @@ struct StartedForm1 {
         controller.Load();
     }
 
+    // A console line of its own, reported by that scanner alone.
+    void Scan(int scanner, const std::string& line) { controller.ChatScanEvent(scanner, ++lastLine, line); }
+
     Journal journal;
     FakeView view{journal};
     MemorySettingsStore store;
     Form1Controller controller;
+    LineNumber lastLine = 0; // the number of the last console line reported
 };
 
 class Form1Test : public ::testing::Test {
@@ -520,6 +524,16 @@ protected:
 
     void Deliver(double forSeconds = 60) { RunSendTimer(controller, view, clock, forSeconds); }
 
+    // A console line of its own, reported by that scanner alone.
+    void Scan(int scanner, const std::string& line) { controller.ChatScanEvent(scanner, ++lastLine, line); }
+    // A console line on its way through the six scanners, in their order.
+    void ToAllScanners(const std::string& line)
+    {
+        ++lastLine;
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
+            controller.ChatScanEvent(scanner, lastLine, line);
+    }
+
     std::vector<std::string> EntriesStartingWith(const std::string& prefix) const
     {
         std::vector<std::string> found;
@@ -546,6 +560,7 @@ protected:
     FakeView view{journal};
     FakeClock clock;
     Form1Controller controller{desktop, settings, view, clock};
+    LineNumber lastLine = 0; // the number of the last console line reported
 };
 
 } // namespace moxtrel::form1_test

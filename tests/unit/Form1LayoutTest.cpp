@@ -1,5 +1,5 @@
 #include "mainwindow/core/Form1Layout.h"
-#include "responder/Form1Data.h"
+#include "responder/PlayerName.h"
 
 #include <gtest/gtest.h>
 
@@ -263,12 +263,12 @@ TEST(Form1Layout, PanelControlsShowOnlyInTheWideWindow)
     }
 }
 
-TEST(Form1Layout, UserNameBoxStartsWithTheFieldsName)
+TEST(Form1Layout, UserNameBoxStartsWithTheStartUpName)
 {
     const auto box = std::find_if(kForm1Controls.begin(), kForm1Controls.end(),
         [](const ControlRow& row) { return row.id == Form1Control::UserName; });
     ASSERT_NE(box, kForm1Controls.end());
-    EXPECT_EQ(std::string(box->text), Form1Data{}.UserName);
+    EXPECT_EQ(std::string(box->text), kStartUpName);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 // The main window controller: the scanners' lines, its own output, chat and the name.
+#include "ChatScan/ChatScanner.h"
+#include "ChatScan/PollGroup.h"
 #include "Form1Fixture.h"
+
+#include <memory>
 
 namespace moxtrel::form1_test {
 namespace {
@@ -10,13 +14,13 @@ TEST_F(Form1Test, ScannerEventsReachTheirRules)
 {
     Given("enabled5", "true");
     Start();
-    controller.ChatScanEvent(1, "Loading dll file cgame.");
-    controller.ChatScanEvent(3, kNameReply);
-    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
-    controller.ChatScanEvent(1, "Padawan renamed to Kyle");
-    controller.ChatScanEvent(4, "\"name\" is:\"Kyle\" default:\"Padawan\"");
-    controller.ChatScanEvent(6, "Bob has defeated Kyle!");
-    controller.ChatScanEvent(5, "Kyle entered the game");
+    Scan(1, "Loading dll file cgame.");
+    Scan(3, kNameReply);
+    Scan(2, "Bob has become engaged in a duel with Padawan!");
+    Scan(1, "Padawan renamed to Kyle");
+    Scan(4, "\"name\" is:\"Kyle\" default:\"Padawan\"");
+    Scan(6, "Bob has defeated Kyle!");
+    Scan(5, "Kyle entered the game");
     Deliver();
     EXPECT_EQ(console.typed,
         (std::vector<std::string>{"name", "\\bow", "say Good luck, Bob.", "say Nice job, Bob!", "say Hey Everyone!"}));
@@ -43,12 +47,12 @@ TEST_F(Form1Test, EachRuleAnswersOnTheScannersTheTableNamesForIt)
             const bool named = std::find(rules.begin(), rules.end(), rule) != rules.end();
 
             StartedForm1 local(desktop, clock);
-            local.controller.ChatScanEvent(1, kNameReply);
+            local.Scan(1, kNameReply);
             for (int other = 1; other <= kRuleCount; ++other)
                 SetSwitch(local.controller, local.view, other, other == rule);
             console.typed.clear();
 
-            local.controller.ChatScanEvent(scanner, line);
+            local.Scan(scanner, line);
             RunSendTimer(local.controller, local.view, clock, 10);
             const bool answered = std::any_of(console.typed.begin(), console.typed.end(),
                 [](const std::string& command) { return command != kBareNameQuery; });
@@ -74,12 +78,6 @@ protected:
                 shown += text[i];
         }
         return shown;
-    }
-
-    void ToAllScanners(const std::string& line)
-    {
-        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner)
-            controller.ChatScanEvent(scanner, line);
     }
 
     // What the line makes Moxtrel type, following its own output for up to 40 lines.
@@ -232,14 +230,14 @@ TEST_F(LoopTest, ThePlayersOwnLinesAnswerNothing)
 TEST_F(Form1Test, ThePlayersBowInTheGameHoldsNoAnswer)
 {
     Start();
-    controller.ChatScanEvent(1, kNameReply);
-    controller.ChatScanEvent(1, "]\\bow");
-    controller.ChatScanEvent(6, "Padawan has defeated Bob!");
+    Scan(1, kNameReply);
+    Scan(1, "]\\bow");
+    Scan(6, "Padawan has defeated Bob!");
     Deliver();
     EXPECT_DOUBLE_EQ(clock.now, 0);
     clock.now = 5;
-    controller.ChatScanEvent(1, "]kill");
-    controller.ChatScanEvent(6, "Padawan has defeated Ann!");
+    Scan(1, "]kill");
+    Scan(6, "Padawan has defeated Ann!");
     Deliver();
     EXPECT_NEAR(clock.now, 5 + kServerCommandSpacing, 0.01);
     EXPECT_EQ(console.typed, (std::vector<std::string>{"say Good fight, Bob!", "say Good fight, Ann!"}));
@@ -258,8 +256,9 @@ TEST_F(LoopTest, EachLineIsClassifiedOncePerRound)
     ToAllScanners("Kyle has defeated Joe!");
     Deliver();
     EXPECT_EQ(console.typed.size() - before, 2u);
-    controller.ChatScanEvent(2, "Kyle has defeated Ann!");
-    controller.ChatScanEvent(6, "Kyle has defeated Ann!");
+    const LineNumber ann = ++lastLine;
+    controller.ChatScanEvent(2, ann, "Kyle has defeated Ann!");
+    controller.ChatScanEvent(6, ann, "Kyle has defeated Ann!");
     Deliver();
     EXPECT_EQ(console.typed.size() - before, 3u);
 }
@@ -278,6 +277,79 @@ TEST_F(LoopTest, AnAnswersEchoDoesNotHoldUpTheNextAnswer)
     ToAllScanners("]say Hi, Bob!");
     clock.now = answeredAt + 0.2;
     ToAllScanners("Ann connected");
+    // The second greeting is due a server's second after the first: by answeredAt + 1.2.
+    Deliver(1.05);
+    EXPECT_EQ(console.typed, (std::vector<std::string>{"say Hi, Bob!", "say Hi, Ann!"}));
+}
+
+// The window's way of hosting the scanners, on the simulated desktop: six scanners fed
+// from one shared tick, each event handed on with the number of the line in hand.
+class HostedScannersTest : public Form1Test {
+protected:
+    HostedScannersTest()
+    {
+        group.Watch(&watcher);
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner) {
+            scanners.push_back(std::make_unique<ChatScanner>(desktop));
+            scanners.back()->SetChatScanHandler([this, scanner](const std::string& line) {
+                controller.ChatScanEvent(scanner, watcher.inHand, line);
+                if (afterEvent)
+                    afterEvent(scanner, line);
+            });
+            group.Join(*scanners.back());
+        }
+    }
+    ~HostedScannersTest() override
+    {
+        for (const auto& scanner : scanners)
+            group.Leave(*scanner);
+    }
+
+    class LineWatcher final : public PollWatcher {
+    public:
+        bool WantsEveryText() override { return false; }
+        void TickRead(const JAConsole::PaneReading&) override {}
+        void LineInHand(LineNumber line) override { inHand = line; }
+        LineNumber inHand = 0;
+    };
+
+    LineWatcher watcher;
+    PollGroup group{desktop};
+    std::vector<std::unique_ptr<ChatScanner>> scanners;
+    std::function<void(int scanner, const std::string& line)> afterEvent;
+};
+
+// A handler's message loop runs a tick inside the tick: the echo of Moxtrel's answer
+// reaches the scanners after the third before it reaches the third. Its round is one all
+// the same, whatever order its reports come in: classified once, Moxtrel's own output to
+// every scanner. Classified again at the third, it would count as the player's command and
+// hold the next answer back a server's second.
+TEST_F(HostedScannersTest, ALineWhoseRoundATickInsideAHandlerSplitsIsClassifiedOnce)
+{
+    settings.store.WriteSetting("moxtrel", "save", "enabled4", "true");
+    Start();
+    console.PrintLine("\"name\" is:\"Kyle\" default:\"Padawan\"");
+    group.Tick();
+    clock.now = 1;
+    console.PrintLine("Bob connected");
+    group.Tick();
+    Deliver(0);
+    ASSERT_EQ(console.typed, std::vector<std::string>{"say Hi, Bob!"});
+    const double answeredAt = clock.now;
+
+    clock.now = answeredAt + 0.1;
+    afterEvent = [this](int scanner, const std::string& line) {
+        if (scanner != 3 || line != "Bob: hello")
+            return;
+        console.PrintLine("]say Hi, Bob!");
+        group.Tick();
+    };
+    console.PrintLine("Bob: hello");
+    group.Tick();
+    afterEvent = nullptr;
+    clock.now = answeredAt + 0.2;
+    console.PrintLine("Ann connected");
+    group.Tick();
     // The second greeting is due a server's second after the first: by answeredAt + 1.2.
     Deliver(1.05);
     EXPECT_EQ(console.typed, (std::vector<std::string>{"say Hi, Bob!", "say Hi, Ann!"}));

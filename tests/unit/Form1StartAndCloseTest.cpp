@@ -130,8 +130,8 @@ TEST_F(Form1Test, NothingRunsAfterTheEnd)
         controller.HelpClick();
         controller.TrayClick();
         controller.SendClick();
-        controller.ChatScanEvent(2, "Padawan died.");
-        controller.ChatScanEvent(1, "Loading dll file cgame.");
+        Scan(2, "Padawan died.");
+        Scan(1, "Loading dll file cgame.");
         controller.Load();
         controller.CommandLineKeyPress(13);
     });
@@ -146,8 +146,8 @@ TEST_F(Form1Test, ExitBeforeTheArrivalGreetingFallsDueMeansItIsNeverSent)
 {
     Given("enabled5", "true");
     Start();
-    controller.ChatScanEvent(1, kNameReply);
-    controller.ChatScanEvent(5, "Padawan entered the game");
+    Scan(1, kNameReply);
+    Scan(5, "Padawan entered the game");
     Deliver(2.5);
     controller.LabelClick(Form1Control::ExitLabel);
     Deliver();

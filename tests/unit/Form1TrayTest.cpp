@@ -201,10 +201,10 @@ TEST_F(Form1Test, ASecondStartBringsTheWindowBackOutOfTheTray)
 TEST_F(Form1Test, RulesGoOnWhileInTheTray)
 {
     Start();
-    controller.ChatScanEvent(1, kNameReply);
+    Scan(1, kNameReply);
     controller.TrayClick();
     console.PrintLine("Padawan has defeated Bob!");
-    controller.ChatScanEvent(6, "Padawan has defeated Bob!");
+    Scan(6, "Padawan has defeated Bob!");
     Deliver();
     EXPECT_EQ(console.typed, std::vector<std::string>{"say Good fight, Bob!"});
     EXPECT_FALSE(view.visible);

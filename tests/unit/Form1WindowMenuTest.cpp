@@ -63,23 +63,23 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     };
     const auto replay = [&] {
         for (const auto& [scanner, line] : lines) {
-            controller.ChatScanEvent(scanner, line);
+            Scan(scanner, line);
             Deliver(0); // what is due at once leaves before the next line
         }
     };
     for (int rule = 1; rule <= 7; ++rule)
         Given("enabled" + std::to_string(rule), "true");
     Start();
-    controller.ChatScanEvent(1, kNameReply);
+    Scan(1, kNameReply);
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
     ASSERT_TRUE(controller.AnswersPaused());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (paused)");
 
     replay();
-    controller.ChatScanEvent(1, "Loading dll file cgame.");
-    controller.ChatScanEvent(1, "Padawan renamed to Kyle");
-    controller.ChatScanEvent(1, "\"name\" is:\"Kyle\" default:\"Padawan\"");
+    Scan(1, "Loading dll file cgame.");
+    Scan(1, "Padawan renamed to Kyle");
+    Scan(1, "\"name\" is:\"Kyle\" default:\"Padawan\"");
     view.Type(Form1TextBox::CommandLine, "status");
     controller.SendClick();
     Deliver();
@@ -99,8 +99,8 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     // Unpaused, the same lines are answered again, and the texts are their own. (A minute
     // on: the map load's announcements are over.)
     clock.now += 60;
-    controller.ChatScanEvent(1, "Kyle renamed to Padawan");
-    controller.ChatScanEvent(1, kNameReply);
+    Scan(1, "Kyle renamed to Padawan");
+    Scan(1, kNameReply);
     Deliver();
     console.typed.clear();
     controller.WindowMenuKey();
@@ -118,10 +118,10 @@ TEST_F(Form1Test, APauseKeepsWaitingAnswersUnsentTheArrivalGreetingIncluded)
 {
     Given("enabled5", "true");
     Start();
-    controller.ChatScanEvent(1, kNameReply);
-    controller.ChatScanEvent(5, "Padawan entered the game");
-    controller.ChatScanEvent(2, "Bob has become engaged in a duel with Padawan!");
-    controller.ChatScanEvent(6, "Padawan has defeated Bob!");
+    Scan(1, kNameReply);
+    Scan(5, "Padawan entered the game");
+    Scan(2, "Bob has become engaged in a duel with Padawan!");
+    Scan(6, "Padawan has defeated Bob!");
     Deliver(0.5);
     const std::vector<std::string> typed{"\\bow", "say Good luck, Bob."};
     EXPECT_EQ(console.typed, typed);

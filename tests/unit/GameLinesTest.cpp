@@ -1,7 +1,7 @@
 // The rules against the lines the game really prints: each line answered in its own
 // shape with the names whole, and every line that only looks like one answered by
 // nothing. All seven rules are on with their default templates; the line reaches the
-// six scanners' handlers in their order.
+// six scanners in their order.
 #include "responder/Responder.h"
 #include "ResponderFixture.h"
 
@@ -26,12 +26,11 @@ void PrintTo(const GameLineRow& row, std::ostream* out)
 
 class GameLines : public ResponderTest, public ::testing::WithParamInterface<GameLineRow> {
 protected:
-    Commands ToAllHandlers(const std::string& line)
+    Commands ToAllScanners(const std::string& line)
     {
         Commands all;
-        for (Handler handler : {&Responder::OnChatScan1, &Responder::OnChatScan2, &Responder::OnChatScan3,
-                 &Responder::OnChatScan4, &Responder::OnChatScan5, &Responder::OnChatScan6}) {
-            const Commands commands = Run(handler, line);
+        for (int scanner = 1; scanner <= kChatScannerCount; ++scanner) {
+            const Commands commands = Run(scanner, line);
             all.insert(all.end(), commands.begin(), commands.end());
         }
         return all;
@@ -40,9 +39,9 @@ protected:
 
 TEST_P(GameLines, TypeWhatTheirShapeCallsForAndNothingElse)
 {
-    data.UserName = GetParam().userName;
-    EXPECT_EQ(ToAllHandlers(GetParam().line), GetParam().commands);
-    EXPECT_EQ(data.UserName, GetParam().userName) << "only the game's reply moves the name";
+    player.Typed(GetParam().userName);
+    EXPECT_EQ(ToAllScanners(GetParam().line), GetParam().commands);
+    EXPECT_EQ(player.Name(), GetParam().userName) << "only the game's reply moves the name";
 }
 
 const Commands kBowAndLuck(const std::string& other)
@@ -127,57 +126,57 @@ using GameSession = GameLines;
 
 TEST_F(GameSession, TheNameFollowsARenameOnlyWithTheGamesReply)
 {
-    data.UserName = "Bob";
-    EXPECT_EQ(ToAllHandlers("Bob died."), Commands{"say Oops!"});
+    player.Typed("Bob");
+    EXPECT_EQ(ToAllScanners("Bob died."), Commands{"say Oops!"});
     // A player named "Bob renamed to Evil" renames: the game still says Bob.
-    EXPECT_EQ(ToAllHandlers("Bob renamed to Evil renamed to Zed"), Commands{"name"});
-    ToAllHandlers("\"name\" is:\"Bob\" default:\"Padawan\"");
-    EXPECT_EQ(data.UserName, "Bob");
-    EXPECT_TRUE(ToAllHandlers("Evil renamed to Zed died.").empty());
-    EXPECT_EQ(ToAllHandlers("Bob died."), Commands{"say Oops!"});
+    EXPECT_EQ(ToAllScanners("Bob renamed to Evil renamed to Zed"), Commands{"name"});
+    ToAllScanners("\"name\" is:\"Bob\" default:\"Padawan\"");
+    EXPECT_EQ(player.Name(), "Bob");
+    EXPECT_TRUE(ToAllScanners("Evil renamed to Zed died.").empty());
+    EXPECT_EQ(ToAllScanners("Bob died."), Commands{"say Oops!"});
     // The player's own rename.
-    EXPECT_EQ(ToAllHandlers("Bob renamed to Rob"), Commands{"name"});
-    EXPECT_EQ(data.UserName, "Bob");
-    ToAllHandlers("\"name\" is:\"Rob\" default:\"Padawan\"");
-    EXPECT_EQ(ToAllHandlers("Rob died."), Commands{"say Oops!"});
-    EXPECT_TRUE(ToAllHandlers("Bob died.").empty());
+    EXPECT_EQ(ToAllScanners("Bob renamed to Rob"), Commands{"name"});
+    EXPECT_EQ(player.Name(), "Bob");
+    ToAllScanners("\"name\" is:\"Rob\" default:\"Padawan\"");
+    EXPECT_EQ(ToAllScanners("Rob died."), Commands{"say Oops!"});
+    EXPECT_TRUE(ToAllScanners("Bob died.").empty());
 }
 
 // A player called "Gil connected" arrives: one greeting for the two lines.
 TEST_F(GameSession, AnArrivalWhoseNameHoldsATriggerIsGreetedOnce)
 {
-    data.UserName = "Bob";
-    EXPECT_EQ(ToAllHandlers("Gil connected connected"), Commands{"say Hi, Gil connected!"});
+    player.Typed("Bob");
+    EXPECT_EQ(ToAllScanners("Gil connected connected"), Commands{"say Hi, Gil connected!"});
     clock.now = 4;
-    EXPECT_TRUE(ToAllHandlers("Gil connected entered the game").empty());
+    EXPECT_TRUE(ToAllScanners("Gil connected entered the game").empty());
 }
 
 // On a server that prints no "entered the game", an arrival after the player's own map
 // load is greeted at once; the map change's announcements still greet nobody.
 TEST_F(GameSession, AMapLoadSilencesOnlyItsAnnouncements)
 {
-    data.UserName = "Bob";
-    EXPECT_EQ(ToAllHandlers("Loading dll file cgame."), Commands{"name"});
+    player.Typed("Bob");
+    EXPECT_EQ(ToAllScanners("Loading dll file cgame."), Commands{"name"});
     clock.now = 1;
-    EXPECT_EQ(ToAllHandlers("Cal connected"), Commands{"say Hi, Cal!"});
-    EXPECT_TRUE(ToAllHandlers("Ann entered the game").empty());
+    EXPECT_EQ(ToAllScanners("Cal connected"), Commands{"say Hi, Cal!"});
+    EXPECT_TRUE(ToAllScanners("Ann entered the game").empty());
 }
 
 // The lines of one match's end come together and give one answer; the next match's end
 // gives its own.
 TEST_F(GameSession, OneMatchEndOneAnswer)
 {
-    data.UserName = "Bob";
+    player.Typed("Bob");
     data.TemplateOf(kGameOver) = "GG from %s, %n";
-    EXPECT_EQ(ToAllHandlers("Red hit the kill limit"), Commands{"say GG from Bob, %n"});
+    EXPECT_EQ(ToAllScanners("Red hit the kill limit"), Commands{"say GG from Bob, %n"});
     clock.now = 0.5;
-    EXPECT_TRUE(ToAllHandlers("Ann hit the kill limit.").empty());
-    EXPECT_TRUE(ToAllHandlers("Timelimit hit.").empty());
+    EXPECT_TRUE(ToAllScanners("Ann hit the kill limit.").empty());
+    EXPECT_TRUE(ToAllScanners("Timelimit hit.").empty());
     clock.now = 300;
-    EXPECT_EQ(ToAllHandlers("Timelimit hit."), Commands{"say GG from Bob, %n"});
-    data.EnabledOf(kGameOver) = "false";
+    EXPECT_EQ(ToAllScanners("Timelimit hit."), Commands{"say GG from Bob, %n"});
+    data.SwitchOf(kGameOver) = "false";
     clock.now = 600;
-    EXPECT_TRUE(ToAllHandlers("Timelimit hit.").empty());
+    EXPECT_TRUE(ToAllScanners("Timelimit hit.").empty());
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "FakeClock.h"
 #include "SimConsole.h"
 
-#include "mainwindow/core/DesktopTypist.h"
+#include "outgoing/DesktopTypist.h"
 #include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ protected:
     FakeClock clock;
     SimDesktop desktop;
     SimConsole console{desktop};
-    DesktopTypist typist{desktop, [](const std::string&) {}};
+    DesktopTypist typist{desktop};
     OutgoingQueue queue{clock, typist};
     bool stopped = false;
     std::size_t wokeAtMessage = 0;

@@ -1,4 +1,4 @@
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 #include "FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +60,10 @@ public:
     FakeClock clock;
     RecordingConsole console{clock};
     std::vector<std::string> left;
-    OutgoingQueue queue{clock, console, [this](OutgoingKind, const std::string& command, TypeOutcome outcome) {
-                            left.push_back(command + (outcome == TypeOutcome::Typed ? " typed" : " not taken"));
-                        }};
+    OutgoingQueue queue{
+        clock, console, [this](const Departure& departure) {
+            left.push_back(departure.command + (departure.outcome == TypeOutcome::Typed ? " typed" : " not taken"));
+        }};
 
     void Play(std::vector<Step> steps, double until)
     {
@@ -99,6 +100,11 @@ Session::Action AskName()
 Session::Action Do(std::function<void(OutgoingQueue&)> what)
 {
     return [what](Session& session) { what(session.queue); };
+}
+
+Session::Action Pause(bool paused)
+{
+    return [paused](Session& session) { session.queue.PauseAnswers(paused); };
 }
 
 Session::Action Console(bool answering)
@@ -191,7 +197,23 @@ INSTANTIATE_TEST_SUITE_P(Waiting, QueueCases,
             5, {{3.5, "say next"}}},
         QueueCase{"NothingWaitingIsTypedAfterTheClose",
             {{0, Answer("say a")}, {0, Answer("say b")}, {0.5, Do([](OutgoingQueue& queue) { queue.DropAll(); })}}, 4,
-            {{0, "say a"}}}),
+            {{0, "say a"}}},
+        // Paused, the queue drops the answers that wait, the late one too, and takes no new
+        // one until the answers go on; the name query and the player's command go on.
+        QueueCase{"PausedAnswersAreDroppedAndRefusedWhileTheRestGoesOn",
+            {{0, Answer("say a")}, {0, Answer("say b")}, {0, Do([](OutgoingQueue& queue) {
+                                                              queue.AnswerAfter(3, [] {
+                                                                  return std::optional<std::string>("say late");
+                                                              });
+                                                          })},
+                {0.5, Pause(true)}, {0.6, Answer("say c")}, {0.6, Do([](OutgoingQueue& queue) {
+                                                                 queue.AnswerAfter(0.1, [] {
+                                                                     return std::optional<std::string>("say later");
+                                                                 });
+                                                             })},
+                {0.7, AskName()}, {0.8, Do([](OutgoingQueue& queue) { queue.PlayerCommand("kill"); })},
+                {4, Pause(false)}, {4.5, Answer("say d")}},
+            6, {{0, "say a"}, {0.7, "name"}, {1.2, "kill"}, {4.5, "say d"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A command the console stopped on may still be taken by the stopped window later:
@@ -218,7 +240,7 @@ TEST(OutgoingQueue, ThePlayersCommandWaitsAloneAndIsToldWhatBecameOfIt)
             {2, Do([](OutgoingQueue& queue) { queue.PlayerCommand("team red"); })}, {2.5, Console(true)}},
         4);
     EXPECT_EQ(session.console.typed, (std::vector<Typed>{{0, "say a"}, {1.2, "kill"}, {2.5, "team red"}}));
-    EXPECT_EQ(session.left, (std::vector<std::string>{"kill typed", "team red not taken"}));
+    EXPECT_EQ(session.left, (std::vector<std::string>{"say a typed", "kill typed", "team red not taken"}));
 }
 
 // Nothing to do costs nothing: no timer runs for an empty queue.

@@ -1,4 +1,4 @@
-#include "responder/OwnOutput.h"
+#include "outgoing/OwnOutput.h"
 
 #include <gtest/gtest.h>
 

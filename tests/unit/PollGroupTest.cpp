@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace moxtrel {
 namespace {
@@ -133,6 +135,47 @@ TEST_F(SharedTick, ATickInsideAHandlerHandsOnLinesButNotToTheWaitingOne)
     EXPECT_FALSE(group.Ticking());
 }
 
+// A watcher that keeps the line in hand, which each event is about.
+class LineWatcher final : public PollWatcher {
+public:
+    bool WantsEveryText() override { return false; }
+    void TickRead(const JAConsole::PaneReading&) override {}
+    void LineInHand(LineNumber line) override { inHand = line; }
+    LineNumber inHand = 0;
+};
+
+// Lines of one text are told apart by their numbers, and an event inside a tick that a
+// handler's message loop ran, or after it returned, is about its own line: the waiting
+// handler's later lines come after the others have heard them, and a return to it tells
+// its line again.
+TEST_F(SharedTick, EachEventIsAboutTheLineOfItsNumberAlsoAcrossATickInsideAHandler)
+{
+    for (int i = 0; i < 3; ++i)
+        Add();
+    LineWatcher watcher;
+    group.Watch(&watcher);
+    std::vector<std::pair<std::string, LineNumber>> events;
+    std::vector<LineNumber> afterTheWait;
+    onEvent = [&](int instance, const std::string& line) {
+        events.emplace_back(std::to_string(instance) + " " + line, watcher.inHand);
+        if (instance != 1 || line != "trigger")
+            return;
+        console.Print("same\r\n");
+        group.Tick();
+        afterTheWait.push_back(watcher.inHand);
+    };
+    console.Print("same\r\ntrigger\r\n");
+    group.Tick();
+    ASSERT_FALSE(events.empty());
+    const LineNumber first = events.front().second;
+    EXPECT_NE(first, 0u);
+    const std::vector<std::pair<std::string, LineNumber>> expected{{"0 same", first}, {"1 same", first},
+        {"2 same", first}, {"0 trigger", first + 1}, {"1 trigger", first + 1}, {"2 trigger", first + 1},
+        {"0 same", first + 2}, {"2 same", first + 2}, {"1 same", first + 2}};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(afterTheWait, std::vector<LineNumber>{first + 1});
+}
+
 TEST_F(SharedTick, OneThatLeavesDuringATickHearsNothingMoreAndOneThatJoinsHearsWhatComesAfter)
 {
     Add();
@@ -222,6 +265,7 @@ public:
         readings.push_back(reading);
         reportsBefore.push_back(reports_.size());
     }
+    void LineInHand(LineNumber) override {}
 
     bool wantsEveryText = false;
     std::vector<JAConsole::PaneReading> readings;

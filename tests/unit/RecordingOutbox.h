@@ -20,6 +20,7 @@ public:
     void Answer(const std::string& command) override { answers.push_back(command); }
     void AnswerAfter(double seconds, LateCommand command) override { late.push_back({seconds, std::move(command)}); }
     void AskName() override { answers.push_back("name"); }
+    bool TakesAnswers() const override { return takesAnswers; }
 
     // Lets every delayed answer fall due, running `meanwhile` first as the wait would.
     void FallDue(const std::function<void(double seconds)>& meanwhile = [](double) {})
@@ -33,6 +34,7 @@ public:
         }
     }
 
+    bool takesAnswers = true;
     std::vector<std::string> answers;
     std::vector<Late> late;
 };

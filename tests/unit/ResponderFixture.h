@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/core/ChatScanners.h"
 #include "responder/Form1Data.h"
 #include "responder/Responder.h"
 #include "FakeClock.h"
@@ -19,19 +20,18 @@ class ResponderTest : public ::testing::Test {
 protected:
     ResponderTest()
     {
-        data.UserNameGiven = true; // as after the game's name reply
+        player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
         for (const RuleRow& row : kRuleTable) {
-            data.EnabledOf(row.number) = "true";
+            data.SwitchOf(row.number) = "true";
             data.TemplateOf(row.number) = row.defaultTemplate;
         }
     }
 
-    using Handler = void (Responder::*)(const std::string&);
-
-    std::vector<std::string> Run(Handler handler, const std::string& line)
+    // The line as the scanner of that number, from 1, reports it.
+    std::vector<std::string> Run(int scanner, const std::string& line)
     {
         outbox.answers.clear();
-        (responder.*handler)(line);
+        responder.Run(kChatScanners[scanner - 1], line);
         outbox.FallDue([this](double seconds) {
             pauses.push_back(seconds);
             duringPause();
@@ -42,9 +42,10 @@ protected:
     Form1Data data;
     FakeClock clock;
     RecordingOutbox outbox;
+    PlayerName player{clock, outbox};
     std::vector<double> pauses;
     std::function<void()> duringPause = [] {};
-    Responder responder{data, clock, outbox};
+    Responder responder{data, player, clock, outbox};
 };
 
 } // namespace moxtrel::testsupport

@@ -9,9 +9,10 @@
 namespace moxtrel {
 namespace {
 
+constexpr WindowHandle kNewConsole = 0x5C0;
+
 using testsupport::ResponderTest;
 using Commands = std::vector<std::string>;
-using Handler = void (Responder::*)(const std::string&);
 
 struct ExampleRow {
     const char* line;
@@ -20,12 +21,12 @@ struct ExampleRow {
 
 class ExampleTable : public ResponderTest, public ::testing::WithParamInterface<ExampleRow> {};
 
-// The line reaches all three rule handlers, as it does through their three scanners.
+// The line reaches the three scanners that run rules.
 TEST_P(ExampleTable, AnswersAsTheRuleTableSays)
 {
     Commands all;
-    for (Handler handler : {&Responder::OnChatScan2, &Responder::OnChatScan5, &Responder::OnChatScan6}) {
-        const Commands commands = Run(handler, GetParam().line);
+    for (int scanner : {2, 5, 6}) {
+        const Commands commands = Run(scanner, GetParam().line);
         all.insert(all.end(), commands.begin(), commands.end());
     }
     EXPECT_EQ(all, GetParam().commands);
@@ -61,8 +62,8 @@ protected:
     Commands ToAllRules(const std::string& line)
     {
         Commands all;
-        for (Handler handler : {&Responder::OnChatScan2, &Responder::OnChatScan5, &Responder::OnChatScan6}) {
-            const Commands commands = Run(handler, line);
+        for (int scanner : {2, 5, 6}) {
+            const Commands commands = Run(scanner, line);
             all.insert(all.end(), commands.begin(), commands.end());
         }
         return all;
@@ -75,10 +76,10 @@ TEST_P(FirstRunTable, EachRuleComesWithItsLabelSwitchAndTemplate)
     MemorySettingsStore empty;
     LoadRuleTable(empty, data);
     EXPECT_STREQ(kRuleTable.at(row.rule - 1).label, row.label);
-    EXPECT_EQ(data.EnabledOf(row.rule), row.on ? "true" : "false") << row.label;
+    EXPECT_EQ(data.SwitchOf(row.rule), row.on ? "true" : "false") << row.label;
     EXPECT_EQ(ToAllRules(row.line), row.on ? row.answer : Commands{}) << row.label;
     if (!row.on) {
-        data.EnabledOf(row.rule) = "true";
+        data.SwitchOf(row.rule) = "true";
         EXPECT_EQ(ToAllRules(row.line), row.answer) << row.label << " switched on";
     }
 }
@@ -121,22 +122,22 @@ class NoNameNoAnswers : public ResponderTest, public ::testing::WithParamInterfa
 
 TEST_P(NoNameNoAnswers, OnlyTheNameQueryRuns)
 {
-    data.UserName = GetParam().name;
-    data.UserNameGiven = GetParam().given;
+    player.Typed(GetParam().name);
+    if (!GetParam().given)
+        player.FollowConsole(kNewConsole); // leaves the name not given until the console tells it
     const std::string name = GetParam().name;
-    const Handler handlers[] = {&Responder::OnChatScan1, &Responder::OnChatScan2, &Responder::OnChatScan3,
-        &Responder::OnChatScan4, &Responder::OnChatScan5, &Responder::OnChatScan6};
+    const int scanners[] = {1, 2, 3, 4, 5, 6};
     const std::vector<std::string> lines{name + " has become engaged in a duel with Bob!",
         "Bob has become engaged in a duel with " + name + "!", name + " has defeated Bob!",
         "Bob has defeated " + name + "!", "Bob connected", "Bob entered the game", name + " entered the game",
         name + " died.", std::string(" died."), name + " renamed to Mallory"};
     for (const std::string& line : lines) {
-        for (Handler handler : handlers)
-            EXPECT_TRUE(Run(handler, line).empty()) << line;
+        for (int scanner : scanners)
+            EXPECT_TRUE(Run(scanner, line).empty()) << line;
     }
-    EXPECT_EQ(data.UserName, name);
+    EXPECT_EQ(player.Name(), name);
     EXPECT_TRUE(pauses.empty());
-    EXPECT_EQ(Run(&Responder::OnChatScan1, "Loading dll file cgame."), Commands{"name"});
+    EXPECT_EQ(Run(1, "Loading dll file cgame."), Commands{"name"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NoNameNoAnswers,
@@ -147,49 +148,58 @@ INSTANTIATE_TEST_SUITE_P(Names, NoNameNoAnswers,
 // and one duel's start, the player first.
 TEST_F(ResponderTest, ALineOfTwoReadingsIsOneEvent)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Padawan!"), Commands{"say Good fight, Padawan!"});
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with Padawan!"),
-        (Commands{"\\bow", "say Good luck, Padawan."}));
-    EXPECT_EQ(Run(&Responder::OnChatScan2,
-                  "Padawan has become engaged in a duel with Bob has become engaged in a duel with Padawan!"),
+    EXPECT_EQ(Run(6, "Padawan has defeated Padawan!"), Commands{"say Good fight, Padawan!"});
+    EXPECT_EQ(
+        Run(2, "Padawan has become engaged in a duel with Padawan!"), (Commands{"\\bow", "say Good luck, Padawan."}));
+    EXPECT_EQ(Run(2, "Padawan has become engaged in a duel with Bob has become engaged in a duel with Padawan!"),
         (Commands{"\\bow", "say Good luck, Bob has become engaged in a duel with Padawan."}));
 }
 
 TEST_F(ResponderTest, OnlyTheExactLowerCaseTrueSwitchesARuleOn)
 {
     for (const char* value : {"True", "TRUE", "", "yes", "true "}) {
-        data.EnabledOf(7) = value;
-        EXPECT_TRUE(Run(&Responder::OnChatScan2, "Padawan died.").empty()) << value;
+        data.SwitchOf(7) = value;
+        EXPECT_TRUE(Run(2, "Padawan died.").empty()) << value;
     }
 }
 
 TEST_F(ResponderTest, TheOwnArrivalIsNeverGreeted)
 {
     // The name is the whole of the line before its trigger.
-    data.UserName = "Bob connected";
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob connected entered the game").empty());
+    player.Typed("Bob connected");
+    EXPECT_TRUE(Run(2, "Bob connected entered the game").empty());
 
-    data.UserName = "Padawan";
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Padawan entered the game").empty());
-    EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Hey Everyone!"});
+    player.Typed("Padawan");
+    EXPECT_TRUE(Run(2, "Padawan entered the game").empty());
+    EXPECT_EQ(Run(5, "Padawan entered the game"), Commands{"say Hey Everyone!"});
+}
+
+// While the outbox takes no answers (the player paused them) no rule answers, and none
+// counts a line as answered: an arrival that came meanwhile is greeted at its next line.
+TEST_F(ResponderTest, NoRuleAnswersOrCountsALineAnsweredWhileTheOutboxRefusesAnswers)
+{
+    outbox.takesAnswers = false;
+    for (const char* line : {"Bob connected", "Padawan has defeated Bob!", "Padawan died.", "Timelimit hit."})
+        EXPECT_TRUE(Run(2, line).empty() && Run(5, line).empty() && Run(6, line).empty()) << line;
+    EXPECT_TRUE(outbox.late.empty());
+    outbox.takesAnswers = true;
+    EXPECT_EQ(Run(2, "Bob entered the game"), Commands{"say Hi, Bob!"});
 }
 
 TEST_F(ResponderTest, GreetingTakesTheTriggerOutWhereverItStandsOutsideChat)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "xx Bob entered the game"), Commands{"say Hi, xx Bob!"});
-    EXPECT_EQ(data.PersonName, "xx Bob");
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Joe: Bob entered the game").empty());
-    EXPECT_EQ(data.PersonName, "xx Bob");
+    EXPECT_EQ(Run(2, "xx Bob entered the game"), Commands{"say Hi, xx Bob!"});
+    EXPECT_TRUE(Run(2, "Joe: Bob entered the game").empty());
 }
 
 TEST_F(ResponderTest, PlaceholdersAreReplacedOnlyWhereARuleSaysSo)
 {
     data.TemplateOf(7) = "Bye %n and %s";
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan died."), Commands{"say Bye %n and %s"});
+    EXPECT_EQ(Run(2, "Padawan died."), Commands{"say Bye %n and %s"});
     data.TemplateOf(5) = "Hi all, %s here, %n";
-    EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Hi all, Padawan here, %n"});
+    EXPECT_EQ(Run(5, "Padawan entered the game"), Commands{"say Hi all, Padawan here, %n"});
     data.TemplateOf(2) = "";
-    EXPECT_TRUE(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!").empty()) << "no bare \"say \"";
+    EXPECT_TRUE(Run(6, "Padawan has defeated Bob!").empty()) << "no bare \"say \"";
 }
 
 TEST(FillTemplate, FillsInOnePass)
@@ -202,62 +212,61 @@ TEST(FillTemplate, FillsInOnePass)
 
 TEST_F(ResponderTest, DuelEndRulesIgnoreCaseInTestAndRemoval)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "PADAWAN has defeated Bob!"), Commands{"say Good fight, Bob!"});
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Bob HAS DEFEATED padawan!"), Commands{"say Nice job, Bob!"});
+    EXPECT_EQ(Run(6, "PADAWAN has defeated Bob!"), Commands{"say Good fight, Bob!"});
+    EXPECT_EQ(Run(6, "Bob HAS DEFEATED padawan!"), Commands{"say Nice job, Bob!"});
     // The other name is all that stands in its place in the line.
-    EXPECT_EQ(
-        Run(&Responder::OnChatScan6, "Padawan has defeated Bob! Again!"), Commands{"say Good fight, Bob! Again!"});
+    EXPECT_EQ(Run(6, "Padawan has defeated Bob! Again!"), Commands{"say Good fight, Bob! Again!"});
 }
 
 TEST_F(ResponderTest, DuelStartDoesNotIgnoreCase)
 {
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "padawan has become engaged in a duel with Bob!").empty());
+    EXPECT_TRUE(Run(2, "padawan has become engaged in a duel with Bob!").empty());
 }
 
 TEST_F(ResponderTest, UnsettledLinesSendNothing)
 {
     // Pattern A with nothing left of the line, rule 2 without a "!" to cut at.
-    data.EnabledOf(4) = "false";
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Padawan has become engaged in a duel with ").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan6, "Padawan has defeated Bob").empty());
+    data.SwitchOf(4) = "false";
+    EXPECT_TRUE(Run(2, "Padawan has become engaged in a duel with ").empty());
+    EXPECT_TRUE(Run(6, "Padawan has defeated Bob").empty());
 }
 
 // One arrival, two lines, one greeting; the map change's announcements greet nobody.
 TEST_F(ResponderTest, AnArrivalIsGreetedOnceAndAMapChangeGreetsNobody)
 {
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Bob connected"), Commands{"say Hi, Bob!"});
+    EXPECT_EQ(Run(2, "Bob connected"), Commands{"say Hi, Bob!"});
     clock.now = 5;
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob entered the game").empty());
+    EXPECT_TRUE(Run(2, "Bob entered the game").empty());
     clock.now = 300;
-    EXPECT_EQ(Run(&Responder::OnChatScan1, "Loading dll file cgame."), Commands{"name"});
+    EXPECT_EQ(Run(1, "Loading dll file cgame."), Commands{"name"});
     clock.now = 310;
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Ann entered the game").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan5, "Padawan entered the game").size() == 1);
+    EXPECT_TRUE(Run(2, "Ann entered the game").empty());
+    EXPECT_TRUE(Run(5, "Padawan entered the game").size() == 1);
 }
 
 TEST_F(ResponderTest, SwitchesAreTestedRuleByRule)
 {
-    data.EnabledOf(1) = "false";
-    data.EnabledOf(3) = "false";
-    EXPECT_TRUE(Run(&Responder::OnChatScan2, "Bob has become engaged in a duel with Padawan!").empty());
-    EXPECT_TRUE(Run(&Responder::OnChatScan6, "Bob has defeated Padawan!").empty());
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Padawan has defeated Bob!"), Commands{"say Good fight, Bob!"});
+    data.SwitchOf(1) = "false";
+    data.SwitchOf(3) = "false";
+    EXPECT_TRUE(Run(2, "Bob has become engaged in a duel with Padawan!").empty());
+    EXPECT_TRUE(Run(6, "Bob has defeated Padawan!").empty());
+    EXPECT_EQ(Run(6, "Padawan has defeated Bob!"), Commands{"say Good fight, Bob!"});
 }
 
 TEST_F(ResponderTest, SelfEnteredWaitsThreeSecondsThenReadsTemplateAndName)
 {
     duringPause = [this] {
-        data.EnabledOf(5) = "false"; // not tested again after the wait
+        data.SwitchOf(5) = "false"; // not tested again after the wait
         data.TemplateOf(5) = "Back as %s";
-        data.UserName = "Renamed";
+        player.Typed("Renamed");
     };
-    EXPECT_EQ(Run(&Responder::OnChatScan5, "Padawan entered the game"), Commands{"say Back as Renamed"});
+    EXPECT_EQ(Run(5, "Padawan entered the game"), Commands{"say Back as Renamed"});
     EXPECT_EQ(pauses, std::vector<double>{3.0});
 }
 
 TEST_F(ResponderTest, SelfEnteredNeedsTheWholeLine)
 {
-    EXPECT_TRUE(Run(&Responder::OnChatScan5, "Joe: Padawan entered the game").empty());
+    EXPECT_TRUE(Run(5, "Joe: Padawan entered the game").empty());
     EXPECT_TRUE(pauses.empty());
 }
 
@@ -267,7 +276,7 @@ TEST_F(ResponderTest, SelfEnteredNeedsTheWholeLine)
 // could split it.
 struct HostileRow {
     const char* line;
-    Handler handler;
+    int scanner;
     Commands commands;
 };
 
@@ -276,38 +285,37 @@ class HostileInput : public ResponderTest, public ::testing::WithParamInterface<
 TEST_P(HostileInput, NamesFromTheLineCannotSplitTheCommand)
 {
     data.TemplateOf(5) = "Hello from %s";
-    const Commands commands = Run(GetParam().handler, GetParam().line);
+    const Commands commands = Run(GetParam().scanner, GetParam().line);
     EXPECT_EQ(commands, GetParam().commands);
     for (const std::string& command : commands)
         EXPECT_EQ(command.find_first_of(";\"\r\n"), std::string::npos) << command;
 }
 
 INSTANTIATE_TEST_SUITE_P(CraftedLines, HostileInput,
-    ::testing::Values(HostileRow{"x;disconnect; entered the game", &Responder::OnChatScan2, {"say Hi, xdisconnect!"}},
-        HostileRow{"\";quit;\" connected", &Responder::OnChatScan2, {"say Hi, quit!"}},
-        HostileRow{"Bob%s has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, Bob%s!"}},
-        HostileRow{"Joe\r\nquit connected", &Responder::OnChatScan2, {"say Hi, Joequit!"}},
-        HostileRow{"x\nrcon kick all has become engaged in a duel with Padawan!", &Responder::OnChatScan2,
+    ::testing::Values(HostileRow{"x;disconnect; entered the game", 2, {"say Hi, xdisconnect!"}},
+        HostileRow{"\";quit;\" connected", 2, {"say Hi, quit!"}},
+        HostileRow{"Bob%s has defeated Padawan!", 6, {"say Nice job, Bob%s!"}},
+        HostileRow{"Joe\r\nquit connected", 2, {"say Hi, Joequit!"}},
+        HostileRow{"x\nrcon kick all has become engaged in a duel with Padawan!", 2,
             {"\\bow", "say Good luck, xrcon kick all."}},
-        HostileRow{"Padawan has become engaged in a duel with \"; vstr x;!", &Responder::OnChatScan2,
-            {"\\bow", "say Good luck,  vstr x."}},
-        HostileRow{"Padawan has defeated ;bind q quit;!", &Responder::OnChatScan6, {"say Good fight, bind q quit!"}},
-        HostileRow{"a;b\"c\rd\ne has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, abcde!"}}));
+        HostileRow{"Padawan has become engaged in a duel with \"; vstr x;!", 2, {"\\bow", "say Good luck,  vstr x."}},
+        HostileRow{"Padawan has defeated ;bind q quit;!", 6, {"say Good fight, bind q quit!"}},
+        HostileRow{"a;b\"c\rd\ne has defeated Padawan!", 6, {"say Nice job, abcde!"}}));
 
 TEST_F(ResponderTest, OwnNameIsCleanedWhereRulesInsertIt)
 {
-    data.UserName = "Pad;awan";
+    player.Typed("Pad;awan");
     data.TemplateOf(5) = "I am %s";
-    EXPECT_EQ(Run(&Responder::OnChatScan5, "Pad;awan entered the game"), Commands{"say I am Padawan"});
+    EXPECT_EQ(Run(5, "Pad;awan entered the game"), Commands{"say I am Padawan"});
     data.TemplateOf(2) = "%n lost to %s";
-    EXPECT_EQ(Run(&Responder::OnChatScan6, "Pad;awan has defeated Bob!"), Commands{"say Bob lost to Padawan"});
-    EXPECT_EQ(data.UserName, "Pad;awan"); // matching and the field itself stay as they are
+    EXPECT_EQ(Run(6, "Pad;awan has defeated Bob!"), Commands{"say Bob lost to Padawan"});
+    EXPECT_EQ(player.Name(), "Pad;awan"); // matching and the field itself stay as they are
 }
 
 TEST_F(ResponderTest, TheUsersOwnTemplateIsSentAsTyped)
 {
     data.TemplateOf(7) = "gg; kill";
-    EXPECT_EQ(Run(&Responder::OnChatScan2, "Padawan died."), Commands{"say gg; kill"});
+    EXPECT_EQ(Run(2, "Padawan died."), Commands{"say gg; kill"});
 }
 
 } // namespace

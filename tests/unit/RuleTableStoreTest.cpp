@@ -24,7 +24,7 @@ TEST(LoadRuleTable, EmptyStoreGivesEveryDefaultAfterFourteenReadsInOrder)
         EXPECT_EQ(access.key, kKeyOrder[i]);
     }
     for (const RuleRow& row : kRuleTable) {
-        EXPECT_EQ(data.EnabledOf(row.number), row.defaultSwitch);
+        EXPECT_EQ(data.SwitchOf(row.number), row.defaultSwitch);
         EXPECT_EQ(data.TemplateOf(row.number), row.defaultTemplate);
     }
 }
@@ -41,10 +41,10 @@ TEST(LoadRuleTable, OnlyLengthZeroIsEmpty)
     Form1Data data;
     LoadRuleTable(store, data);
 
-    EXPECT_EQ(data.EnabledOf(1), "true");
-    EXPECT_EQ(data.EnabledOf(2), "True");
-    EXPECT_EQ(data.EnabledOf(3), "yes");
-    EXPECT_EQ(data.EnabledOf(4), "true");
+    EXPECT_EQ(data.SwitchOf(1), "true");
+    EXPECT_EQ(data.SwitchOf(2), "True");
+    EXPECT_EQ(data.SwitchOf(3), "yes");
+    EXPECT_EQ(data.SwitchOf(4), "true");
     EXPECT_EQ(data.TemplateOf(1), " ");
     EXPECT_EQ(data.TemplateOf(2), "  Good fight  ");
     EXPECT_EQ(data.TemplateOf(3), "Nice job, %n!"); // a cleared template does not survive a restart
@@ -55,7 +55,7 @@ TEST(SaveRuleTable, WritesAllFourteenFieldsOnceInOrderAsTheyStand)
     MemorySettingsStore store;
     Form1Data data;
     LoadRuleTable(store, data);
-    data.EnabledOf(5) = "true";
+    data.SwitchOf(5) = "true";
     data.TemplateOf(6) = "";
     data.TemplateOf(7) = " trailing ";
     store.ClearAccesses();
@@ -72,10 +72,9 @@ TEST(SaveRuleTable, WritesAllFourteenFieldsOnceInOrderAsTheyStand)
 
     Form1Data next;
     LoadRuleTable(store, next);
-    EXPECT_EQ(next.EnabledOf(5), "true");
+    EXPECT_EQ(next.SwitchOf(5), "true");
     EXPECT_EQ(next.TemplateOf(6), "Good Game!");
     EXPECT_EQ(next.TemplateOf(7), " trailing ");
-    EXPECT_EQ(next.UserName, "Padawan"); // not stored
 }
 
 } // namespace

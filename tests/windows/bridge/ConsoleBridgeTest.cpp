@@ -2,6 +2,7 @@
 #include "ChatScan/PollGroup.h"
 #include "consolebridge/JAConsole.h"
 #include "consolebridge/JAConsoleParts.h"
+#include "mainwindow/core/ChatScanners.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
 #include "tools/standin/win32/StandinConsole.h"
@@ -160,7 +161,7 @@ TEST_F(ConsoleBridge, ScannerReportsThroughRealMessagesAndNeverItsOwnEcho)
 // The responder's answers typed into the stand-in and executed by it, as the game would.
 struct AnswerCase {
     const char* line;
-    void (Responder::*handler)(const std::string&);
+    int scanner; // its row of the scanner table, from 1
     std::vector<std::string> commands;
 };
 
@@ -176,6 +177,7 @@ public:
     void Answer(const std::string& command) override { JAConsole::SendConsoleCommand(desktop_, command); }
     void AnswerAfter(double, LateCommand command) override { Answer(command().value_or(std::string())); }
     void AskName() override { Answer("name"); }
+    bool TakesAnswers() const override { return true; }
 
 private:
     Desktop& desktop_;
@@ -189,27 +191,27 @@ public:
 TEST_P(ResponderThroughTheConsole, TheGameRunsExactlyTheAnswer)
 {
     Form1Data data;
-    data.UserNameGiven = true; // as after the game's reply to the name query
     for (const RuleRow& row : kRuleTable) {
-        data.EnabledOf(row.number) = "true";
+        data.SwitchOf(row.number) = "true";
         data.TemplateOf(row.number) = row.defaultTemplate;
     }
     StoppedClock clock;
     TypingOutbox outbox(desktop);
-    Responder responder(data, clock, outbox);
-    (responder.*GetParam().handler)(GetParam().line);
+    PlayerName player(clock, outbox);
+    player.FollowReply("\"name\" is:\"Padawan\" default:\"Padawan\""); // the game told the name
+    Responder responder(data, player, clock, outbox);
+    responder.Run(kChatScanners[GetParam().scanner - 1], GetParam().line);
     // The stand-in executes typed commands on its next frame.
     console->RunFrame();
     EXPECT_EQ(CommandsOf(*console), GetParam().commands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ResponderThroughTheConsole,
-    ::testing::Values(AnswerCase{"Bob has become engaged in a duel with Padawan!", &Responder::OnChatScan2,
-                          {"bow", "say Good luck, Bob."}},
-        AnswerCase{"Padawan has defeated Bob!", &Responder::OnChatScan6, {"say Good fight, Bob!"}},
-        AnswerCase{"x;disconnect; entered the game", &Responder::OnChatScan2, {"say Hi, xdisconnect!"}},
-        AnswerCase{"\";quit;\" has defeated Padawan!", &Responder::OnChatScan6, {"say Nice job, quit!"}},
-        AnswerCase{"Loading dll file cgame.", &Responder::OnChatScan1, {"name"}}));
+    ::testing::Values(AnswerCase{"Bob has become engaged in a duel with Padawan!", 2, {"bow", "say Good luck, Bob."}},
+        AnswerCase{"Padawan has defeated Bob!", 6, {"say Good fight, Bob!"}},
+        AnswerCase{"x;disconnect; entered the game", 2, {"say Hi, xdisconnect!"}},
+        AnswerCase{"\";quit;\" has defeated Padawan!", 6, {"say Nice job, quit!"}},
+        AnswerCase{"Loading dll file cgame.", 1, {"name"}}));
 
 #ifdef _WIN64
 TEST(WindowHandles, SixtyFourBitHandlesRoundTripThroughTheirThirtyTwoBitValue)

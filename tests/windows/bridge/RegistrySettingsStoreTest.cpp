@@ -34,20 +34,20 @@ TEST_F(RegistrySettingsStoreTest, RuleTableRoundTripsAllFourteenKeysAsStrings)
     Form1Data data;
     LoadRuleTable(store, data);
     for (const RuleRow& row : kRuleTable) {
-        data.EnabledOf(row.number) = row.number % 2 ? "true" : "false";
+        data.SwitchOf(row.number) = row.number % 2 ? "true" : "false";
         data.TemplateOf(row.number) = "  template " + std::to_string(row.number) + " %n %s  ";
     }
     data.TemplateOf(6) = " ";
     SaveRuleTable(store, data);
 
     for (const RuleRow& row : kRuleTable) {
-        EXPECT_EQ(RawValue(row.switchKey), data.EnabledOf(row.number));
+        EXPECT_EQ(RawValue(row.switchKey), data.SwitchOf(row.number));
         EXPECT_EQ(RawValue(row.templateKey), data.TemplateOf(row.number));
     }
     Form1Data next;
     LoadRuleTable(store, next);
-    EXPECT_EQ(next.Enabled, data.Enabled);
-    EXPECT_EQ(next.txtToSend, data.txtToSend);
+    EXPECT_EQ(next.switches, data.switches);
+    EXPECT_EQ(next.templates, data.templates);
 }
 
 TEST_F(RegistrySettingsStoreTest, AbsentKeySectionOrApplicationReadsEmpty)

@@ -305,6 +305,7 @@ public:
             seen.text.emplace(reading->text, reading->textBytes);
         readings.push_back(std::move(seen));
     }
+    void STDMETHODCALLTYPE LineInHand(ULONGLONG line) override { lineInHand = line; }
 
     struct Seen {
         bool answered;
@@ -315,6 +316,7 @@ public:
     };
     BOOL wantsEveryText = FALSE;
     std::vector<Seen> readings;
+    ULONGLONG lineInHand = 0;
 
 private:
     const RecordingSink& sink_;
@@ -330,6 +332,8 @@ TEST_F(ChatScanEventsTest, AWatcherOfTheTickHearsEachReadingAfterItsEvents)
     ASSERT_EQ(S_OK, control_.As(source, kIidTickSource));
     RecordingTickWatcher watcher(sink);
     ASSERT_EQ(S_OK, source->WatchTick(&watcher));
+    std::vector<ULONGLONG> eventLines; // the line in hand at each event
+    sink.onCall = [&](const RecordingSink::Call&) { eventLines.push_back(watcher.lineInHand); };
 
     console_->Print("A\nB\n");
     ASSERT_TRUE(WaitUntil([&] {
@@ -341,6 +345,9 @@ TEST_F(ChatScanEventsTest, AWatcherOfTheTickHearsEachReadingAfterItsEvents)
     EXPECT_TRUE(read->consoleFound);
     EXPECT_EQ(read->pane, reinterpret_cast<UINT_PTR>(console_->OutputPane()));
     EXPECT_NE(read->text->find("A\r\nB\r\n"), std::string::npos);
+    ASSERT_EQ(eventLines.size(), 2u);
+    EXPECT_NE(eventLines[0], 0u) << "each event comes with its line's number";
+    EXPECT_EQ(eventLines[1], eventLines[0] + 1);
 
     const std::size_t before = watcher.readings.size();
     ASSERT_TRUE(WaitUntil([&] { return watcher.readings.size() >= before + 2; }));

@@ -1,14 +1,11 @@
-#include "mainwindow/core/DesktopTypist.h"
+#include "outgoing/DesktopTypist.h"
 
 #include "consolebridge/JAConsole.h"
 
-#include <utility>
-
 namespace moxtrel {
 
-DesktopTypist::DesktopTypist(Desktop& desktop, TypedHandler typed)
+DesktopTypist::DesktopTypist(Desktop& desktop)
     : desktop_(desktop)
-    , typed_(std::move(typed))
 {
 }
 
@@ -21,11 +18,8 @@ TypeOutcome DesktopTypist::Type(const std::string& command)
 {
     switch (JAConsole::SendConsoleCommand(desktop_, command, &interrupted_)) {
     case JAConsole::SendOutcome::Typed:
-        typed_(command);
         return TypeOutcome::Typed;
     case JAConsole::SendOutcome::NotTaken:
-        // The stopped console may still take it, and echo it, once it wakes.
-        typed_(command);
         return TypeOutcome::NotTaken;
     case JAConsole::SendOutcome::NoConsole:
     case JAConsole::SendOutcome::Refused:

@@ -1,4 +1,4 @@
-#include "responder/OwnOutput.h"
+#include "outgoing/OwnOutput.h"
 
 #include "consolebridge/ConsoleText.h"
 #include "responder/TextOps.h"

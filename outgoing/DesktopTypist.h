@@ -2,9 +2,8 @@
 
 #include "consolebridge/JAConsole.h"
 #include "platform/Desktop.h"
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,10 +12,7 @@ namespace moxtrel {
 // The outgoing queue's console: the game's, reached through the console bridge.
 class DesktopTypist final : public ConsoleTypist {
 public:
-    // Told of every command that reached the console's input line, or may have.
-    using TypedHandler = std::function<void(const std::string& command)>;
-
-    DesktopTypist(Desktop& desktop, TypedHandler typed);
+    explicit DesktopTypist(Desktop& desktop);
 
     bool ConsoleAnswers() override;
     // A console that did not answer when Moxtrel started is typed into only once the
@@ -32,7 +28,6 @@ public:
 
 private:
     Desktop& desktop_;
-    TypedHandler typed_;
     std::optional<JAConsole::InterruptedTyping> interrupted_; // the input line still to put right
     bool heldUntilRead_ = false;
 };

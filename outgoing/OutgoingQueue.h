@@ -56,6 +56,15 @@ protected:
 
 enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 
+// What became of an entry that left the queue: the command as typed, and the typing's
+// outcome. Every entry typed, or tried, is reported; a late answer with nothing left to
+// say, and what was dropped, are not.
+struct Departure {
+    OutgoingKind kind;
+    std::string command;
+    TypeOutcome outcome;
+};
+
 // Everything Moxtrel types leaves through here, in order: rule answers, the name query
 // and the player's own commands. A command bound for the server leaves no sooner than
 // kServerCommandSpacing after the previous one, the player's own included; a command that
@@ -67,9 +76,8 @@ enum class OutgoingKind { Answer, NameQuery, PlayerCommand };
 // NextRunIn.
 class OutgoingQueue final : public Outbox {
 public:
-    // What became of an entry that left the queue: the name query and the player's
-    // command, whose senders care.
-    using LeftHandler = std::function<void(OutgoingKind kind, const std::string& command, TypeOutcome outcome)>;
+    // Told of each entry that left, in the order they left.
+    using LeftHandler = std::function<void(const Departure& departure)>;
 
     OutgoingQueue(Clock& clock, ConsoleTypist& console, LeftHandler left = {});
 
@@ -80,6 +88,7 @@ public:
     void Answer(const std::string& command) override;
     void AnswerAfter(double seconds, LateCommand command) override;
     void AskName() override;
+    bool TakesAnswers() const override { return !answersPaused_; }
 
     // The player's command line; false when one of its commands still waits.
     bool PlayerCommand(const std::string& command);
@@ -89,8 +98,11 @@ public:
     void ServerCommandSeen();
     // The program ends: nothing that waits is typed.
     void DropAll();
-    // Answers are paused: none that waits is typed.
-    void DropAnswers();
+    // The player's one switch over all answers, apart from the seven; never saved. Paused,
+    // the queue drops the answers that wait and takes no new ones; the name query and the
+    // player's commands go on.
+    void PauseAnswers(bool paused);
+    bool AnswersPaused() const { return answersPaused_; }
 
     // Types every entry that may leave now.
     void Run();
@@ -127,6 +139,7 @@ private:
     std::deque<Entry> entries_; // in the order they came
     std::optional<double> lastServerCommandAt_;
     std::optional<double> consoleSilentAt_; // the last Run found the console not answering
+    bool answersPaused_ = false;
 };
 
 } // namespace moxtrel

@@ -1,4 +1,4 @@
-#include "responder/OutgoingQueue.h"
+#include "outgoing/OutgoingQueue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,12 +74,16 @@ void OutgoingQueue::Add(Entry entry)
 
 void OutgoingQueue::Answer(const std::string& command)
 {
+    if (answersPaused_)
+        return;
     const double now = clock_.Seconds();
     Add({OutgoingKind::Answer, command, {}, now, now});
 }
 
 void OutgoingQueue::AnswerAfter(double seconds, LateCommand command)
 {
+    if (answersPaused_)
+        return;
     const double now = clock_.Seconds();
     Add({OutgoingKind::Answer, {}, std::move(command), now, now + seconds});
 }
@@ -120,8 +124,11 @@ void OutgoingQueue::DropAll()
     entries_.clear();
 }
 
-void OutgoingQueue::DropAnswers()
+void OutgoingQueue::PauseAnswers(bool paused)
 {
+    answersPaused_ = paused;
+    if (!paused)
+        return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                        [](const Entry& entry) { return entry.kind == OutgoingKind::Answer; }),
         entries_.end());
@@ -197,8 +204,8 @@ void OutgoingQueue::Run()
         // A command the console stopped on may still be taken: the server's second counts.
         if (outcome != TypeOutcome::NoConsole && ReachesServer(*command))
             lastServerCommandAt_ = now;
-        if (left_ && entry.kind != OutgoingKind::Answer)
-            left_(entry.kind, *command, outcome);
+        if (left_)
+            left_(Departure{entry.kind, *command, outcome});
     }
 }
 
