@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ChatScan/ConsoleLineReader.h"
+#include "consolebridge/ConsoleText.h"
 #include "platform/Desktop.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -20,10 +20,6 @@ public:
 protected:
     ~PollMember() = default;
 };
-
-// The number of a console line in the order the console printed it, from 1: what tells two
-// lines of the same text apart, and the line of one member's handler from another's.
-using LineNumber = std::uint64_t;
 
 // What a host sees of its thread's shared tick: the line each member is handed, and each
 // reading of the console, once the new lines of that reading have reached every member.

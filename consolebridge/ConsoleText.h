@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ constexpr std::size_t kInputLineChars = 1023;
 
 // What the console prints in front of the echo of a typed line.
 constexpr char kEchoPrefix = ']';
+
+// The number of a console line in the order the console printed it, from 1: what tells two
+// lines of the same text apart, and the line of one scanner's event from another's.
+using LineNumber = std::uint64_t;
 
 // The text without its colour codes.
 std::string WithoutColourCodes(const std::string& text);

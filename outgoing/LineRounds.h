@@ -1,18 +1,14 @@
 #pragma once
 
+#include "consolebridge/ConsoleText.h"
 #include "platform/Clock.h"
 #include "outgoing/OwnOutput.h"
 #include "responder/PlayerName.h"
 
-#include <cstdint>
 #include <map>
 #include <string>
 
 namespace moxtrel {
-
-// A console line's number in the order the console printed it, as the scanners' shared
-// tick tells it: two lines of one text are two numbers.
-using LineNumber = std::uint64_t;
 
 // A console line reaches every scanner in turn, one round per line. The first report of
 // a line classifies it once, for its whole round: Moxtrel's own output, the player's, or

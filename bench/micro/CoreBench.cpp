@@ -2,7 +2,7 @@
 // cost on every change of a full console.
 #include "ChatScan/ConsoleLineReader.h"
 #include "consolebridge/JAConsole.h"
-#include "mainwindow/core/ChatScanners.h"
+#include "mainwindow/ChatScanners.h"
 #include "responder/Form1Data.h"
 #include "responder/Outbox.h"
 #include "responder/Responder.h"
@@ -75,7 +75,7 @@ public:
 
 // The rows of the scanners 2, 6 and 1 on one line, all rules on, nothing sent for a chat
 // line and one answer for a matching one.
-void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
+void BM_ScannerRowsOnOneLine(benchmark::State& state, const char* line)
 {
     Form1Data data;
     for (const RuleRow& row : kRuleTable) {
@@ -95,8 +95,8 @@ void BM_RuleHandlersOnOneLine(benchmark::State& state, const char* line)
     }
     benchmark::DoNotOptimize(outbox.sent);
 }
-BENCHMARK_CAPTURE(BM_RuleHandlersOnOneLine, chat, "Bob: anyone up for a duel on the bridge?");
-BENCHMARK_CAPTURE(BM_RuleHandlersOnOneLine, duelLost, "Bob has defeated Padawan!");
+BENCHMARK_CAPTURE(BM_ScannerRowsOnOneLine, chat, "Bob: anyone up for a duel on the bridge?");
+BENCHMARK_CAPTURE(BM_ScannerRowsOnOneLine, duelLost, "Bob has defeated Padawan!");
 
 } // namespace
 } // namespace moxtrel

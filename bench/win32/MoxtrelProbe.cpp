@@ -9,7 +9,7 @@
 //   close-panel PID     a click on "Close" there
 //   close PID           WM_CLOSE to the process's main window, wait for it to end
 
-#include "mainwindow/core/WindowTexts.h"
+#include "mainwindow/WindowTexts.h"
 #include "tools/harness/win32/ChildProcess.h"
 #include "tools/harness/win32/Form1Driver.h"
 #include "tools/harness/win32/GameConsole.h"

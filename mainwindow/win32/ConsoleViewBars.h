@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/ScrollBarFollow.h"
+#include "mainwindow/ScrollBarFollow.h"
 #include "platform/win32/ScopedWin.h"
 
 #include <windows.h>

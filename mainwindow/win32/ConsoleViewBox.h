@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/ScrollBarFollow.h"
+#include "mainwindow/ScrollBarFollow.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "mainwindow/win32/EditSelections.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 
 namespace moxtrel::win32 {
 

@@ -1,6 +1,6 @@
 #include "mainwindow/win32/Form1Painter.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 #include "platform/win32/ScopedWin.h"
 
 #include <algorithm>

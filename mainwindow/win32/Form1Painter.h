@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/core/Form1Controls.h"
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Controls.h"
+#include "mainwindow/Form1Layout.h"
 #include "mainwindow/win32/TwipsScale.h"
 
 #include <windows.h>

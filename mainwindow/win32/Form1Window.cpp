@@ -1,7 +1,7 @@
 #include "mainwindow/win32/Form1Window.h"
 
 #include "consolebridge/JAConsole.h"
-#include "mainwindow/core/Form1TabOrder.h"
+#include "mainwindow/Form1TabOrder.h"
 #include "mainwindow/win32/MoxtrelResources.h"
 #include "mainwindow/win32/OwnedMessageBox.h"
 #include "mainwindow/win32/SingleCopy.h"
@@ -25,7 +25,7 @@ struct NotificationRow {
 };
 constexpr NotificationRow kNotifications[] = {
     {Form1Control::EnableBox, BN_CLICKED, &Form1Controller::EnableBoxClick},
-    {Form1Control::MessageEditor, EN_CHANGE, &Form1Controller::MessageChange},
+    {Form1Control::TemplateBox, EN_CHANGE, &Form1Controller::TemplateChange},
     {Form1Control::UserName, EN_CHANGE, &Form1Controller::UserNameChange},
     {Form1Control::CommandLine, EN_CHANGE, &Form1Controller::CommandLineChange},
 };
@@ -274,9 +274,8 @@ void Form1Window::OnCommand(int id, int code)
         consoleBars_.Follow();
         return;
     }
-    if (control == Form1Control::AnswerList && code == LBN_SELCHANGE) {
-        controller_.AnswerListClick(
-            static_cast<int>(SendMessageA(Child(Form1Control::AnswerList), LB_GETCURSEL, 0, 0)));
+    if (control == Form1Control::RuleList && code == LBN_SELCHANGE) {
+        controller_.RuleListClick(static_cast<int>(SendMessageA(Child(Form1Control::RuleList), LB_GETCURSEL, 0, 0)));
         return;
     }
     for (const NotificationRow& row : kNotifications) {

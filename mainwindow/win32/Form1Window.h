@@ -1,9 +1,9 @@
 #pragma once
 
-#include "mainwindow/core/ChatScanners.h"
-#include "mainwindow/core/Form1Controller.h"
-#include "mainwindow/core/Form1Layout.h"
-#include "mainwindow/core/Form1View.h"
+#include "mainwindow/ChatScanners.h"
+#include "mainwindow/Form1Controller.h"
+#include "mainwindow/Form1Layout.h"
+#include "mainwindow/Form1View.h"
 #include "mainwindow/win32/ConsoleViewBars.h"
 #include "mainwindow/win32/EditSelections.h"
 #include "mainwindow/win32/Form1Painter.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/win32/Form1Window.h"
 
-#include "mainwindow/core/Form1TabOrder.h"
+#include "mainwindow/Form1TabOrder.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "platform/win32/AnsiText.h"
 
@@ -89,7 +89,7 @@ void Form1Window::SetChecked(bool checked)
 
 void Form1Window::SelectListIndex(int index)
 {
-    SendMessageA(Child(Form1Control::AnswerList), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(Child(Form1Control::RuleList), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void Form1Window::SetFocus(Form1Control control)

@@ -47,7 +47,7 @@ bool Form1Window::CreateChildControls()
         children_[IndexOf(row.id)] = child;
     }
     for (const RuleRow& rule : kRuleTable)
-        SendMessageA(Child(Form1Control::AnswerList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
+        SendMessageA(Child(Form1Control::RuleList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rule.label));
     // The whole console text goes into the view, past the edit box's usual limit.
     SendMessageA(Child(Form1Control::ConsoleView), EM_SETLIMITTEXT, 0, 0);
     if (!consoleBars_.Create(

@@ -1,6 +1,6 @@
 #include "mainwindow/win32/LabelFocusRing.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 #include "platform/win32/ScopedWin.h"
 
 namespace moxtrel::win32 {

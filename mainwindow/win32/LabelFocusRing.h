@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/Form1Controls.h"
 #include "mainwindow/win32/Form1Painter.h"
 #include "mainwindow/win32/TwipsScale.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/core/Form1Controller.h"
-#include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/Form1Controller.h"
+#include "mainwindow/Form1Controls.h"
 #include "mainwindow/win32/TwipsScale.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/TrayIcon.h"
+#include "mainwindow/TrayIcon.h"
 
 #include <windows.h>
 #include <shellapi.h>

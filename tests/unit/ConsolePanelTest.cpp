@@ -1,6 +1,6 @@
 // The console panel on its own: the wide window kept on its monitor's work area.
-#include "mainwindow/core/ConsolePanel.h"
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/ConsolePanel.h"
+#include "mainwindow/Form1Layout.h"
 
 #include <gtest/gtest.h>
 

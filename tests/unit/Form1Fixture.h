@@ -2,9 +2,9 @@
 
 // The main window controller's test fixture: a fake window that journals what it is
 // asked, settings and a simulated desktop that journal their accesses, and a clock.
-#include "mainwindow/core/ChatScanners.h"
-#include "mainwindow/core/Form1Controller.h"
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/ChatScanners.h"
+#include "mainwindow/Form1Controller.h"
+#include "mainwindow/Form1Layout.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/WindowMessages.h"
 #include "platform/sim/SimDesktop.h"
@@ -48,8 +48,8 @@ inline const char* NameOf(Form1TextBox box)
     switch (box) {
     case Form1TextBox::UserName:
         return "UserName";
-    case Form1TextBox::MessageEditor:
-        return "MessageEditor";
+    case Form1TextBox::TemplateBox:
+        return "TemplateBox";
     case Form1TextBox::ConsoleView:
         return "ConsoleView";
     case Form1TextBox::CommandLine:
@@ -63,7 +63,7 @@ inline const char* NameOf(Form1TextBox box)
 using Journal = std::vector<std::string>;
 
 // A window that behaves like the real one where it matters: widths come back in whole
-// pixels of the screen scale, and program changes of MessageEditor, UserName and
+// pixels of the screen scale, and program changes of TemplateBox, UserName and
 // CommandLine raise their events before the call returns. Its calls are grouped by the
 // parts' views they serve; a part with logic of its own also has a small fake of its view
 // in its direct tests.
@@ -323,8 +323,8 @@ private:
     {
         texts[box] = text;
         Hand([this, box] {
-            if (box == Form1TextBox::MessageEditor)
-                controller->MessageChange();
+            if (box == Form1TextBox::TemplateBox)
+                controller->TemplateChange();
             if (box == Form1TextBox::UserName)
                 controller->UserNameChange();
             if (box == Form1TextBox::CommandLine)
@@ -452,7 +452,7 @@ inline void RunSendTimer(Form1Controller& controller, FakeView& view, FakeClock&
 // otherwise.
 inline void SetSwitch(Form1Controller& controller, FakeView& view, int rule, bool on)
 {
-    controller.AnswerListClick(rule - 1);
+    controller.RuleListClick(rule - 1);
     if (view.checked != on)
         view.ClickCheckBox();
 }
@@ -460,8 +460,8 @@ inline void SetSwitch(Form1Controller& controller, FakeView& view, int rule, boo
 // The player edits a rule's template: its entry selected, the text typed.
 inline void SetTemplate(Form1Controller& controller, FakeView& view, int rule, const std::string& text)
 {
-    controller.AnswerListClick(rule - 1);
-    view.Type(Form1TextBox::MessageEditor, text);
+    controller.RuleListClick(rule - 1);
+    view.Type(Form1TextBox::TemplateBox, text);
 }
 
 // Each switch and template in the settings, by key: what a close saved.

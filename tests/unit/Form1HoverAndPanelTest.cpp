@@ -27,8 +27,8 @@ TEST_F(Form1Test, ALabelStaysLitUntilThePointerCrossesTheBackground)
     // Leaving "X" off the window's edge crosses no background.
     EXPECT_EQ(view.colours[Form1Control::ExitLabel], kHighlightColour);
     journal.clear();
-    for (Form1Control control : {Form1Control::TitleStrip, Form1Control::AnswerList, Form1Control::UserName,
-             Form1Control::MessageEditor, Form1Control::ConsoleView, Form1Control::CommandLine})
+    for (Form1Control control : {Form1Control::TitleStrip, Form1Control::RuleList, Form1Control::UserName,
+             Form1Control::TemplateBox, Form1Control::ConsoleView, Form1Control::CommandLine})
         controller.HighlightMouseMove(control);
     EXPECT_TRUE(journal.empty());
 

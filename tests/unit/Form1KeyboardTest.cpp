@@ -12,22 +12,22 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
     struct Case {
         bool panelOpen;
         bool shift;
-        std::vector<C> stops; // from AnswerList on, back to AnswerList
+        std::vector<C> stops; // from RuleList on, back to RuleList
     };
     // "?" and "_" in the title strip, "Console" beside the name, "Close" in the panel.
     const Case cases[] = {
         {false, false,
-            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::HelpLabel, C::TrayLabel,
-                C::AnswerList}},
+            {C::RuleList, C::UserName, C::ConsoleLabel, C::EnableBox, C::TemplateBox, C::HelpLabel, C::TrayLabel,
+                C::RuleList}},
         {false, true,
-            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName,
-                C::AnswerList}},
+            {C::RuleList, C::TrayLabel, C::HelpLabel, C::TemplateBox, C::EnableBox, C::ConsoleLabel, C::UserName,
+                C::RuleList}},
         {true, false,
-            {C::AnswerList, C::UserName, C::ConsoleLabel, C::EnableBox, C::MessageEditor, C::ConsoleView,
-                C::ClosePanelLabel, C::CommandLine, C::HelpLabel, C::TrayLabel, C::AnswerList}},
+            {C::RuleList, C::UserName, C::ConsoleLabel, C::EnableBox, C::TemplateBox, C::ConsoleView,
+                C::ClosePanelLabel, C::CommandLine, C::HelpLabel, C::TrayLabel, C::RuleList}},
         {true, true,
-            {C::AnswerList, C::TrayLabel, C::HelpLabel, C::CommandLine, C::ClosePanelLabel, C::ConsoleView,
-                C::MessageEditor, C::EnableBox, C::ConsoleLabel, C::UserName, C::AnswerList}},
+            {C::RuleList, C::TrayLabel, C::HelpLabel, C::CommandLine, C::ClosePanelLabel, C::ConsoleView,
+                C::TemplateBox, C::EnableBox, C::ConsoleLabel, C::UserName, C::RuleList}},
     };
     Start();
     for (const Case& c : cases) {
@@ -35,14 +35,14 @@ TEST_F(Form1Test, TabGoesRoundTheInputControlsAndKeyboardLabelsInTableOrder)
             controller.ConsoleClick();
         else
             controller.ClosePanelClick();
-        view.SetFocus(C::AnswerList);
+        view.SetFocus(C::RuleList);
         for (std::size_t i = 1; i < c.stops.size(); ++i) {
             EXPECT_TRUE(controller.KeyDown(*view.focus, kTabKey, c.shift));
             EXPECT_EQ(view.focus, c.stops[i])
                 << "stop " << i << (c.panelOpen ? " open" : " closed") << (c.shift ? " backward" : "");
         }
     }
-    EXPECT_FALSE(controller.KeyDown(C::AnswerList, 40 /* down arrow: the list's own */, false));
+    EXPECT_FALSE(controller.KeyDown(C::RuleList, 40 /* down arrow: the list's own */, false));
 }
 
 TEST_F(Form1Test, TabIntoTheNameOrTheMessageBoxSelectsItsText)
@@ -54,9 +54,9 @@ TEST_F(Form1Test, TabIntoTheNameOrTheMessageBoxSelectsItsText)
         const char* selected; // nothing for a control whose text Tab leaves alone
     };
     const Case cases[] = {
-        {C::AnswerList, false, "SelectAll UserName"}, {C::ConsoleLabel, true, "SelectAll UserName"},
-        {C::EnableBox, false, "SelectAll MessageEditor"}, {C::ConsoleView, true, "SelectAll MessageEditor"},
-        {C::UserName, false, nullptr}, {C::MessageEditor, true, nullptr}, {C::CommandLine, false, nullptr}, // to "?"
+        {C::RuleList, false, "SelectAll UserName"}, {C::ConsoleLabel, true, "SelectAll UserName"},
+        {C::EnableBox, false, "SelectAll TemplateBox"}, {C::ConsoleView, true, "SelectAll TemplateBox"},
+        {C::UserName, false, nullptr}, {C::TemplateBox, true, nullptr}, {C::CommandLine, false, nullptr}, // to "?"
         {C::ClosePanelLabel, false, nullptr}, // into the command line
     };
     Start();
@@ -82,11 +82,11 @@ TEST_F(Form1Test, FocusStartsOnTheListAndComesBackWhereItWas)
 {
     Start();
     controller.FormGotFocus(); // the window shown and activated
-    EXPECT_EQ(view.focus, Form1Control::AnswerList);
-    view.SetFocus(Form1Control::MessageEditor);
+    EXPECT_EQ(view.focus, Form1Control::RuleList);
+    view.SetFocus(Form1Control::TemplateBox);
     view.focus.reset(); // another program was active meanwhile
     controller.FormGotFocus();
-    EXPECT_EQ(view.focus, Form1Control::MessageEditor);
+    EXPECT_EQ(view.focus, Form1Control::TemplateBox);
 }
 
 TEST_F(Form1Test, AFocusInsideThePanelLeavesItWhenThePanelCannotBeSeen)
@@ -95,20 +95,20 @@ TEST_F(Form1Test, AFocusInsideThePanelLeavesItWhenThePanelCannotBeSeen)
     controller.ConsoleClick();
     view.SetFocus(Form1Control::CommandLine);
     controller.ClosePanelClick();
-    EXPECT_EQ(view.focus, Form1Control::AnswerList);
-    EXPECT_EQ(controller.Focus(), Form1Control::AnswerList);
+    EXPECT_EQ(view.focus, Form1Control::RuleList);
+    EXPECT_EQ(controller.Focus(), Form1Control::RuleList);
 
     controller.ConsoleClick();
     view.SetFocus(Form1Control::ConsoleView);
     journal.clear();
     controller.TrayClick();
-    EXPECT_EQ(view.focus, Form1Control::AnswerList);
-    EXPECT_LT(IndexOf("Focus AnswerList"), IndexOf("Hide")) << "moved while it could still be given";
+    EXPECT_EQ(view.focus, Form1Control::RuleList);
+    EXPECT_LT(IndexOf("Focus RuleList"), IndexOf("Hide")) << "moved while it could still be given";
 
     // A focus outside the panel stays where it is.
-    view.SetFocus(Form1Control::MessageEditor);
+    view.SetFocus(Form1Control::TemplateBox);
     controller.ClosePanelClick();
-    EXPECT_EQ(view.focus, Form1Control::MessageEditor);
+    EXPECT_EQ(view.focus, Form1Control::TemplateBox);
 }
 
 TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
@@ -116,8 +116,8 @@ TEST_F(Form1Test, EnterOutsideTheCommandLineDoesNothingAndTabIsNoCharacter)
     Start();
     controller.ConsoleClick();
     view.Type(Form1TextBox::CommandLine, "status");
-    for (Form1Control control : {Form1Control::AnswerList, Form1Control::UserName, Form1Control::EnableBox,
-             Form1Control::MessageEditor, Form1Control::ConsoleView}) {
+    for (Form1Control control : {Form1Control::RuleList, Form1Control::UserName, Form1Control::EnableBox,
+             Form1Control::TemplateBox, Form1Control::ConsoleView}) {
         EXPECT_EQ(controller.KeyPress(control, kEnterCharacter), 0) << NameOf(control);
         EXPECT_EQ(controller.KeyPress(control, kTabKey), 0) << NameOf(control);
         EXPECT_EQ(controller.KeyPress(control, 'a'), 'a') << NameOf(control);
@@ -164,8 +164,8 @@ TEST_F(Form1Test, EnterAndSpaceActOnAKeyboardLabelAndNothingElseDoes)
 TEST_F(Form1Test, F1OpensTheHelpFromEveryControl)
 {
     Start();
-    for (Form1Control control : {Form1Control::AnswerList, Form1Control::UserName, Form1Control::EnableBox,
-             Form1Control::MessageEditor, Form1Control::CommandLine, Form1Control::ConsoleLabel}) {
+    for (Form1Control control : {Form1Control::RuleList, Form1Control::UserName, Form1Control::EnableBox,
+             Form1Control::TemplateBox, Form1Control::CommandLine, Form1Control::ConsoleLabel}) {
         journal.clear();
         EXPECT_TRUE(controller.KeyDown(control, kF1Key, false)) << NameOf(control);
         EXPECT_EQ(EntriesStartingWith("Message Commands").size(), 1u) << NameOf(control);
@@ -176,7 +176,7 @@ TEST_F(Form1Test, CtrlASelectsTheWholeTextOfATextBoxOnly)
 {
     Start();
     const std::pair<Form1Control, const char*> boxes[] = {{Form1Control::UserName, "SelectAll UserName"},
-        {Form1Control::MessageEditor, "SelectAll MessageEditor"}, {Form1Control::ConsoleView, "SelectAll ConsoleView"},
+        {Form1Control::TemplateBox, "SelectAll TemplateBox"}, {Form1Control::ConsoleView, "SelectAll ConsoleView"},
         {Form1Control::CommandLine, "SelectAll CommandLine"}};
     for (const auto& [control, entry] : boxes) {
         journal.clear();
@@ -184,7 +184,7 @@ TEST_F(Form1Test, CtrlASelectsTheWholeTextOfATextBoxOnly)
         EXPECT_EQ(journal, Journal{entry});
     }
     journal.clear();
-    EXPECT_EQ(controller.KeyPress(Form1Control::AnswerList, kSelectAllCharacter), kSelectAllCharacter);
+    EXPECT_EQ(controller.KeyPress(Form1Control::RuleList, kSelectAllCharacter), kSelectAllCharacter);
     EXPECT_EQ(controller.KeyPress(Form1Control::EnableBox, kSelectAllCharacter), kSelectAllCharacter);
     EXPECT_TRUE(journal.empty());
 }

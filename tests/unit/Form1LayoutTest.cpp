@@ -1,4 +1,4 @@
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 #include "responder/PlayerName.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +132,8 @@ TEST(Form1Layout, LinesAreTheFramesTitleStripAndBoxes)
 
     // A box around each of these, whose top left it is in, its top just above the
     // control, within the narrow frame or the panel's area; no other box.
-    const Form1Control boxed[] = {Form1Control::AnswerList, Form1Control::UserName, Form1Control::ConsoleLabel,
-        Form1Control::EnableBox, Form1Control::MessageEditor, Form1Control::ConsoleView, Form1Control::ClosePanelLabel,
+    const Form1Control boxed[] = {Form1Control::RuleList, Form1Control::UserName, Form1Control::ConsoleLabel,
+        Form1Control::EnableBox, Form1Control::TemplateBox, Form1Control::ConsoleView, Form1Control::ClosePanelLabel,
         Form1Control::CommandLine, Form1Control::SendLabel};
     const Drawn panel{frame.right, frame.top, kWideRightEdge, frame.bottom};
     std::map<Form1Control, Drawn> boxOf;
@@ -160,8 +160,8 @@ TEST(Form1Layout, LinesAreTheFramesTitleStripAndBoxes)
         std::vector<Form1Control> controls;
     };
     const Aligned aligned[] = {
-        {Edges::Bottom, {Form1Control::AnswerList, Form1Control::EnableBox, Form1Control::ConsoleView}},
-        {Edges::TopAndBottom, {Form1Control::MessageEditor, Form1Control::ClosePanelLabel, Form1Control::CommandLine,
+        {Edges::Bottom, {Form1Control::RuleList, Form1Control::EnableBox, Form1Control::ConsoleView}},
+        {Edges::TopAndBottom, {Form1Control::TemplateBox, Form1Control::ClosePanelLabel, Form1Control::CommandLine,
                                   Form1Control::SendLabel}},
         {Edges::Sides, {Form1Control::UserName, Form1Control::ConsoleLabel, Form1Control::EnableBox}},
     };

@@ -16,7 +16,7 @@ TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksFor
     const std::size_t lastRead = IndexOf("read txt7");
     const std::size_t firstConsoleRead = IndexOf("console read");
     const std::size_t select = IndexOf("SelectListIndex 0");
-    const std::size_t showTemplate = IndexOf("SetText MessageEditor Good luck, %n.");
+    const std::size_t showTemplate = IndexOf("SetText TemplateBox Good luck, %n.");
     const std::size_t name = IndexOf("console type name");
     EXPECT_EQ(IndexOf("read enabled1"), 0u);
     EXPECT_LT(lastRead, firstConsoleRead);
@@ -29,7 +29,7 @@ TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksFor
     EXPECT_EQ(controller.ConsoleTxt(), "hello\r\n");
     EXPECT_EQ(controller.NewTxt(), "hello\r\n");
     EXPECT_EQ(controller.SelectionIndex(), 0);
-    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
+    EXPECT_EQ(view.texts[Form1TextBox::TemplateBox], "Good luck, %n.");
     EXPECT_TRUE(view.checked);
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
     EXPECT_TRUE(EntriesStartingWith("write").empty());
@@ -42,7 +42,7 @@ TEST_F(Form1Test, StartUpWithoutTheGameTakesEmptySnapshotsAndSendsNothing)
     EXPECT_EQ(controller.ConsoleTxt(), "");
     EXPECT_EQ(controller.NewTxt(), "");
     EXPECT_TRUE(EntriesStartingWith("console type").empty());
-    EXPECT_EQ(view.texts[Form1TextBox::MessageEditor], "Good luck, %n.");
+    EXPECT_EQ(view.texts[Form1TextBox::TemplateBox], "Good luck, %n.");
 }
 
 // Started while the game does not answer, with the scanners handing their readings over:
@@ -89,7 +89,7 @@ TEST_F(Form1Test, RuleOneWithAnOddSwitchShowsUncheckedAfterStartUp)
 TEST_F(Form1Test, ExitWritesTheSettingsOnceThenRemovesTheIconThenEnds)
 {
     Start();
-    controller.AnswerListClick(4);
+    controller.RuleListClick(4);
     view.ClickCheckBox();
     controller.LabelClick(Form1Control::ExitLabel);
     view.Hand([this] { controller.Close(); }); // a window being torn down after the end

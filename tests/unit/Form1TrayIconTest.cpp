@@ -1,5 +1,5 @@
-#include "mainwindow/core/TrayIcon.h"
-#include "mainwindow/core/WindowTexts.h"
+#include "mainwindow/TrayIcon.h"
+#include "mainwindow/WindowTexts.h"
 
 #include <gtest/gtest.h>
 

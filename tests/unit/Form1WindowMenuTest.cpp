@@ -1,6 +1,6 @@
 // The main window controller: the window menu and the pause.
 #include "Form1Fixture.h"
-#include "mainwindow/core/WindowTexts.h"
+#include "mainwindow/WindowTexts.h"
 
 namespace moxtrel::form1_test {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     EXPECT_EQ(view.texts[Form1TextBox::UserName], "Kyle") << "the name is still followed";
     for (int rule = 1; rule <= 7; ++rule) {
         view.checked = false;
-        controller.AnswerListClick(rule - 1);
+        controller.RuleListClick(rule - 1);
         EXPECT_TRUE(view.checked) << "switch " << rule << " untouched";
     }
 

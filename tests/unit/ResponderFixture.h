@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/core/ChatScanners.h"
+#include "mainwindow/ChatScanners.h"
 #include "responder/Form1Data.h"
 #include "responder/Responder.h"
 #include "FakeClock.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/core/ScrollBarFollow.h"
+#include "mainwindow/ScrollBarFollow.h"
 
 #include <gtest/gtest.h>
 

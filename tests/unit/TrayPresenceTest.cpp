@@ -1,7 +1,7 @@
 // The window's stay in the notification area on its own: the record it fills once and
 // keeps, and which calls the shell gets from it.
-#include "mainwindow/core/Form1Layout.h"
-#include "mainwindow/core/TrayPresence.h"
+#include "mainwindow/Form1Layout.h"
+#include "mainwindow/TrayPresence.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ChatScan/PollGroup.h"
 #include "consolebridge/JAConsole.h"
 #include "consolebridge/JAConsoleParts.h"
-#include "mainwindow/core/ChatScanners.h"
+#include "mainwindow/ChatScanners.h"
 #include "platform/win32/Win32Desktop.h"
 #include "responder/Responder.h"
 #include "tools/standin/win32/StandinConsole.h"

@@ -2,7 +2,7 @@
 // names them), narrow and with the console panel open: every frame line of the layout is
 // there in full, in the normal colour, and every text lies whole inside its box, clear of
 // the lines and edges around it. The pictures stay in the build folder's screenshots.
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 #include "mainwindow/win32/Form1Window.h"
 #include "mainwindow/win32/TwipsScale.h"
 #include "tests/windows/moxtrel/Screenshot.h"
@@ -197,7 +197,7 @@ protected:
     // A list entry's line in the window's pixels, cut to the part the list shows.
     RECT ListEntry(int index) const
     {
-        HWND list = Control(Form1Control::AnswerList);
+        HWND list = Control(Form1Control::RuleList);
         RECT line{};
         SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&line));
         MapWindowPoints(list, form_, reinterpret_cast<POINT*>(&line), 2);
@@ -299,14 +299,14 @@ TEST_F(Form1Rendering, EveryTextLiesWholeInsideItsBox)
     // The child controls' texts within their own areas (the check box's square is not
     // text): a text cut off at an edge touches it.
     for (Form1Control control :
-        {Form1Control::UserName, Form1Control::EnableBox, Form1Control::MessageEditor, Form1Control::ConsoleView}) {
+        {Form1Control::UserName, Form1Control::EnableBox, Form1Control::TemplateBox, Form1Control::ConsoleView}) {
         const RECT client = ClientIn(Control(control));
         const RECT box{client.left - 1, client.top - 1, client.right, client.bottom};
         ExpectInside(InkIn(shot, client, TextColoured, onLine), box, std::string("box ") + RowOf(control).name);
     }
 
     // Each list entry the list shows is shown whole, on its own line.
-    HWND list = Control(Form1Control::AnswerList);
+    HWND list = Control(Form1Control::RuleList);
     const RECT client = ClientIn(list);
     for (int i = 0; i < static_cast<int>(kRuleTable.size()); ++i) {
         RECT line{};
@@ -383,10 +383,10 @@ TEST_F(Form1Rendering, TheListShowsEveryEntryThatFits)
 {
     const Screenshot shot = Shot("list", false);
     ASSERT_FALSE(shot.Empty());
-    HWND list = Control(Form1Control::AnswerList);
+    HWND list = Control(Form1Control::RuleList);
     const int entryHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
     ASSERT_GT(entryHeight, 0);
-    const ControlRow& row = RowOf(Form1Control::AnswerList);
+    const ControlRow& row = RowOf(Form1Control::RuleList);
     const int room = scale_.PixelsY(row.height);
     const int fit = std::min(static_cast<int>(kRuleTable.size()), room / entryHeight);
     const RECT client = ClientIn(list);

@@ -2,8 +2,8 @@
 // its prefix's LogPixels (MOXTREL_EXPECTED_DPI names it): every drawn label and every
 // list entry fits its box on one line and keeps clear of the frame lines around it.
 // The program carries Moxtrel's manifest, so it sees the screen as Moxtrel does.
-#include "mainwindow/core/Form1Layout.h"
-#include "mainwindow/core/WindowStatus.h"
+#include "mainwindow/Form1Layout.h"
+#include "mainwindow/WindowStatus.h"
 #include "mainwindow/win32/Form1Painter.h"
 #include "mainwindow/win32/Form1Window.h"
 #include "mainwindow/win32/TwipsScale.h"

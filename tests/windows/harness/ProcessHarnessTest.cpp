@@ -2,7 +2,7 @@
 // their bytes intact, the transcript comes back, windows are found, kills are kills, the
 // settings reset leaves nothing behind.
 
-#include "mainwindow/core/WindowTexts.h"
+#include "mainwindow/WindowTexts.h"
 #include "tools/harness/win32/MoxtrelSettings.h"
 #include "tools/harness/win32/ProcessWindows.h"
 #include "tools/harness/win32/ProgramPaths.h"

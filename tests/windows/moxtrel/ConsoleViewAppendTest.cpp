@@ -4,8 +4,8 @@
 // before), the other gets what the window gives ConsoleView. After every tick and every move of
 // the player's, both must show, select and scroll exactly alike.
 
-#include "mainwindow/core/Form1Controller.h"
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Controller.h"
+#include "mainwindow/Form1Layout.h"
 #include "mainwindow/win32/ConsoleViewBox.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/sim/SimDesktop.h"

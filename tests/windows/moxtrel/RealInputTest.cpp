@@ -5,7 +5,7 @@
 #include "RealInput.h"
 #include "Screenshot.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 
 #include <algorithm>
 #include <string>
@@ -107,7 +107,7 @@ protected:
     bool SendMarker(const std::string& marker)
     {
         form1_.ClickLabel(Form1Control::ConsoleLabel);
-        if (!WaitUntil([&] { return form1_.WidthPixels() == 450; }) || !FocusComesTo(Form1Control::AnswerList))
+        if (!WaitUntil([&] { return form1_.WidthPixels() == 450; }) || !FocusComesTo(Form1Control::RuleList))
             return false;
         if (!BackFromTheListToTheCommandLine())
             return false;
@@ -143,13 +143,13 @@ protected:
 TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 {
     ASSERT_TRUE(Start("tab-order"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList)) << "the focus starts on the rule list";
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList)) << "the focus starts on the rule list";
 
     // TitleStrip stands for a stop at one of the drawn labels: "Console", "?", "_", "Close".
     using C = Form1Control;
     const auto comesTo = [&](C next) { return next == C::TitleStrip ? FocusComesToALabel() : FocusComesTo(next); };
     for (C next :
-        {C::UserName, C::TitleStrip, C::EnableBox, C::MessageEditor, C::TitleStrip, C::TitleStrip, C::AnswerList}) {
+        {C::UserName, C::TitleStrip, C::EnableBox, C::TemplateBox, C::TitleStrip, C::TitleStrip, C::RuleList}) {
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << static_cast<int>(next);
     }
@@ -161,8 +161,8 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
     Press(VK_TAB, true);
     Press(VK_TAB, true);
     ASSERT_TRUE(FocusComesTo(C::CommandLine));
-    for (C next : {C::TitleStrip, C::TitleStrip, C::AnswerList, C::UserName, C::TitleStrip, C::EnableBox,
-             C::MessageEditor, C::ConsoleView, C::TitleStrip, C::CommandLine}) {
+    for (C next : {C::TitleStrip, C::TitleStrip, C::RuleList, C::UserName, C::TitleStrip, C::EnableBox,
+             C::TemplateBox, C::ConsoleView, C::TitleStrip, C::CommandLine}) {
         Press(VK_TAB);
         ASSERT_TRUE(comesTo(next)) << "panel open: " << static_cast<int>(next);
     }
@@ -173,7 +173,7 @@ TEST_F(RealInputTest, TabGoesRoundTheVisibleControlsInTheOrderTheyAreSeen)
 TEST_F(RealInputTest, TabIntoTheNameOrTheMessageBoxSelectsItsText)
 {
     ASSERT_TRUE(Start("tab-selects", "Rey"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     Press(VK_TAB);
     ASSERT_TRUE(FocusComesTo(Form1Control::UserName));
     HWND name = form1_.Control(Form1Control::UserName);
@@ -183,9 +183,9 @@ TEST_F(RealInputTest, TabIntoTheNameOrTheMessageBoxSelectsItsText)
 
     for (int i = 0; i < 3; ++i) // past "Console" and "Enable"
         Press(VK_TAB);
-    ASSERT_TRUE(FocusComesTo(Form1Control::MessageEditor));
-    HWND message = form1_.Control(Form1Control::MessageEditor);
-    const auto length = static_cast<WORD>(form1_.Text(Form1Control::MessageEditor).size());
+    ASSERT_TRUE(FocusComesTo(Form1Control::TemplateBox));
+    HWND message = form1_.Control(Form1Control::TemplateBox);
+    const auto length = static_cast<WORD>(form1_.Text(Form1Control::TemplateBox).size());
     EXPECT_GT(length, 0);
     EXPECT_TRUE(WaitUntil([&] { return SendMessageA(message, EM_GETSEL, 0, 0) == MAKELONG(0, length); }))
         << SendMessageA(message, EM_GETSEL, 0, 0) << " for " << length;
@@ -195,10 +195,10 @@ TEST_F(RealInputTest, TabIntoTheNameOrTheMessageBoxSelectsItsText)
 TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
 {
     ASSERT_TRUE(Start("arrows"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     Press(VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 1; }));
-    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::MessageEditor) == "Good fight, %n!"; }));
+    EXPECT_TRUE(WaitUntil([&] { return form1_.Text(Form1Control::TemplateBox) == "Good fight, %n!"; }));
     EXPECT_TRUE(form1_.IsChecked());
 
     for (int i = 0; i < 3; ++i)
@@ -209,17 +209,17 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
 
     // Enter outside the command line does nothing: no character, no command.
     Press(VK_TAB);
-    ASSERT_TRUE(FocusComesTo(Form1Control::MessageEditor));
+    ASSERT_TRUE(FocusComesTo(Form1Control::TemplateBox));
     Press(VK_RETURN);
     for (int i = 0; i < 4; ++i)
         Press(VK_TAB, true);
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     Press(VK_UP);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 0; }));
     Press(VK_DOWN);
     ASSERT_TRUE(WaitUntil([&] { return form1_.ListSelection() == 1; }));
     EXPECT_FALSE(form1_.IsChecked()) << "rule 2's switch was turned off by Space";
-    EXPECT_EQ(form1_.Text(Form1Control::MessageEditor), "Good fight, %n!") << "Enter typed nothing";
+    EXPECT_EQ(form1_.Text(Form1Control::TemplateBox), "Good fight, %n!") << "Enter typed nothing";
     EXPECT_EQ(Commands(), std::vector<std::string>{"name"});
     EXPECT_TRUE(CloseMoxtrel());
 }
@@ -227,13 +227,13 @@ TEST_F(RealInputTest, ArrowsMoveInTheListAndSpaceSwitchesTheRuleAsTheMouseWould)
 TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
 {
     ASSERT_TRUE(Start("hidden-line"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     form1_.ClickLabel(Form1Control::ConsoleLabel);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 450; }));
     ASSERT_TRUE(BackFromTheListToTheCommandLine());
 
     form1_.ClickLabel(Form1Control::ClosePanelLabel); // "Close"
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     TypeKeys(L"say typed into the hidden box");
     Press(VK_RETURN);
 
@@ -247,7 +247,7 @@ TEST_F(RealInputTest, ClosingThePanelTakesTheFocusOutOfTheHiddenCommandLine)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1_.Window()); }));
     PostMessageA(form1_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(kTrayLeftButtonUp, 0)); // the icon's release
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(form1_.Window()) != FALSE; }));
-    EXPECT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    EXPECT_TRUE(FocusComesTo(Form1Control::RuleList));
     EXPECT_TRUE(CloseMoxtrel());
 }
 
@@ -333,7 +333,7 @@ TEST_P(RefusalTest, ARefusedCharacterIsSaidInATipWhileTheFocusAndTheCaretStayAnd
 {
     const RefusalCase& c = GetParam();
     ASSERT_TRUE(Start(std::string("refusal-") + std::to_string(static_cast<int>(c.box))));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     for (int i = 0; i < c.tabsFromTheList; ++i)
         Press(VK_TAB);
     ASSERT_TRUE(FocusComesTo(c.box));
@@ -358,17 +358,17 @@ TEST_P(RefusalTest, ARefusedCharacterIsSaidInATipWhileTheFocusAndTheCaretStayAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, RefusalTest,
-    ::testing::Values(RefusalCase{Form1Control::MessageEditor, 4, "Good luck, %n."},
+    ::testing::Values(RefusalCase{Form1Control::TemplateBox, 4, "Good luck, %n."},
         RefusalCase{Form1Control::UserName, 1, "Padawan"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) {
-        return info.param.box == Form1Control::MessageEditor ? std::string("Message") : std::string("Name");
+        return info.param.box == Form1Control::TemplateBox ? std::string("Message") : std::string("Name");
     });
 
 TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
 {
     ASSERT_TRUE(Start("label-keys"));
     HWND window = form1_.Window();
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
     const RECT help = LabelArea(Form1Control::HelpLabel);
     EXPECT_FALSE(ShowsFocusRectangle(help));
 
@@ -407,7 +407,7 @@ TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
     ASSERT_TRUE(FocusComesToALabel());
     Press(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return form1_.WidthPixels() == 193; }));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList)) << "out of the panel";
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList)) << "out of the panel";
 
     // F1 from a control with a window of its own.
     Press(VK_F1);
@@ -422,8 +422,8 @@ TEST_F(RealInputTest, TheDrawnLabelsActOnEnterAndSpaceAndF1OpensTheHelp)
 TEST_F(RealInputTest, CtrlASelectsTheWholeTextOfTheMessageAndTheNameBoxes)
 {
     ASSERT_TRUE(Start("select-all"));
-    ASSERT_TRUE(FocusComesTo(Form1Control::AnswerList));
-    const std::pair<Form1Control, int> boxes[] = {{Form1Control::UserName, 1}, {Form1Control::MessageEditor, 3}};
+    ASSERT_TRUE(FocusComesTo(Form1Control::RuleList));
+    const std::pair<Form1Control, int> boxes[] = {{Form1Control::UserName, 1}, {Form1Control::TemplateBox, 3}};
     for (const auto& [control, tabs] : boxes) {
         for (int i = 0; i < tabs; ++i)
             Press(VK_TAB);
@@ -435,7 +435,7 @@ TEST_F(RealInputTest, CtrlASelectsTheWholeTextOfTheMessageAndTheNameBoxes)
         EXPECT_TRUE(WaitUntil([&] { return SendMessageA(box, EM_GETSEL, 0, 0) == MAKELONG(0, length); }))
             << static_cast<int>(control);
     }
-    EXPECT_EQ(form1_.Text(Form1Control::MessageEditor), "Good luck, %n.") << "nothing typed";
+    EXPECT_EQ(form1_.Text(Form1Control::TemplateBox), "Good luck, %n.") << "nothing typed";
     EXPECT_TRUE(CloseMoxtrel());
 }
 

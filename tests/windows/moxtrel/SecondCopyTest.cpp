@@ -43,8 +43,8 @@ TEST_F(SecondCopyTest, ASecondStartShowsTheFirstAndEndsWithoutATrace)
     Form1Driver form1 = StartMoxtrel("second-copy");
     ASSERT_TRUE(form1.Window());
     ASSERT_TRUE(WaitUntil([&] { return CommandSent("name"); }));
-    form1.Type(Form1Control::MessageEditor, "Well ");
-    const std::string edited = form1.Text(Form1Control::MessageEditor);
+    form1.Type(Form1Control::TemplateBox, "Well ");
+    const std::string edited = form1.Text(Form1Control::TemplateBox);
     form1.ClickLabel(Form1Control::TrayLabel);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(form1.Window()) && trayLog_.Lines().size() == 1; }));
 
@@ -64,7 +64,7 @@ TEST_F(SecondCopyTest, ASecondStartShowsTheFirstAndEndsWithoutATrace)
     EXPECT_FALSE(HasMoxtrelSetting("txt1"));                 // nor wrote any setting
 
     // The first copy goes on as before and saves what it holds.
-    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), edited);
+    EXPECT_EQ(form1.Text(Form1Control::TemplateBox), edited);
     ASSERT_TRUE(CloseMoxtrel());
     EXPECT_EQ(ReadMoxtrelSetting("txt1"), edited);
     EXPECT_EQ(ReadMoxtrelSetting("enabled1"), "true");

@@ -34,9 +34,9 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
         ASSERT_TRUE(form1.SetRuleSwitch(1, false));
         ASSERT_TRUE(form1.SetRuleSwitch(7, true));
         ASSERT_TRUE(form1.ClickListEntry(5)); // "Game Over"
-        ASSERT_EQ(form1.Text(Form1Control::MessageEditor), "Good Game!");
-        form1.Type(Form1Control::MessageEditor, "Well ");
-        editedTemplate = form1.Text(Form1Control::MessageEditor);
+        ASSERT_EQ(form1.Text(Form1Control::TemplateBox), "Good Game!");
+        form1.Type(Form1Control::TemplateBox, "Well ");
+        editedTemplate = form1.Text(Form1Control::TemplateBox);
         ASSERT_NE(editedTemplate, "Good Game!");
 
         switch (GetParam().way) {
@@ -52,7 +52,7 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
             EXPECT_EQ(AnnounceSessionEnd(form1.Window(), false), TRUE);
             EXPECT_TRUE(moxtrel_->Process().IsRunning());
             EXPECT_FALSE(HasMoxtrelSetting("txt6"));
-            EXPECT_EQ(form1.Text(Form1Control::MessageEditor), editedTemplate);
+            EXPECT_EQ(form1.Text(Form1Control::TemplateBox), editedTemplate);
             EXPECT_EQ(AnnounceSessionEnd(form1.Window(), true), TRUE);
             ASSERT_TRUE(WaitForMoxtrelExit());
             break;
@@ -90,13 +90,13 @@ TEST_P(CloseWritesSettingsTest, EditsAreStoredAndReadAtTheNextStart)
     Form1Driver form1 = StartMoxtrel(std::string(GetParam().tag) + "-reread");
     ASSERT_TRUE(form1.Window());
     EXPECT_EQ(form1.ListSelection(), 0);
-    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), "Good luck, %n.");
+    EXPECT_EQ(form1.Text(Form1Control::TemplateBox), "Good luck, %n.");
     EXPECT_FALSE(form1.IsChecked());
     ASSERT_TRUE(form1.ClickListEntry(6));
     EXPECT_TRUE(form1.IsChecked());
-    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), "Oops!");
+    EXPECT_EQ(form1.Text(Form1Control::TemplateBox), "Oops!");
     ASSERT_TRUE(form1.ClickListEntry(5));
-    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), editedTemplate);
+    EXPECT_EQ(form1.Text(Form1Control::TemplateBox), editedTemplate);
     EXPECT_TRUE(form1.IsChecked());
     EXPECT_TRUE(CloseMoxtrel());
 }
@@ -115,7 +115,7 @@ TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
     EXPECT_EQ(form1.ListSelection(), 0);
     const wchar_t* const labels[] = {L"Start of Duel", L"Duel Ended (won)", L"Duel Ended (lost)", L"Greeting",
         L"Self Entered Game", L"Game Over", L"Self Death"};
-    HWND list = form1.Control(Form1Control::AnswerList);
+    HWND list = form1.Control(Form1Control::RuleList);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 7);
     for (int i = 0; i < 7; ++i) {
         // Read as Unicode: Wine does not convert a list entry for an ANSI reader in
@@ -124,7 +124,7 @@ TEST_F(EndToEndTest, FirstStartShowsTheFirstRulesDefaults)
         SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
         EXPECT_STREQ(entry, labels[i]) << "entry " << i;
     }
-    EXPECT_EQ(form1.Text(Form1Control::MessageEditor), "Good luck, %n.");
+    EXPECT_EQ(form1.Text(Form1Control::TemplateBox), "Good luck, %n.");
     EXPECT_TRUE(form1.IsChecked());
     EXPECT_EQ(form1.Text(Form1Control::UserName), "Padawan");
     EXPECT_TRUE(CloseMoxtrel());

@@ -8,7 +8,7 @@
 #include "RealInput.h"
 #include "TrayLog.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 
 namespace moxtrel::testsupport {
 namespace {

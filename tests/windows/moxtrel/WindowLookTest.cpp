@@ -5,7 +5,7 @@
 #include "EndToEndFixture.h"
 #include "Screenshot.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 
 namespace moxtrel::testsupport {
 namespace {
@@ -25,7 +25,7 @@ RECT AreaOf(Form1Control control)
     return RECT{};
 }
 
-// A point of the background between AnswerList's box and the UserName box.
+// A point of the background between RuleList's box and the UserName box.
 constexpr POINT kBackground{125, 70};
 
 class WindowLookTest : public EndToEndTest {

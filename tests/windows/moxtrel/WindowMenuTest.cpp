@@ -6,8 +6,8 @@
 #include "Screenshot.h"
 #include "TrayLog.h"
 
-#include "mainwindow/core/Form1Layout.h"
-#include "mainwindow/core/WindowMenu.h"
+#include "mainwindow/Form1Layout.h"
+#include "mainwindow/WindowMenu.h"
 
 #include <algorithm>
 #include <string>

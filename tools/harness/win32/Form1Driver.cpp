@@ -1,6 +1,6 @@
 #include "tools/harness/win32/Form1Driver.h"
 
-#include "mainwindow/core/Form1Layout.h"
+#include "mainwindow/Form1Layout.h"
 
 #include <cmath>
 
@@ -97,7 +97,7 @@ bool Form1Driver::ClickListEntry(int index) const
 {
     // The entry's place from its height and the first entry shown: both come back as the
     // message's result, where a rectangle would have to cross into this process.
-    HWND list = Control(Form1Control::AnswerList);
+    HWND list = Control(Form1Control::RuleList);
     if (!list)
         return false;
     const LRESULT height = SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
@@ -166,7 +166,7 @@ bool Form1Driver::IsChecked() const
 
 int Form1Driver::ListSelection() const
 {
-    return static_cast<int>(SendMessageA(Control(Form1Control::AnswerList), LB_GETCURSEL, 0, 0));
+    return static_cast<int>(SendMessageA(Control(Form1Control::RuleList), LB_GETCURSEL, 0, 0));
 }
 
 int Form1Driver::WidthPixels() const

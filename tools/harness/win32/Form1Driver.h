@@ -4,7 +4,7 @@
 // real mouse and character messages to the window and its controls, found by where the
 // layout puts them. Nothing reaches into the program's fields.
 
-#include "mainwindow/core/Form1Controls.h"
+#include "mainwindow/Form1Controls.h"
 
 #include <windows.h>
 
@@ -30,7 +30,7 @@ public:
 
     // A left click on a drawn label; posted, since "X" ends the program inside it.
     void ClickLabel(Form1Control label) const;
-    // A left click on AnswerList's entry.
+    // A left click on RuleList's entry.
     bool ClickListEntry(int index) const;
     void ClickCheckBox() const;
     // One WM_CHAR per byte.

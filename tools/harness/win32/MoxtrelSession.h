@@ -4,7 +4,7 @@
 // (the program loads the library from its own folder when the class is not registered),
 // started, and waited for until its window is shown.
 
-#include "mainwindow/core/WindowTexts.h"
+#include "mainwindow/WindowTexts.h"
 #include "tools/harness/win32/ChildProcess.h"
 
 #include <windows.h>
