@@ -2,6 +2,7 @@
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/PollGroup.h"
 #include "Form1Fixture.h"
+#include "LineInHandWatcher.h"
 
 #include <memory>
 
@@ -305,15 +306,7 @@ protected:
             group.Leave(*scanner);
     }
 
-    class LineWatcher final : public PollWatcher {
-    public:
-        bool WantsEveryText() override { return false; }
-        void TickRead(const JAConsole::PaneReading&) override {}
-        void LineInHand(LineNumber line) override { inHand = line; }
-        LineNumber inHand = 0;
-    };
-
-    LineWatcher watcher;
+    testsupport::LineInHandWatcher watcher;
     PollGroup group{desktop};
     std::vector<std::unique_ptr<ChatScanner>> scanners;
     std::function<void(int scanner, const std::string& line)> afterEvent;

@@ -1,6 +1,7 @@
 #include "ChatScan/ChatScanner.h"
 #include "ChatScan/PollGroup.h"
 #include "platform/WindowMessages.h"
+#include "LineInHandWatcher.h"
 #include "SimConsole.h"
 
 #include <gtest/gtest.h>
@@ -135,15 +136,6 @@ TEST_F(SharedTick, ATickInsideAHandlerHandsOnLinesButNotToTheWaitingOne)
     EXPECT_FALSE(group.Ticking());
 }
 
-// A watcher that keeps the line in hand, which each event is about.
-class LineWatcher final : public PollWatcher {
-public:
-    bool WantsEveryText() override { return false; }
-    void TickRead(const JAConsole::PaneReading&) override {}
-    void LineInHand(LineNumber line) override { inHand = line; }
-    LineNumber inHand = 0;
-};
-
 // Lines of one text are told apart by their numbers, and an event inside a tick that a
 // handler's message loop ran, or after it returned, is about its own line: the waiting
 // handler's later lines come after the others have heard them, and a return to it tells
@@ -152,7 +144,7 @@ TEST_F(SharedTick, EachEventIsAboutTheLineOfItsNumberAlsoAcrossATickInsideAHandl
 {
     for (int i = 0; i < 3; ++i)
         Add();
-    LineWatcher watcher;
+    testsupport::LineInHandWatcher watcher;
     group.Watch(&watcher);
     std::vector<std::pair<std::string, LineNumber>> events;
     std::vector<LineNumber> afterTheWait;
