@@ -144,9 +144,6 @@ public:
     const std::string& NewTxt() const { return feed_.NewTxt(); }
     const std::string& ViewTxt() const { return feed_.ViewTxt(); }
     bool ConsoleViewSeen() const { return panel_.IsOpen() && !tray_.InTray(); }
-    DragState Drag() const { return drag_.State(); }
-    Twips GrabX() const { return drag_.GrabX(); }
-    Twips GrabY() const { return drag_.GrabY(); }
     int SelectionIndex() const { return editor_.Selection(); }
 
 private:

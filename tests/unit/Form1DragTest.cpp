@@ -40,7 +40,6 @@ TEST_F(Form1Test, DragKeepsTheGrabbedPointUnderThePointerAtEveryScale)
             EXPECT_EQ(grabbed.y, pointer.y);
         }
         c.byTitle ? local.controller.TitleStripMouseUp(x, y) : local.controller.FormMouseUp(x, y);
-        EXPECT_EQ(local.controller.Drag(), DragState::Idle);
         // Released, the window stays where it is.
         local.journal.clear();
         v.cursor = {0, 0};
@@ -54,14 +53,24 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
 {
     Start();
     view.minimised = true;
+    // Whether the window follows the pointer when it next moves over the title.
+    const auto followsPointer = [this] {
+        journal.clear();
+        view.cursor = ScreenPoint{view.cursor.x + 40, view.cursor.y + 25};
+        controller.TitleStripMouseMove(10, 20);
+        return !EntriesStartingWith("MoveTo").empty();
+    };
+    view.cursor = view.ScreenPointOf(10, 20);
     controller.FormMouseDown(10, 20);
-    EXPECT_EQ(controller.Drag(), DragState::Idle);
+    EXPECT_FALSE(followsPointer());
 
+    view.cursor = view.ScreenPointOf(210, 50);
     controller.TitleStripMouseDown(10, 20);
-    EXPECT_EQ(controller.Drag(), DragState::Held);
-    // The grabbed point within the window: the label sits at 200, 30.
-    EXPECT_EQ(controller.GrabX(), 210);
-    EXPECT_EQ(controller.GrabY(), 50);
+    ASSERT_TRUE(followsPointer());
+    // The grabbed point within the window, where the label sits at 200, 30, is under the pointer.
+    const ScreenPoint grabbed = view.ScreenPointOf(210, 50);
+    EXPECT_EQ(grabbed.x, view.cursor.x);
+    EXPECT_EQ(grabbed.y, view.cursor.y);
 
     journal.clear();
     controller.FormMouseMove(10, 20);
@@ -70,9 +79,9 @@ TEST_F(Form1Test, MinimisedWindowIgnoresTheBackgroundButNotTheTitle)
     EXPECT_EQ(EntriesStartingWith("CursorPos").size(), 1u);
 
     controller.FormMouseUp(10, 20);
-    EXPECT_EQ(controller.Drag(), DragState::Held);
+    EXPECT_TRUE(followsPointer());
     controller.TitleStripMouseUp(10, 20);
-    EXPECT_EQ(controller.Drag(), DragState::Idle);
+    EXPECT_FALSE(followsPointer());
 }
 
 } // namespace
