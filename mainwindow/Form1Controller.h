@@ -90,12 +90,10 @@ public:
     // Every answer stops, or goes on, without touching the seven switches; the title
     // strip and the tray tip say so. The name query and the command line are no answers.
     void PauseAnswersClick();
-    bool AnswersPaused() const { return queue_.AnswersPaused(); }
     // Looks whether the game's console is there; while it is not, the title strip and the
     // tray tip say so. The scanners' readings tell it too (ConsoleRead); a window whose
     // scanners do not hand their readings over runs this on a timer of its own instead.
     void GameWatchTick();
-    bool GameMissing() const { return gameMissing_; }
 
     // The template box and the command line.
     void RuleListClick(int index);         // the selection step for the newly selected entry

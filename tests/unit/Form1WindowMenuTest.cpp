@@ -73,8 +73,7 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     Scan(1, kNameReply);
     view.menuChoice = WindowMenuItem::PauseAnswers;
     controller.WindowMenuKey();
-    ASSERT_TRUE(controller.AnswersPaused());
-    EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (paused)");
+    ASSERT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (paused)");
 
     replay();
     Scan(1, "Loading dll file cgame.");
@@ -105,8 +104,10 @@ TEST_F(Form1Test, PauseStopsEveryAnswerButNeitherTheNameQueryNorTheCommandLine)
     console.typed.clear();
     controller.WindowMenuKey();
     EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16 checked");
-    EXPECT_FALSE(controller.AnswersPaused());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
+    view.menuChoice = std::nullopt;
+    controller.WindowMenuKey();
+    EXPECT_EQ(EntriesStartingWith("Menu").back(), "Menu at 0,16") << "the check mark gone";
     replay();
     Deliver();
     EXPECT_EQ(console.typed.size(), 9u) << "a bow and a say for each duel start, a say for the others";
@@ -164,7 +165,6 @@ TEST_F(Form1Test, WhileNoGameIsFoundTheTitleStripAndTheTipSaySo)
     EXPECT_TRUE(journal.empty()) << "nothing new, nothing said";
     console.Open();
     controller.GameWatchTick();
-    EXPECT_FALSE(controller.GameMissing());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
     EXPECT_EQ(view.trayCalls.back().first, TrayCommand::Modify);
     EXPECT_STREQ(view.trayCalls.back().second.tip.data(), "Moxtrel v1.0 -Qyx");
@@ -185,14 +185,12 @@ TEST_F(Form1Test, TheScannersReadingTellsWhetherTheGameIsThere)
     Start();
     JAConsole::PaneReading none;
     controller.ConsoleRead(none);
-    EXPECT_TRUE(controller.GameMissing());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel (no game)");
     JAConsole::PaneReading found;
     found.answered = true;
     found.window = JAConsole::FindConsoleWindow(desktop);
     const int callsBefore = desktop.calls;
     controller.ConsoleRead(found);
-    EXPECT_FALSE(controller.GameMissing());
     EXPECT_EQ(view.labelTexts[Form1Control::TitleStrip], "Moxtrel - JK3/JA - Qyx");
     EXPECT_EQ(desktop.calls, callsBefore) << "the reading is all it takes";
 }
@@ -210,8 +208,11 @@ TEST_F(Form1Test, ThePauseIsNotSaved)
     Form1Controller next{desktop, settings, nextView, clock};
     nextView.controller = &next;
     next.Load();
-    EXPECT_FALSE(next.AnswersPaused());
     EXPECT_TRUE(nextView.labelTexts.empty()) << "the title as the layout has it";
+    next.WindowMenuKey();
+    ASSERT_FALSE(nextJournal.empty());
+    EXPECT_EQ(nextJournal.back().rfind("Menu at", 0), 0u);
+    EXPECT_EQ(nextJournal.back().find("checked"), std::string::npos) << "no check mark in the menu";
 }
 
 } // namespace
