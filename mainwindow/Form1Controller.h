@@ -138,11 +138,7 @@ public:
     // own, reach neither the rules nor the name tracking.
     void ChatScanEvent(int scanner, LineNumber line, const std::string& chatLine);
 
-    const std::string& ConsoleTxt() const { return feed_.ConsoleTxt(); }
-    const std::string& NewTxt() const { return feed_.NewTxt(); }
-    const std::string& ViewTxt() const { return feed_.ViewTxt(); }
     bool ConsoleViewSeen() const { return panel_.IsOpen() && !tray_.InTray(); }
-    int SelectionIndex() const { return editor_.Selection(); }
 
 private:
     // After a change of the panel or the tray: the view timer follows whether the view is seen.

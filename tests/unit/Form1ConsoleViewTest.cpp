@@ -63,7 +63,7 @@ TEST_F(Form1Test, CaretFollowsChangesOfLengthOnly)
     sim.SetText(console.pane, "]clear\r\n"); // shorter
     EXPECT_TRUE(tick());
     EXPECT_EQ(view.caret, 8u);
-    EXPECT_EQ(controller.NewTxt(), "]clear\r\n");
+    EXPECT_FALSE(tick()) << "the shorter text is the one the next tick compares with";
 }
 
 TEST_F(Form1Test, GameExitsAndReturns)
@@ -75,12 +75,12 @@ TEST_F(Form1Test, GameExitsAndReturns)
     controller.ViewTick();
     controller.ViewTick();
     EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "Jedi Academy not found.");
-    EXPECT_EQ(controller.ConsoleTxt(), "before\r\n");
-    EXPECT_EQ(controller.NewTxt(), "before\r\n");
     EXPECT_EQ(view.caretMoves, 0);
 
+    // The game's last text is kept while it is gone: the empty pane it comes back with
+    // differs from it in length.
     console.Open();
-    controller.ViewTick(); // empty pane: its length differs from the old text
+    controller.ViewTick();
     EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "");
     EXPECT_EQ(view.caretMoves, 1);
     console.PrintLine("after");
@@ -101,7 +101,6 @@ TEST_F(Form1Test, AConsoleThatStopsAnsweringLeavesTheViewAsItWas)
     controller.ViewTick();
     controller.ViewTick();
     EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "before\r\n");
-    EXPECT_EQ(controller.NewTxt(), "before\r\n");
     EXPECT_EQ(view.caretMoves, caretMoves);
 
     sim.SetAnswering(console.window, true);
@@ -127,8 +126,6 @@ TEST_F(Form1Test, ALinePrintedDuringATickBringsTheViewToTheEndOnTheNext)
     console.PrintLine("b");
     controller.ViewTick();
     EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "a\r\nb\r\n");
-    EXPECT_EQ(controller.ConsoleTxt(), "a\r\nb\r\n");
-    EXPECT_EQ(controller.NewTxt(), "a\r\nb\r\n");
     EXPECT_EQ(view.caret, 6u);
 
     const int caretMoves = view.caretMoves;
@@ -385,7 +382,8 @@ TEST_F(Form1Test, ATextThatGoesOnIsAppendedAnyOtherIsSetInFull)
         const bool set = !EntriesStartingWith("SetText ConsoleView").empty();
         EXPECT_EQ(appended, step.put == Put::Append);
         EXPECT_EQ(set, step.put == Put::Whole);
-        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], controller.ViewTxt());
+        EXPECT_EQ(view.texts[Form1TextBox::ConsoleView],
+            sim.Exists(console.window) ? sim.TextOf(console.pane) : "Jedi Academy not found.");
     }
     EXPECT_EQ(view.texts[Form1TextBox::ConsoleView], "back\r\n");
     EXPECT_EQ(view.consoleViewReads, 0); // the controller's own snapshot serves, never the box

@@ -26,21 +26,22 @@ TEST_F(Form1Test, StartUpReadsSettingsThenSnapshotsThenSelectsRuleOneThenAsksFor
     EXPECT_LT(showTemplate, name);
     EXPECT_EQ(journal.back(), "console type name");
 
-    EXPECT_EQ(controller.ConsoleTxt(), "hello\r\n");
-    EXPECT_EQ(controller.NewTxt(), "hello\r\n");
-    EXPECT_EQ(controller.SelectionIndex(), 0);
+    EXPECT_EQ(view.listIndex, 0);
     EXPECT_EQ(view.texts[Form1TextBox::TemplateBox], "Good luck, %n.");
     EXPECT_TRUE(view.checked);
     EXPECT_EQ(console.typed, std::vector<std::string>{"name"});
     EXPECT_TRUE(EntriesStartingWith("write").empty());
+    // The template box edits rule one.
+    view.Type(Form1TextBox::TemplateBox, "Hi, %n");
+    controller.RuleListClick(2);
+    controller.RuleListClick(0);
+    EXPECT_EQ(view.texts[Form1TextBox::TemplateBox], "Hi, %n");
 }
 
-TEST_F(Form1Test, StartUpWithoutTheGameTakesEmptySnapshotsAndSendsNothing)
+TEST_F(Form1Test, StartUpWithoutTheGameSendsNothing)
 {
     console.Close();
     controller.Load();
-    EXPECT_EQ(controller.ConsoleTxt(), "");
-    EXPECT_EQ(controller.NewTxt(), "");
     EXPECT_TRUE(EntriesStartingWith("console type").empty());
     EXPECT_EQ(view.texts[Form1TextBox::TemplateBox], "Good luck, %n.");
 }

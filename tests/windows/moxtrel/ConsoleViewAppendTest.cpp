@@ -109,6 +109,7 @@ public:
         return lines.position >= LastScrollPosition(lines);
     }
     int lineHeight = 1;
+    const std::string& WholeText() const { return wholeText_; }
 
     Twips Width() override { return kWideWidth; }
     void SetWidth(Twips) override {}
@@ -204,7 +205,14 @@ protected:
         SCOPED_TRACE(step);
         const BoxLook whole = LookOf(whole_);
         ExpectAlike(whole, LookOf(appended_));
-        EXPECT_EQ(whole.text, controller_->ViewTxt());
+        EXPECT_EQ(whole.text, view_->WholeText()) << "the box holds what it was given";
+    }
+    // After a tick the view shows the console as it is.
+    void CompareWithConsole(const std::string& step)
+    {
+        Compare(step);
+        EXPECT_EQ(
+            LookOf(whole_).text, sim_.Exists(console_.window) ? sim_.TextOf(console_.pane) : "Jedi Academy not found.");
     }
 
     HWND parent_ = nullptr;
@@ -300,7 +308,7 @@ TEST_F(ConsoleViewAppendTest, AppendingLooksExactlyAsSettingTheWholeText)
         step.act();
         Compare(std::string(step.name) + ", before the tick");
         controller_->ViewTick();
-        Compare(step.name);
+        CompareWithConsole(step.name);
     }
     // The session went through the appending path, and kept the player's place where it
     // was scrolled up.
