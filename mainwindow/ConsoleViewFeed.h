@@ -31,7 +31,6 @@ public:
 
     const std::string& ConsoleTxt() const { return consoleTxt_; }
     const std::string& NewTxt() const { return newTxt_; }
-    const std::string& ViewTxt() const { return viewTxt_; }
 
 private:
     // The pane's whole text; nothing when the console does not answer.

@@ -27,8 +27,6 @@ public:
     // Shows in the name box a name the game told since the box last showed one.
     void FollowGameToldName();
 
-    int Selection() const { return selection_; }
-
 private:
     bool HasSelection() const;
     // True when the box holds a character the game cannot show; the box then gets the

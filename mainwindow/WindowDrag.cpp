@@ -5,8 +5,6 @@ namespace moxtrel {
 void WindowDrag::Grab(WindowDragView& view, Twips x, Twips y)
 {
     state_ = DragState::Held;
-    grabX_ = x;
-    grabY_ = y;
     const ScreenPoint point = view.ScreenPointOf(x, y);
     const ScreenRect window = view.WindowRect();
     grabbedPixels_ = ScreenPoint{point.x - window.left, point.y - window.top};

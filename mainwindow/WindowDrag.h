@@ -21,14 +21,8 @@ public:
     // Moves the window to the pointer while it is held.
     void Follow(WindowDragView& view) const;
 
-    DragState State() const { return state_; }
-    Twips GrabX() const { return grabX_; }
-    Twips GrabY() const { return grabY_; }
-
 private:
     DragState state_ = DragState::Idle;
-    Twips grabX_ = 0;
-    Twips grabY_ = 0;
     ScreenPoint grabbedPixels_; // the grabbed point's offset from the window's corner
 };
 
