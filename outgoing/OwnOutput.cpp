@@ -1,6 +1,8 @@
 #include "outgoing/OwnOutput.h"
 
 #include "consolebridge/ConsoleText.h"
+#include "responder/ChatForm.h"
+#include "responder/GameCommands.h"
 #include "responder/TextOps.h"
 
 #include <algorithm>
@@ -15,33 +17,6 @@ constexpr std::size_t kChatLineKeep = 149;
 // A player name's bytes with its colour codes; what of it the console shows is not known.
 constexpr std::size_t kNameBytes = 35;
 
-// The commands the game runs from one typed line: split at CR, LF, and ';' outside
-// quotes, each without one leading '\' or '/'.
-std::vector<std::string> SplitAsTheGameDoes(const std::string& line)
-{
-    std::vector<std::string> commands;
-    std::string current;
-    bool quoted = false;
-    const auto finish = [&] {
-        if (!current.empty() && (current[0] == '\\' || current[0] == '/'))
-            current.erase(0, 1);
-        commands.push_back(current);
-        current.clear();
-    };
-    for (char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == '\r' || c == '\n' || (c == ';' && !quoted)) {
-            finish();
-            quoted = false;
-            continue;
-        }
-        current += c;
-    }
-    finish();
-    return commands;
-}
-
 // The command's name if it is one of the chat commands, with the rest of its line.
 bool SplitChatCommand(const std::string& command, bool& team, std::string& rest)
 {
@@ -52,11 +27,6 @@ bool SplitChatCommand(const std::string& command, bool& team, std::string& rest)
     team = name == "say_team";
     rest = end == std::string::npos ? std::string() : command.substr(end + 1);
     return true;
-}
-
-std::string SpeakerPrefix(bool team, const std::string& shownName)
-{
-    return team ? "(" + shownName + "): " : shownName + ": ";
 }
 
 // Whether the console line is the chat line of the expected text, whole or as the
@@ -118,7 +88,8 @@ bool OwnOutput::TakeChatLine(const std::string& line, const std::string& shownNa
         if (entry.chatSeen)
             continue;
         for (const Said& said : entry.said) {
-            if (IsChatLineOf(line, SpeakerPrefix(said.team, shownName) + said.text, said.codeBytes)) {
+            if (IsChatLineOf(line, ChatPrefix(said.team ? ChatForm::Team : ChatForm::Public, shownName) + said.text,
+                    said.codeBytes)) {
                 entry.chatSeen = true;
                 return true;
             }
@@ -136,8 +107,7 @@ LineOrigin OwnOutput::Classify(const std::string& line, const std::string& userN
         return LineOrigin::Moxtrel;
     if (IsEcho(line))
         return LineOrigin::Player;
-    if (named && (text::StartsWith(line, shownName + ": ") || text::StartsWith(line, "(" + shownName + "): ") ||
-                     text::StartsWith(line, "[" + shownName + "]: ")))
+    if (named && IsChatOf(line, shownName))
         return LineOrigin::Player;
     return LineOrigin::Other;
 }

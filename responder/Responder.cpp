@@ -1,6 +1,7 @@
 #include "responder/Responder.h"
 
 #include "consolebridge/ConsoleText.h"
+#include "responder/GameCommands.h"
 #include "responder/GameLines.h"
 #include "responder/MatchEndLines.h"
 #include "responder/TextOps.h"
@@ -38,17 +39,6 @@ std::optional<std::string> SayCommand(const std::string& message)
 }
 
 } // namespace
-
-std::string CommandSafeName(const std::string& name)
-{
-    std::string safe;
-    safe.reserve(name.size());
-    for (char c : name) {
-        if (c != ';' && c != '"' && c != '\r' && c != '\n')
-            safe += c;
-    }
-    return safe;
-}
 
 std::string FillTemplate(const std::string& templ, const std::string& otherName, const std::string& ownName)
 {

@@ -13,12 +13,9 @@
 namespace moxtrel {
 
 // Every "%n" of the template replaced by the other player's name and every "%s" by the
-// user's own, in one pass: a "%n" or "%s" inside a name stays as it is. The names are cleaned of ';', '"', CR and LF
-// first, so that a name shaped by another player cannot make the game run a second command.
+// user's own, in one pass: a "%n" or "%s" inside a name stays as it is. The names are made
+// command-safe first, so that a name shaped by another player cannot make the game run a second command.
 std::string FillTemplate(const std::string& templ, const std::string& otherName, const std::string& ownName);
-
-// A name as it may stand inside a console command: without ';', '"', CR and LF.
-std::string CommandSafeName(const std::string& name);
 
 // The rules, run for each line a scanner reports as its row of the scanner table says:
 // the player's name, then the row's rules in order. No rule answers before the player's
