@@ -1,5 +1,7 @@
 #include "outgoing/OutgoingQueue.h"
 
+#include "responder/GameCommands.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -22,19 +24,13 @@ bool EqualsIgnoringCase(const std::string& text, const std::string& word)
     });
 }
 
-// The command as the game runs it: one leading '\\' or '/' dropped.
-std::string AsRun(const std::string& command)
-{
-    return !command.empty() && (command[0] == '\\' || command[0] == '/') ? command.substr(1) : command;
-}
-
 } // namespace
 
 bool ReachesServer(const std::string& command)
 {
     // Anything more than the word (an argument, a second command after ';') makes a
     // command the server hears.
-    const std::string run = AsRun(command);
+    const std::string run = AsTheGameRuns(command);
     return std::none_of(std::begin(kClientOnlyCommands), std::end(kClientOnlyCommands),
         [&run](const char* clientOnly) { return EqualsIgnoringCase(run, clientOnly); });
 }
@@ -56,7 +52,7 @@ bool OutgoingQueue::GoesToServer(const Entry& entry)
 bool OutgoingQueue::PassesAtOnce(const Entry& entry)
 {
     // The player may type the bare query too.
-    return !entry.late && EqualsIgnoringCase(AsRun(entry.command), kBareNameQuery);
+    return !entry.late && EqualsIgnoringCase(AsTheGameRuns(entry.command), kBareNameQuery);
 }
 
 void OutgoingQueue::Add(Entry entry)

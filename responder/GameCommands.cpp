@@ -18,15 +18,18 @@ bool EndsCommand(char c, bool quoted)
 
 } // namespace
 
+std::string AsTheGameRuns(const std::string& command)
+{
+    return !command.empty() && (command[0] == '\\' || command[0] == '/') ? command.substr(1) : command;
+}
+
 std::vector<std::string> SplitAsTheGameDoes(const std::string& line)
 {
     std::vector<std::string> commands;
     std::string current;
     bool quoted = false;
     const auto finish = [&] {
-        if (!current.empty() && (current[0] == '\\' || current[0] == '/'))
-            current.erase(0, 1);
-        commands.push_back(current);
+        commands.push_back(AsTheGameRuns(current));
         current.clear();
     };
     for (char c : line) {
